@@ -1,0 +1,21 @@
+# Compiler, linker and cache choices shared by every target.
+find_program(LV_CCACHE ccache)
+if(LV_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${LV_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${LV_CCACHE})
+endif()
+
+find_program(LV_MOLD mold)
+find_program(LV_LLD ld.lld)
+if(LV_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(LV_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+if(LV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

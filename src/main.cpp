@@ -1,0 +1,6 @@
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    Engine::Log::Info("lantervale");
+    return 0;
+}
