@@ -87,7 +87,7 @@ void Runtime::RunPhase(Component::Phase p) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // Components live scattered on the heap; fetching a few ahead hides most of the misses.
-        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+        if (i + 32 < count) __builtin_prefetch(list[i + 32]);
         Component* c = list[i];
         if (!c) continue;
         if (!c->HasStarted()) {
