@@ -13,6 +13,7 @@
 #endif
 
 namespace Engine {
+#ifndef LV_POOL_DISABLED
 namespace {
 
 constexpr std::size_t kGranule = 16;
@@ -36,6 +37,7 @@ SizeClass* Classes() {
 }
 
 } // namespace
+#endif
 
 void* SmallObjectPool::Allocate(std::size_t size) {
 #ifdef LV_POOL_DISABLED
