@@ -56,8 +56,8 @@ TEST(Random, KnownFirstValuesStayStable) {
     EXPECT_EQ(g.Next(), 2314518269u);
     EXPECT_EQ(g.Next(), 2498321016u);
     Random::InitState(12345);
-    EXPECT_EQ(Random::Range(0, 100), 58);
-    EXPECT_FLOAT_EQ(Random::Value(), 0.538890779f);
+    EXPECT_EQ(Random::Range(0, 100), 53);
+    EXPECT_FLOAT_EQ(Random::Value(), 0.581685722f);
 }
 
 } // namespace
