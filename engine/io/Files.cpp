@@ -80,15 +80,15 @@ std::optional<std::string> Files::ReadText(const Path& path, std::string* error)
     return ReadWhole<std::string>(path, error);
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const Path& path, std::string* error) {
-    return ReadWhole<std::vector<std::uint8_t>>(path, error);
+std::optional<Bytes> Files::ReadBytes(const Path& path, std::string* error) {
+    return ReadWhole<Bytes>(path, error);
 }
 
 bool Files::WriteText(const Path& path, std::string_view text, std::string* error) {
     return WriteWhole(path, text.data(), text.size(), std::ios::trunc, error);
 }
 
-bool Files::WriteBytes(const Path& path, std::span<const std::uint8_t> bytes, std::string* error) {
+bool Files::WriteBytes(const Path& path, ByteSpan bytes, std::string* error) {
     return WriteWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), std::ios::trunc, error);
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/Bytes.h"
+
 namespace Engine {
 
 // Whole-file reads and writes and the folder operations the game needs. Nothing here throws: failures
@@ -16,12 +18,12 @@ public:
     using Path = std::filesystem::path;
 
     static std::optional<std::string> ReadText(const Path& path, std::string* error = nullptr);
-    static std::optional<std::vector<std::uint8_t>> ReadBytes(const Path& path, std::string* error = nullptr);
+    static std::optional<Bytes> ReadBytes(const Path& path, std::string* error = nullptr);
 
     // Replace the whole file, creating its folder when missing. Not atomic: a crash can leave a short
     // file. Use WriteAtomic for anything that must survive one.
     static bool WriteText(const Path& path, std::string_view text, std::string* error = nullptr);
-    static bool WriteBytes(const Path& path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    static bool WriteBytes(const Path& path, ByteSpan bytes, std::string* error = nullptr);
     static bool AppendText(const Path& path, std::string_view text, std::string* error = nullptr);
 
     // Replaces the file so that a reader (or the next run after a crash or power loss) sees either the
