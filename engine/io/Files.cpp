@@ -47,6 +47,11 @@ bool WriteAll(int fd, const char* data, size_t size) {
 
 template <class Container>
 std::optional<Container> ReadWhole(const fs::path& path, std::string* error) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        Fail(error, "is a folder: " + path.string());
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Fail(error, ErrnoText("cannot open", path));
