@@ -1,0 +1,40 @@
+#pragma once
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "src/assets/AssetLog.h"
+#include "src/assets/Res.h"
+
+namespace Engine {
+class Sprite;
+}
+
+// Loads by folder and name through Res, turning every failure into an engine error line and an empty
+// result, so a missing asset never stops the caller.
+class AssetLoaderUtils {
+public:
+    static constexpr const char* path_prefix = "Match3Submodule/Export/";
+    static constexpr const char* goods_prefix = "Match3Submodule/Export/Texture/public";
+    static constexpr const char* featureIcon_prefix = "Match3Submodule/Export/Texture/public";
+    static constexpr const char* publictexture_prefix = "Match3Submodule/Export/Texture/public";
+    static constexpr const char* publicpanel_prefix = "Prefab/Common";
+    static constexpr const char* countryFlag_prefix = "Texture/countryFlag";
+
+    static Engine::GameObject* GetGameObject(const std::string& assetResFullName, bool cache = true);
+    static Engine::GameObject* GetPrefab(const std::string& bundleName, const std::string& prefabName, bool cache = true);
+    // The sprite type is the render layer's; naming it here keeps this layer free of render headers.
+    template <class SpriteT = Engine::Sprite>
+    static std::shared_ptr<SpriteT> GetSprite(const std::string& path, const std::string& spriteName) {
+        try {
+            if (auto sprite = Framework::Asset::Res::LoadResource<SpriteT>(path + "/" + spriteName, true)) return sprite;
+        } catch (const std::exception&) {
+        }
+        Framework::Asset::AssetLog::EngineError(path + "/" + spriteName + " load assetbundle failed!");
+        return nullptr;
+    }
+    // "" when the text asset is missing or the load fails; `subpath` is not used.
+    static std::string GetText(const std::string& bundleName, const std::string& textFileName,
+                               const std::string& subpath = "");
+};
