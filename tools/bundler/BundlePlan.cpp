@@ -98,6 +98,7 @@ BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content
         }
 
     std::set<std::string> names;
+    std::set<std::string> configuredPaths;
     std::set<std::string> groupNames;
     for (size_t g = 0; g < config.Groups.size(); ++g) {
         const BundleGroup& group = config.Groups[g];
@@ -112,6 +113,10 @@ BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content
             }
             if (!Engine::Paths::IsSafeRelativePath(path)) {
                 errors.push_back("bundle path \"" + configured + "\" is not a plain relative path");
+                continue;
+            }
+            if (!configuredPaths.insert(Lower(path)).second) {
+                errors.push_back("bundle path \"" + configured + "\" is configured twice");
                 continue;
             }
             const std::string full = content + "/" + path;
