@@ -1,10 +1,24 @@
 #include "src/tables/Cells.h"
 
+#include "src/tables/TableError.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+
+namespace Framework::Tables {
+
+Json ParseDocument(const std::string& fileName, const std::string& text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw TableError(fileName + ": " + e.what());
+    }
+}
+
+} // namespace Framework::Tables
 
 namespace Framework::Tables::Cells {
 namespace {

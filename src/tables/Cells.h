@@ -10,6 +10,9 @@ using Json = nlohmann::ordered_json;
 // A text cell: empty when the cell is missing or null, which readers tell apart from "".
 using Text = std::optional<std::string>;
 
+// Parses a table's text; a document the reader rejects raises a TableError naming the table.
+Json ParseDocument(const std::string& fileName, const std::string& text);
+
 // Conversions of one table cell. They never fail: what does not convert reads 0 or no text.
 namespace Cells {
 

@@ -179,7 +179,7 @@ private:
     // Reads every row into a fresh list first and only then adds them, so that a text failing part
     // way leaves the table exactly as it was and a later retry reports no false duplicates.
     static void Load(const std::string& text) {
-        Json root = Json::parse(text);
+        Json root = ParseDocument(FileName, text);
         std::vector<std::unique_ptr<Derived>> fresh;
         Cells::ForEachRow(root, [&](const Json& cell) {
             auto row = std::make_unique<Derived>();

@@ -42,7 +42,7 @@ protected:
 
 private:
     void Apply(const std::string& text) {
-        Json root = Json::parse(text);
+        Json root = ParseDocument(FileName, text);
         static const Json kNoObject = Json::object();
         static_cast<Derived*>(this)->ReadValues(root.is_object() ? root : kNoObject);
     }
