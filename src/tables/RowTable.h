@@ -27,6 +27,7 @@ inline constexpr const char* kRegistryClosedMessage =
 //
 // Rows are handed out by pointer and stay valid for the whole run, also after `Clear`: readers keep
 // rows they were given (the task logic, open panels), so a clear retires rows instead of freeing them.
+// Callers that know no earlier row is held any more (tools, benchmarks) free them with ReleaseRetired.
 template <class Derived, class Key>
 class RowTable {
     static_assert(std::is_same_v<Key, int> || std::is_same_v<Key, std::string>, "keys are int or string");
@@ -83,7 +84,14 @@ public:
         First = nullptr;
         dic.clear();
         Items.clear();
+        auto& retired = Retired();
+        for (auto& row : Store()) retired.push_back(std::move(row));
+        Store().clear();
     }
+
+    // Frees the rows of earlier loads that Clear retired; rows obtained before the last Clear must
+    // no longer be used.
+    static void ReleaseRetired() { Retired().clear(); }
 
     Derived* Head() {
         EnsureLoaded();
@@ -150,9 +158,14 @@ protected:
     }
 
 private:
+    // The rows of the loads since the last Clear (dropped duplicates too), and those of earlier loads.
     static std::vector<std::unique_ptr<Derived>>& Store() {
         static std::vector<std::unique_ptr<Derived>> store;
         return store;
+    }
+    static std::vector<std::unique_ptr<Derived>>& Retired() {
+        static std::vector<std::unique_ptr<Derived>> retired;
+        return retired;
     }
 
     static const Key& KeyOf(const Derived& row) {

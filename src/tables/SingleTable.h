@@ -35,6 +35,9 @@ public:
     // Marks the table not loaded; the values stay until the next read reloads them.
     void Clear() { Inited = false; }
 
+    // Single-object tables hold no rows; present so every table can be treated alike.
+    static void ReleaseRetired() {}
+
 protected:
     void EnsureLoaded() {
         if (!Inited) Init();

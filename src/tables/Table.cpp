@@ -8,7 +8,8 @@ namespace {
 
 template <class T>
 Table::Slot MakeSlot(const char* name, T& table) {
-    return Table::Slot{name, T::FileName.c_str(), [&table] { table.Init(); }, [&table] { table.Clear(); }};
+    return Table::Slot{name, T::FileName.c_str(), [&table] { table.Init(); }, [&table] { table.Clear(); },
+                       [] { T::ReleaseRetired(); }};
 }
 
 } // namespace
@@ -17,6 +18,10 @@ void Table::Init() { Inited = true; }
 
 void Table::Clear() {
     for (const Slot& slot : Slots()) slot.clear();
+}
+
+void Table::ReleaseRetired() {
+    for (const Slot& slot : Slots()) slot.releaseRetired();
 }
 
 void Table::LoadAll() {
