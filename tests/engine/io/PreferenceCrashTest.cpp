@@ -21,13 +21,16 @@ constexpr int KeyCount = 20;
 
 // Every value of a generation is derived from its number, so a document mixing two generations, or a
 // truncated one, is caught.
-std::string Payload(int generation) { return std::string(60000 + generation % 997, char('a' + generation % 26)); }
+std::string Payload(int generation) {
+    return std::string(60000 + generation % 997, char('a' + generation % 26));
+}
 
 void WriteGeneration(PreferenceStore& store, int generation) {
     store.SetInt("generation", generation);
     store.SetFloat("half", static_cast<float>(generation) + 0.5f);
     store.SetString("label", "generation " + std::to_string(generation));
-    for (int i = 0; i < KeyCount; ++i) store.SetInt("k" + std::to_string(i), generation * 31 + i);
+    for (int i = 0; i < KeyCount; ++i)
+        store.SetInt("k" + std::to_string(i), generation * 31 + i);
     store.SetString("payload", Payload(generation));
 }
 
@@ -38,7 +41,8 @@ void WriteGeneration(PreferenceStore& store, int generation) {
     if (store.GetFloat("half", -1) != static_cast<float>(generation) + 0.5f) return fail("half");
     if (store.GetString("label") != "generation " + std::to_string(generation)) return fail("label");
     for (int i = 0; i < KeyCount; ++i)
-        if (store.GetInt("k" + std::to_string(i), -1) != generation * 31 + i) return fail("k" + std::to_string(i));
+        if (store.GetInt("k" + std::to_string(i), -1) != generation * 31 + i)
+            return fail("k" + std::to_string(i));
     if (store.GetString("payload") != Payload(generation)) return fail("payload");
     if (store.Document().size() != 4 + KeyCount) return fail("key count");
     return ::testing::AssertionSuccess();
@@ -84,7 +88,8 @@ TEST(FilePreferenceStoreCrash, AKilledWriterLeavesTheOldOrTheNewContents) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "writer failed: " << WEXITSTATUS(status);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            << "writer failed: " << WEXITSTATUS(status);
         if (WIFSIGNALED(status)) ++kills;
 
         for (const auto& name : Engine::Files::ListFiles(folder.Path()))
