@@ -1,7 +1,6 @@
 #include "engine/io/Paths.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 
