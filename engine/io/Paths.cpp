@@ -54,7 +54,7 @@ std::string HomeFolder() {
 std::string WritableLocation() {
     if (auto set = Override(&PathOverrides::writable)) return *set;
     if (auto env = Env("LANTERVALE_DATA")) return *env;
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // XDG says a relative XDG_DATA_HOME is to be ignored.
     if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute())
         return Paths::Join(*xdg, "lantervale");
     return Paths::Join(HomeFolder(), ".local/share/lantervale");
