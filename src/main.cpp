@@ -1,6 +1,12 @@
-#include "engine/core/Log.h"
+#include "engine/app/Application.h"
+#include "engine/core/SceneManager.h"
 
 int main(int argc, char** argv) {
-    Engine::Log::Info("lantervale");
-    return 0;
+    Engine::Application::Setup setup;
+    setup.firstScene = "InitScene";
+    setup.configure = [](const Engine::LaunchOptions&) {
+        // The first scene; the game's start-up controller moves in here.
+        Engine::SceneManager::RegisterScene("InitScene", [](Engine::Scene&) {});
+    };
+    return Engine::Application::Run(argc, argv, std::move(setup));
 }

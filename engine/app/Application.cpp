@@ -1,0 +1,81 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
+
+namespace Engine {
+namespace {
+LaunchOptions g_options;
+Driver* g_driver = nullptr;
+} // namespace
+
+const LaunchOptions& Application::Options() { return g_options; }
+bool Application::IsHeadless() { return g_options.headless; }
+Driver* Application::CurrentDriver() { return g_driver; }
+
+void Application::Quit() {
+    if (Runtime* rt = Runtime::Current()) rt->RequestQuit();
+}
+
+int Application::Run(int argc, const char* const* argv, Setup setup) {
+    g_options = LaunchOptions::Parse(argc, argv);
+    for (const auto& e : g_options.errors) std::fprintf(stderr, "lantervale: %s\n", e.c_str());
+    if (!g_options.errors.empty()) return 2;
+
+    uint64_t seed = g_options.seed ? *g_options.seed
+                                   : static_cast<uint64_t>(
+                                         std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::InitState(seed);
+    if (!g_options.dataDir.empty()) Paths::SetWritableFolder(g_options.dataDir);
+
+    std::unique_ptr<Driver> driver;
+    if (!g_options.headless && setup.makeWindowDriver) driver = setup.makeWindowDriver(g_options);
+    if (!driver) {
+        if (!g_options.headless) Log::Warning("No window available; running headless");
+        g_options.headless = true;
+        driver = std::make_unique<HeadlessDriver>();
+    }
+    g_driver = driver.get();
+
+    int exitCode = 0;
+    {
+        Runtime runtime;
+        // Preferences reach the disk whenever the platform may end us: at pause and at quit.
+        runtime.SetAfterNotice([](Runtime::Notice n) {
+            if (n != Runtime::Notice::Resume) PlayerPrefs::Save();
+        });
+        Log::Info(std::string("Lantervale starting (") + driver->Name() + ", seed " + std::to_string(seed) + ")");
+        if (setup.configure) setup.configure(g_options);
+        if (!setup.firstScene.empty()) SceneManager::LoadScene(setup.firstScene);
+
+        int frames = 0;
+        while (!runtime.QuitRequested()) {
+            if (!driver->PumpEvents(runtime)) {
+                runtime.NotifyQuit();
+                break;
+            }
+            double dt = driver->NextDelta();
+            runtime.Step(dt, driver->Now());
+            driver->Render(runtime);
+            ++frames;
+            if (g_options.frames >= 0 && frames >= g_options.frames) break;
+            if (g_options.seconds >= 0 && driver->Now() + 1e-9 >= g_options.seconds) break;
+            driver->WaitForNextFrame();
+        }
+        runtime.NotifyQuit();
+        if (setup.shutdown) setup.shutdown(g_options);
+        Log::Info("Lantervale stopped after " + std::to_string(Time::FrameCount()) + " frames");
+    }
+    g_driver = nullptr;
+    return exitCode;
+}
+
+} // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace Engine {
+
+class Runtime;
+
+// What the main loop needs of the platform: events, a clock and presenting the frame.
+class Driver {
+public:
+    virtual ~Driver() = default;
+    // Delivers pending platform events to the runtime; false once the platform asks to quit.
+    virtual bool PumpEvents(Runtime& runtime) = 0;
+    // Seconds since the driver started (virtual when headless).
+    virtual double Now() = 0;
+    // The frame length the loop should step next.
+    virtual double NextDelta() = 0;
+    virtual void Render(Runtime& runtime) {}
+    // Blocks until the next frame is due (never when headless).
+    virtual void WaitForNextFrame() {}
+    virtual const char* Name() const = 0;
+};
+
+// No window, no sound, a virtual clock at a fixed 60 frames per second that never sleeps.
+class HeadlessDriver : public Driver {
+public:
+    explicit HeadlessDriver(double fps = 60.0) : m_dt(1.0 / fps) {}
+    bool PumpEvents(Runtime&) override { return true; }
+    double Now() override { return m_now; }
+    double NextDelta() override {
+        m_now += m_dt;
+        return m_dt;
+    }
+    const char* Name() const override { return "headless"; }
+
+private:
+    double m_dt;
+    double m_now = 0;
+};
+
+} // namespace Engine
