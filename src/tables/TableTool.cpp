@@ -4,6 +4,8 @@
 #include "src/tables/TableError.h"
 #include "src/tables/TableLog.h"
 
+#include "engine/io/Paths.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -37,20 +39,6 @@ std::optional<std::string> LoadText(const std::string& path) {
 bool StorageIsReady() {
     const auto& ready = State().ready;
     return ready && ready();
-}
-
-bool EscapesBundleFolder(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos) {
-        return true;
-    }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 } // namespace
@@ -90,7 +78,7 @@ void TableTool::SetContentRoot(std::string root) { State().root = std::move(root
 const std::string& TableTool::ContentRoot() { return State().root; }
 
 std::optional<std::string> TableTool::ReadContentFile(const std::string& path) {
-    if (EscapesBundleFolder(path)) {
+    if (!Engine::Paths::IsSafeRelativePath(path) || path.find(':') != std::string::npos) {
         TableLog::Error("refused resource path outside the bundles: " + path);
         return std::nullopt;
     }
