@@ -48,7 +48,8 @@ void UseTextsFromMemory() {
 void BM_LoadAllTablesCold(benchmark::State& state) {
     UseTextsFromMemory();
     std::size_t bytes = 0;
-    for (const auto& [path, text] : Texts()) bytes += text.size();
+    for (const auto& [path, text] : Texts())
+        bytes += text.size();
     for (auto _ : state) {
         Table::Clear();
         Table::ReleaseRetired();
@@ -63,7 +64,8 @@ BENCHMARK(BM_LoadAllTablesCold)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseTextsWithJsonOnly(benchmark::State& state) {
     std::size_t bytes = 0;
-    for (const auto& [path, text] : Texts()) bytes += text.size();
+    for (const auto& [path, text] : Texts())
+        bytes += text.size();
     for (auto _ : state) {
         for (const auto& [path, text] : Texts()) {
             auto doc = nlohmann::ordered_json::parse(text);

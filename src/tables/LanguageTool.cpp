@@ -76,22 +76,35 @@ std::string LanguageTool::Get(std::optional<std::string_view> id, LangType langT
     }
     std::string text;
     switch (langType) {
-    case LangType::CHN: text = row->CHA.value_or(""); break;
-    case LangType::EN: text = row->EN.value_or(""); break;
-    default: text = "No LangType"; break;
+    case LangType::CHN:
+        text = row->CHA.value_or("");
+        break;
+    case LangType::EN:
+        text = row->EN.value_or("");
+        break;
+    default:
+        text = "No LangType";
+        break;
     }
     return ReplaceNames(std::move(text), INT_MIN);
 }
 
-std::string LanguageTool::ReplaceNames(std::string txt, int /*lastIndex*/) { return txt; }
+std::string LanguageTool::ReplaceNames(std::string txt, int /*lastIndex*/) {
+    return txt;
+}
 
-std::string LanguageTool::country2Lang(std::string_view country) { return country == "Chinese" ? "CN" : "US"; }
+std::string LanguageTool::country2Lang(std::string_view country) {
+    return country == "Chinese" ? "CN" : "US";
+}
 
 const char* LanguageTool::Name(LangType langType) {
     switch (langType) {
-    case LangType::EN: return "EN";
-    case LangType::CHN: return "CHN";
-    default: return "NONE";
+    case LangType::EN:
+        return "EN";
+    case LangType::CHN:
+        return "CHN";
+    default:
+        return "NONE";
     }
 }
 
@@ -115,8 +128,8 @@ std::string LanguageHelper::Get2LetterIsoCodeFromSystemLanguage() {
 std::string LanguageHelper::Get2LetterIsoCode(int systemLanguage) {
     static const char* const kCodes[] = {
         "AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI", "FR",
-        "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT",
-        "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "HK", "EN",
+        "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO",
+        "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "HK", "EN",
     };
     static_assert(sizeof(kCodes) / sizeof(kCodes[0]) == 43);
     if (systemLanguage < 0 || systemLanguage >= 43) return "EN";

@@ -9,8 +9,8 @@
 namespace Framework::Tables {
 
 // The two-language text lookup. The language is chosen once per run: a stored choice under
-// "DefaultLang" (engine preference store) wins, otherwise the device's system language decides (Chinese variants → CHN,
-// everything else → EN).
+// "DefaultLang" (engine preference store) wins, otherwise the device's system language decides (Chinese
+// variants → CHN, everything else → EN).
 class LanguageTool {
 public:
     enum class LangType : int { NONE = 0, EN = 2, CHN = 3 };

@@ -66,16 +66,22 @@ std::string TableTool::GetTxt(const std::string& filePath) {
     throw TableError("table text not found: " + filePath);
 }
 
-void TableTool::SetTextSource(TextSource source) { State().source = std::move(source); }
+void TableTool::SetTextSource(TextSource source) {
+    State().source = std::move(source);
+}
 
 void TableTool::SetChannelSource(StorageReady ready, ChannelSource channel) {
     State().ready = std::move(ready);
     State().channel = std::move(channel);
 }
 
-void TableTool::SetContentRoot(std::string root) { State().root = std::move(root); }
+void TableTool::SetContentRoot(std::string root) {
+    State().root = std::move(root);
+}
 
-const std::string& TableTool::ContentRoot() { return State().root; }
+const std::string& TableTool::ContentRoot() {
+    return State().root;
+}
 
 std::optional<std::string> TableTool::ReadContentFile(const std::string& path) {
     if (!Engine::Paths::IsSafeRelativePath(path) || path.find(':') != std::string::npos) {

@@ -85,13 +85,15 @@ TEST_F(Language, TwoLetterCodes) {
     struct Case {
         int language;
         const char* code;
-    } cases[] = {{0, "AF"},  {6, "ZH"},  {10, "EN"}, {14, "FR"}, {15, "DE"}, {17, "IW"},
-                 {28, "PT"}, {29, "RO"}, {40, "CN"}, {41, "HK"}, {42, "EN"}, {-1, "EN"}, {43, "EN"}};
-    for (const auto& c : cases) EXPECT_EQ(LanguageHelper::Get2LetterIsoCode(c.language), c.code) << c.language;
+    } cases[] = {{0, "AF"},  {6, "ZH"},  {10, "EN"}, {14, "FR"}, {15, "DE"}, {17, "IW"}, {28, "PT"},
+                 {29, "RO"}, {40, "CN"}, {41, "HK"}, {42, "EN"}, {-1, "EN"}, {43, "EN"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageHelper::Get2LetterIsoCode(c.language), c.code) << c.language;
     system = SystemLanguage::ChineseSimplified;
     EXPECT_EQ(LanguageHelper::Get2LetterIsoCodeFromSystemLanguage(), "CN");
     system = static_cast<SystemLanguage>(77);
-    EXPECT_EQ(LanguageHelper::Get2LetterIsoCodeFromSystemLanguage(), "EN") << "an unknown value answers the fallback";
+    EXPECT_EQ(LanguageHelper::Get2LetterIsoCodeFromSystemLanguage(), "EN")
+        << "an unknown value answers the fallback";
     EXPECT_EQ(LanguageTool::country2Lang("Chinese"), "CN");
     EXPECT_EQ(LanguageTool::country2Lang("French"), "US");
 }
@@ -113,11 +115,8 @@ TEST_F(Language, TextWidgetsLocaliseThemselves) {
         std::string langKey;
         std::string shown;
     } cases[] = {
-        {"@continue", "", "Continue"},
-        {"plain", "", "plain"},
-        {"@", "", "@"},
-        {"anything", "continue", "Continue"},
-        {"@half", "continue", ""},
+        {"@continue", "", "Continue"},        {"plain", "", "plain"},    {"@", "", "@"},
+        {"anything", "continue", "Continue"}, {"@half", "continue", ""},
     };
     for (const auto& c : cases) {
         FakeText widget(c.authored);

@@ -34,7 +34,8 @@ TEST_F(ShippedTables, EverySlotLoadsWithoutErrors) {
 
 TEST_F(ShippedTables, WhatTheLevelFlowReads) {
     std::vector<int> bar;
-    for (auto* g : Table::Goods.FindAll([](const TableGoods& g) { return g.MiddleBooster == 1; })) bar.push_back(g->Id);
+    for (auto* g : Table::Goods.FindAll([](const TableGoods& g) { return g.MiddleBooster == 1; }))
+        bar.push_back(g->Id);
     EXPECT_EQ(bar, (std::vector<int>{201, 202, 203, 205}));
     for (int id : {Table::GoodsId.Rocket(), Table::GoodsId.Bomb(), Table::GoodsId.RainbowBall(),
                    Table::GoodsId.Add5Moves()}) {

@@ -26,8 +26,7 @@ private:
     void CheckTemplateTexts();
 
     // Runs one check; a table it needs that could not be read is reported instead of the check.
-    template <class Fn>
-    void Guard(const char* name, Fn&& fn);
+    template <class Fn> void Guard(const char* name, Fn&& fn);
     void Fail(const std::string& table, const std::string& message);
     bool Loaded(const std::string& slot) const;
 

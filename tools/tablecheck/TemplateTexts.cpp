@@ -15,7 +15,8 @@ using Json = nlohmann::ordered_json;
 
 bool NamesText(const std::string& member) {
     std::string lower(member);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower.find("text") != std::string::npos;
 }
 
@@ -33,7 +34,8 @@ void Walk(const Json& node, const std::string& file, std::vector<TemplateTextKey
             }
         }
     } else if (node.is_array()) {
-        for (const auto& child : node) Walk(child, file, keys);
+        for (const auto& child : node)
+            Walk(child, file, keys);
     }
 }
 

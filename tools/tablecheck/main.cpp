@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     Engine::Log::SetEchoToStderr(false);
     Tools::TableCheck check(argv[1]);
     auto problems = check.Run();
-    for (const auto& line : problems) std::printf("tablecheck: %s\n", line.c_str());
+    for (const auto& line : problems)
+        std::printf("tablecheck: %s\n", line.c_str());
     if (!problems.empty()) {
         std::printf("tablecheck: %zu broken reference(s)\n", problems.size());
         return 1;

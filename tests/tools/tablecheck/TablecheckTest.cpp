@@ -57,7 +57,8 @@ protected:
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return result;
         char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            result.output.append(buffer, n);
         int status = ::pclose(pipe);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return result;
@@ -66,7 +67,8 @@ protected:
     void ExpectBroken(const std::string& naming) {
         Result r = Run();
         EXPECT_EQ(r.exitCode, 1) << r.output;
-        EXPECT_NE(r.output.find(naming), std::string::npos) << "expected \"" << naming << "\" in:\n" << r.output;
+        EXPECT_NE(r.output.find(naming), std::string::npos) << "expected \"" << naming << "\" in:\n"
+                                                            << r.output;
     }
 
     fs::path root;

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes every table text under content/bundles/Table/. The JSON files it writes are what ships;
-this script is how they are authored, so edit here and run it again:
+"""Writes every table text under content/bundles/Table/.
 
-    python3 tools/tablecheck/authoring/make_tables.py
+The JSON files are what ships and what the game and tablecheck read; this script is how their rows
+were authored. Running it again rewrites every file, so a row added to a JSON file by hand (a new
+text id, say) must be added here too before the next run. After any change:
+
+    python3 tools/tablecheck/authoring/make_tables.py && build/test/bin/tablecheck content
 """
 import board_tables
 import language_table
