@@ -99,7 +99,11 @@ Engine::Coroutine CommonUtil::DelayCall(float time, std::function<void()> callba
     return host->StartCoroutine(DelayCallIEnumerator(time, std::move(callback)));
 }
 
-std::string CommonUtil::fillFormat(int value) { return value > 9 ? std::to_string(value) : "0" + std::to_string(value); }
+std::string CommonUtil::fillFormat(int value) {
+    std::string text = std::to_string(value);
+    if (value <= 9) text.insert(0, 1, '0');
+    return text;
+}
 
 std::string CommonUtil::SecondToTimeFormat(int second) {
     if (second <= 0) return "00:00";
@@ -113,7 +117,11 @@ std::string CommonUtil::TimeFormat(int secondTime) {
     if (secondTime >= 3600) out += std::to_string(secondTime / 3600) + "H";
     if (secondTime % 3600 >= 60) out += std::to_string(secondTime % 3600 / 60) + "M";
     const int s = secondTime % 60;
-    if (s > 0) out += (s <= 9 ? "0" : "") + std::to_string(s) + "S";
+    if (s > 0) {
+        if (s <= 9) out += '0';
+        out += std::to_string(s);
+        out += 'S';
+    }
     return out;
 }
 

@@ -8,7 +8,9 @@ namespace Tavrin::Scripts::Common {
 namespace {
 std::string Two(int64_t v) {
     v = std::llabs(v);
-    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+    std::string text = std::to_string(v);
+    if (v < 10) text.insert(0, 1, '0');
+    return text;
 }
 } // namespace
 

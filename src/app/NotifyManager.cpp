@@ -20,7 +20,8 @@ void NotifyManager::schaduleAndroidNotifications() {
         const DateTime day = now.AddDays(d);
         const DateTime target(day.Year(), day.Month(), day.Day(), 10, 0, 0, DateTimeKind::Local);
         const int seconds = static_cast<int>((target - now).Ticks / TimeSpan::TicksPerSecond);
-        ids += "," + std::to_string(schaduleAndroidNotification(ReminderTitle, ReminderText, seconds));
+        ids += ',';
+        ids += std::to_string(schaduleAndroidNotification(ReminderTitle, ReminderText, seconds));
     }
     Engine::PlayerPrefs::SetString(NotifyKey, ids);
 }

@@ -17,7 +17,11 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
     for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
 }
 
-std::string Lead0(int64_t v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
+std::string Lead0(int64_t v) {
+    std::string text = std::to_string(v);
+    if (v <= 9) text.insert(0, 1, '0');
+    return text;
+}
 
 // Unicode category "Other" within the basic multilingual plane, and everything beyond it (whose
 // UTF-16 halves are surrogates).
@@ -41,7 +45,9 @@ std::string Utils::GetTimeString(std::string format, int seconds) {
     int64_t d = seconds / 86400, h = seconds / 3600, m = seconds / 60, s = seconds;
     int64_t ms = static_cast<int64_t>(seconds) * 1000;
     if (Contains(format, "%dd")) {
-        ReplaceAll(format, "%dd", seconds <= 863999 ? "0" + std::to_string(d) : std::to_string(d));
+        std::string days = std::to_string(d);
+        if (seconds <= 863999) days.insert(0, 1, '0');
+        ReplaceAll(format, "%dd", days);
         h %= 24;
     } else if (Contains(format, "%d")) {
         ReplaceAll(format, "%d", std::to_string(d));
