@@ -18,6 +18,8 @@ bool ApplicationQuit::IsSet() {
     return runtime && runtime->IsQuitting();
 }
 
-void ApplicationQuit::SetSource(std::function<bool()> source) { Source() = std::move(source); }
+void ApplicationQuit::SetSource(std::function<bool()> source) {
+    Source() = std::move(source);
+}
 
 } // namespace Framework::Asset

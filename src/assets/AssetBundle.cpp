@@ -6,7 +6,7 @@
 
 #include <zip.h>
 
-#include "src/assets/AssetLog.h"
+#include "engine/core/Log.h"
 
 namespace Framework::Asset {
 namespace {
@@ -45,13 +45,16 @@ AssetBundle::AssetBundle(zip* archive, std::string name) : m_archive(archive), m
         std::string path(entryName);
         if (path.empty() || path.back() == '/') continue;
         std::filesystem::path p(path);
-        Entry entry{static_cast<unsigned long long>(i), path, p.stem().string(), Lower(p.extension().string())};
+        Entry entry{static_cast<unsigned long long>(i), path, p.stem().string(),
+                    Lower(p.extension().string())};
         m_byName[Lower(entry.stem)].push_back(m_entries.size());
         m_entries.push_back(std::move(entry));
     }
 }
 
-AssetBundle::~AssetBundle() { Unload(); }
+AssetBundle::~AssetBundle() {
+    Unload();
+}
 
 std::shared_ptr<void> AssetBundle::LoadAsset(const AssetType& type, const std::string& assetName) {
     if (!m_archive || !type.Decode) return nullptr;
@@ -62,18 +65,19 @@ std::shared_ptr<void> AssetBundle::LoadAsset(const AssetType& type, const std::s
         if (!type.Accepts(entry.extension)) continue;
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(m_archive, entry.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return nullptr;
+        if (zip_stat_index(m_archive, entry.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return nullptr;
         zip_file_t* file = zip_fopen_index(m_archive, entry.index, 0);
         if (!file) {
-            AssetLog::EngineError("Cannot read " + entry.path + " in the bundle " + m_name + ": " +
-                                  zip_strerror(m_archive));
+            Engine::Log::Error("Cannot read " + entry.path + " in the bundle " + m_name + ": " +
+                               zip_strerror(m_archive));
             return nullptr;
         }
         AssetData data{entry.stem, entry.path, entry.extension, m_name, Engine::Bytes(stat.size)};
         const zip_int64_t read = stat.size ? zip_fread(file, data.Bytes.data(), stat.size) : 0;
         zip_fclose(file);
         if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-            AssetLog::EngineError("Cannot read " + entry.path + " in the bundle " + m_name);
+            Engine::Log::Error("Cannot read " + entry.path + " in the bundle " + m_name);
             return nullptr;
         }
         return type.Decode(data);
@@ -83,7 +87,8 @@ std::shared_ptr<void> AssetBundle::LoadAsset(const AssetType& type, const std::s
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> names;
-    for (const Entry& entry : m_entries) names.push_back(entry.path);
+    for (const Entry& entry : m_entries)
+        names.push_back(entry.path);
     return names;
 }
 

@@ -1,11 +1,9 @@
 #include "src/assets/AssetBundleConfig.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Serializer.h"
-#include "src/assets/AssetLog.h"
-
-using Framework::Asset::AssetLog;
 
 namespace {
 
@@ -42,13 +40,15 @@ std::string AssetBundleConfig::BuiltinFile() {
 std::unique_ptr<AssetBundleConfig> AssetBundleConfig::LoadFromFile(const std::string& path) {
     Engine::JsonParseResult parsed = Engine::ReadJsonFile(path);
     if (!parsed || !parsed.Value.is_object()) {
-        AssetLog::EngineError("Cannot read the asset bundle settings " + path + ": " +
-                              (parsed ? std::string("not a JSON object") : parsed.Error));
+        Engine::Log::Error("Cannot read the asset bundle settings " + path + ": " +
+                           (parsed ? std::string("not a JSON object") : parsed.Error));
         return nullptr;
     }
     auto config = std::make_unique<AssetBundleConfig>();
-    Engine::SerialResult result = Engine::Serializer::FromJson(parsed.Value, *config, Engine::NameMode::Verbatim);
-    if (!result) AssetLog::EngineError("The asset bundle settings " + path + " have bad members: " + result.Describe());
+    Engine::SerialResult result =
+        Engine::Serializer::FromJson(parsed.Value, *config, Engine::NameMode::Verbatim);
+    if (!result)
+        Engine::Log::Error("The asset bundle settings " + path + " have bad members: " + result.Describe());
     return config;
 }
 
@@ -61,7 +61,9 @@ AssetBundleConfig& AssetBundleConfig::Inst() {
     return *instance;
 }
 
-void AssetBundleConfig::internal_SetInstance(std::unique_ptr<AssetBundleConfig> config) { Instance() = std::move(config); }
+void AssetBundleConfig::internal_SetInstance(std::unique_ptr<AssetBundleConfig> config) {
+    Instance() = std::move(config);
+}
 
 Appchannel AssetBundleConfig::AppChannel() {
     appChannel = Appchannel::GooglePlay;
@@ -80,5 +82,6 @@ const BundleInfo* AssetBundleConfig::GuessBundleByAssetName(const std::string& a
 
 void AssetBundleConfig::update(const std::string& exportFolder) {
     for (BundleGroup& group : Groups)
-        for (MultiBundleInfo& entry : group.bundleInfos) entry.update(exportFolder);
+        for (MultiBundleInfo& entry : group.bundleInfos)
+            entry.update(exportFolder);
 }

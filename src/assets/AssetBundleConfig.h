@@ -51,6 +51,6 @@ public:
     // Replaces the loaded settings (tests); nullptr makes the next Inst read the file again.
     static void internal_SetInstance(std::unique_ptr<AssetBundleConfig> config);
 
-    LV_SERIALIZABLE_FRIEND(AssetBundleConfig, appChannel, AssetVersion, UseAssetBundle, ReleaseImmediate, CompleteAsset,
-                           Groups, preloadConditions, EncryptKey)
+    LV_SERIALIZABLE_FRIEND(AssetBundleConfig, appChannel, AssetVersion, UseAssetBundle, ReleaseImmediate,
+                           CompleteAsset, Groups, preloadConditions, EncryptKey)
 };

@@ -1,6 +1,6 @@
 #include "src/assets/AssetBundleGroupInfo.h"
 
-#include "src/assets/AssetLog.h"
+#include "engine/core/Log.h"
 
 namespace Framework::Asset {
 
@@ -15,14 +15,16 @@ AssetBundleInfo AssetBundleGroupInfo::Get(const std::string& abiName) const {
 }
 
 void AssetBundleGroupInfo::Add(const std::string& key, const AssetBundleInfo& entry) {
-    if (!AssetBundles.Add(key, entry)) AssetLog::EngineError("AssetBundle重名:" + key);
+    if (!AssetBundles.Add(key, entry)) Engine::Log::Error("AssetBundle重名:" + key);
 }
 
-void AssetBundleGroupInfo::Refresh(const OrderedDictionary<AssetBundleInfo>& remoteDict) { AssetBundles = remoteDict; }
+void AssetBundleGroupInfo::Refresh(const OrderedDictionary<AssetBundleInfo>& remoteDict) {
+    AssetBundles = remoteDict;
+}
 
 void AssetBundleGroupInfo::Refresh(const std::string& key, const AssetBundleInfo& entry) {
-    AssetBundles.Set(key, AssetBundleInfo(ReleaseMode::None, entry.AssetBundleName, entry.DependenciesBundleNames,
-                                          entry.HashString, false, 0));
+    AssetBundles.Set(key, AssetBundleInfo(ReleaseMode::None, entry.AssetBundleName,
+                                          entry.DependenciesBundleNames, entry.HashString, false, 0));
 }
 
 } // namespace Framework::Asset

@@ -16,7 +16,8 @@ public:
     OrderedDictionary<AssetBundleInfo> AssetBundles;
 
     AssetBundleGroupInfo() = default;
-    AssetBundleGroupInfo(std::string groupName, bool baseGroup) : BaseGroup(baseGroup), GroupName(std::move(groupName)) {}
+    AssetBundleGroupInfo(std::string groupName, bool baseGroup)
+        : BaseGroup(baseGroup), GroupName(std::move(groupName)) {}
 
     // The key exists and its entry is not the empty entry.
     bool Contain(const std::string& abName) const;

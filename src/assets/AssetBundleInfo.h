@@ -34,6 +34,7 @@ struct AssetBundleInfo {
     bool isEmpty() const { return Equals(Empty); }
 };
 
-LV_SERIALIZABLE(AssetBundleInfo, releaseMode, AssetBundleName, DependenciesBundleNames, HashString, Size, BaseBundle)
+LV_SERIALIZABLE(AssetBundleInfo, releaseMode, AssetBundleName, DependenciesBundleNames, HashString, Size,
+                BaseBundle)
 
 } // namespace Framework::Asset

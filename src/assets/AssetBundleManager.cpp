@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/routine/Awaitables.h"
+#include "src/app/CommonUtil.h"
+#include "src/app/DebugUtil.h"
 #include "src/assets/AssetBundleConfig.h"
-#include "src/assets/AssetLog.h"
 #include "src/assets/DownloadManager.h"
 #include "src/assets/FilePathTools.h"
-#include "src/assets/VersionText.h"
 #include "src/assets/WebFileRequest.h"
 
 namespace Framework::Asset {
@@ -20,48 +21,59 @@ namespace fs = std::filesystem;
 namespace {
 
 bool HasValidVersion(const std::optional<AssetBundleVersionInfo>& info) {
-    return info && VersionText::Compare(info->Version, info->Version).has_value();
+    return info && CommonUtil::TryCompareVersion(info->Version, info->Version).has_value();
 }
 
 bool RenameFolder(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) AssetLog::EngineError("Cannot move " + from + " to " + to + ": " + ec.message());
+    if (ec) Engine::Log::Error("Cannot move " + from + " to " + to + ": " + ec.message());
     return !ec;
 }
 
 } // namespace
 
-void AssetBundleManager::Log(std::string_view text) { AssetLog::Log("AssetBundleManager:" + std::string(text)); }
+void AssetBundleManager::Log(std::string_view text) {
+    DebugUtil::Log("AssetBundleManager:" + std::string(text));
+}
 
-std::string AssetBundleManager::StagingFolder() { return FilePathTools::persistentDataPath_Platform() + ".staging"; }
-std::string AssetBundleManager::ReplacedFolder() { return FilePathTools::persistentDataPath_Platform() + ".old"; }
+std::string AssetBundleManager::StagingFolder() {
+    return FilePathTools::persistentDataPath_Platform() + ".staging";
+}
+std::string AssetBundleManager::ReplacedFolder() {
+    return FilePathTools::persistentDataPath_Platform() + ".old";
+}
 
 Engine::Routine AssetBundleManager::Init() {
     Log("streamingAssetsPath_Platform:" + FilePathTools::streamingAssetsPath_Platform());
-    Log("streamingAssetsPath_Platform_ForWWWLoad:" + FilePathTools::streamingAssetsPath_Platform_ForWWWLoad());
+    Log("streamingAssetsPath_Platform_ForWWWLoad:" +
+        FilePathTools::streamingAssetsPath_Platform_ForWWWLoad());
     Log("persistentDataPath_Platform:" + FilePathTools::persistentDataPath_Platform());
     Log("persistentDataPath_Platform_ForWWWLoad:" + FilePathTools::persistentDataPath_Platform_ForWWWLoad());
     AssetBundleConfig::Inst().UseAssetBundle = true;
     RecoverInterruptedCopy();
 
     _oldPersistentVersionInfo.reset();
-    const std::string persistentVersion = FilePathTools::persistentDataPath_Platform() + "/" + versionFileName;
+    const std::string persistentVersion =
+        FilePathTools::persistentDataPath_Platform() + "/" + versionFileName;
     if (Engine::Files::IsFile(persistentVersion)) {
-        const std::string locator = FilePathTools::persistentDataPath_Platform_ForWWWLoad() + "/" + versionFileName;
+        const std::string locator =
+            FilePathTools::persistentDataPath_Platform_ForWWWLoad() + "/" + versionFileName;
         Log("load oldPersistent VersionFile,path:" + locator);
         auto data = std::make_shared<DataContainer>();
         co_await LoadVersionFile(locator, data);
         if (data->strData && !data->strData->empty())
             _oldPersistentVersionInfo = AssetBundleVersionInfo::FromText(*data->strData, persistentVersion);
         if (_oldPersistentVersionInfo && !HasValidVersion(_oldPersistentVersionInfo)) {
-            AssetLog::EngineError("The version file " + persistentVersion + " has no valid version \"" +
-                                  _oldPersistentVersionInfo->Version + "\"; the shipped bundles replace its folder");
+            Engine::Log::Error("The version file " + persistentVersion + " has no valid version \"" +
+                               _oldPersistentVersionInfo->Version +
+                               "\"; the shipped bundles replace its folder");
             _oldPersistentVersionInfo.reset();
         }
     }
 
-    const std::string shippedVersion = FilePathTools::streamingAssetsPath_Platform_ForWWWLoad() + "/" + versionFileName;
+    const std::string shippedVersion =
+        FilePathTools::streamingAssetsPath_Platform_ForWWWLoad() + "/" + versionFileName;
     auto shipped = std::make_shared<DataContainer>();
     co_await LoadVersionFile(shippedVersion, shipped);
     _streamingVersionText = shipped->strData.value_or("");
@@ -71,19 +83,20 @@ Engine::Routine AssetBundleManager::Init() {
 
     if (!HasValidVersion(_streamingVersionInfo)) {
         // Nothing can be decided without the package's own version file; keep what the folder has.
-        AssetLog::EngineError("The shipped version file " + shippedVersion +
-                              " is missing or has no valid version; the bundle folder stays as it is");
+        Engine::Log::Error("The shipped version file " + shippedVersion +
+                           " is missing or has no valid version; the bundle folder stays as it is");
         _versionInfo = _oldPersistentVersionInfo;
         co_return;
     }
-    if (!_oldPersistentVersionInfo ||
-        VersionText::Compare(_streamingVersionInfo->Version, _oldPersistentVersionInfo->Version) > 0) {
+    if (!_oldPersistentVersionInfo || CommonUtil::TryCompareVersion(_streamingVersionInfo->Version,
+                                                                    _oldPersistentVersionInfo->Version) > 0) {
         _versionInfo = _streamingVersionInfo;
         MoveStreamingToPersistent();
     } else {
         _versionInfo = _oldPersistentVersionInfo;
     }
-    while (!_finishMovingStreaming) co_await Engine::NextFrame{};
+    while (!_finishMovingStreaming)
+        co_await Engine::NextFrame{};
 }
 
 void AssetBundleManager::RecoverInterruptedCopy() {
@@ -111,16 +124,18 @@ void AssetBundleManager::MoveStreamingToPersistent() {
             hashes.emplace(bundleName, entry.HashString);
         }
     Engine::Files::CreateDirectories(StagingFolder());
-    DownloadManager::DownloadBatchFiles(FilePathTools::streamingAssetsPath_Platform_ForWWWLoad(), StagingFolder(), files,
-                                        [this](const std::vector<std::string>& failed) { FinishMoving(failed); }, hashes);
+    DownloadManager::DownloadBatchFiles(
+        FilePathTools::streamingAssetsPath_Platform_ForWWWLoad(), StagingFolder(), files,
+        [this](const std::vector<std::string>& failed) { FinishMoving(failed); }, hashes);
 }
 
 void AssetBundleManager::FinishMoving(const std::vector<std::string>& failedFiles) {
     Log("Finish Copy Bundle with DownloadManager");
     bool installed = false;
     if (!failedFiles.empty()) {
-        AssetLog::EngineError("The shipped bundles could not all be copied (" + std::to_string(failedFiles.size()) +
-                              " failed, the first " + failedFiles.front() + "); the previous bundle folder stays in use");
+        Engine::Log::Error("The shipped bundles could not all be copied (" +
+                           std::to_string(failedFiles.size()) + " failed, the first " + failedFiles.front() +
+                           "); the previous bundle folder stays in use");
     } else {
         installed = InstallStaging();
     }
@@ -134,7 +149,7 @@ void AssetBundleManager::FinishMoving(const std::vector<std::string>& failedFile
 bool AssetBundleManager::InstallStaging() {
     std::string error;
     if (!Engine::Files::WriteAtomic(StagingFolder() + "/" + versionFileName, _streamingVersionText, &error)) {
-        AssetLog::EngineError("Cannot write the copied version file: " + error);
+        Engine::Log::Error("Cannot write the copied version file: " + error);
         return false;
     }
     const std::string live = FilePathTools::persistentDataPath_Platform();
@@ -149,7 +164,8 @@ bool AssetBundleManager::InstallStaging() {
 }
 
 std::string AssetBundleManager::assetUrl() {
-    if (_assetUrl.empty() && Engine::PlayerPrefs::HasKey(assetUrlKey)) _assetUrl = Engine::PlayerPrefs::GetString(assetUrlKey);
+    if (_assetUrl.empty() && Engine::PlayerPrefs::HasKey(assetUrlKey))
+        _assetUrl = Engine::PlayerPrefs::GetString(assetUrlKey);
     return _assetUrl;
 }
 
@@ -179,7 +195,7 @@ Engine::Routine AssetBundleManager::LoadVersionFile(std::string fileUrl, std::sh
     std::shared_ptr<WebFileRequest> request = WebFileRequest::Get(fileUrl);
     if (!request->IsDone()) co_await request;
     if (!request->Error().empty()) {
-        AssetLog::EngineError("load version file " + fileUrl + " fail,error:" + request->Error());
+        Engine::Log::Error("load version file " + fileUrl + " fail,error:" + request->Error());
         co_return;
     }
     Log(request->Text());
@@ -193,7 +209,8 @@ std::vector<std::string> AssetBundleManager::GetMustGroups(
     if (preloadConditionItems)
         for (size_t i = 0; i < preloadConditionItems->size(); ++i) {
             const PreloadConditionItem& item = (*preloadConditionItems)[i];
-            Log("preloadConditionItems[" + std::to_string(i) + "].taskCondition:" + std::to_string(item.taskCondition));
+            Log("preloadConditionItems[" + std::to_string(i) +
+                "].taskCondition:" + std::to_string(item.taskCondition));
             Log("preloadConditionItems[" + std::to_string(i) + "].groupName:" + item.groupName);
         }
     return {};
@@ -204,7 +221,9 @@ std::vector<std::string> AssetBundleManager::GetMustGroups() {
     return GetMustGroups(_versionInfo->preloadConditions);
 }
 
-std::string AssetBundleManager::GetVersion() const { return _versionInfo ? _versionInfo->Version : "EmptyVersionInfo"; }
+std::string AssetBundleManager::GetVersion() const {
+    return _versionInfo ? _versionInfo->Version : "EmptyVersionInfo";
+}
 
 std::vector<std::string> AssetBundleManager::GetNotBaseGroupNames() const {
     return _versionInfo ? _versionInfo->GetNotBaseGroupNames() : std::vector<std::string>{};

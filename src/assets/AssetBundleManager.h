@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "src/app/D_MonoSingleton.h"
 #include "src/assets/AssetBundleInfo.h"
 #include "src/assets/AssetBundleVersionInfo.h"
-#include "src/assets/AssetSingleton.h"
 
 namespace Framework::Asset {
 
@@ -22,10 +22,8 @@ struct DataContainer {
 // version file is current and, when the package ships newer bundles than the folder holds (or the
 // folder has none), replaces the folder with the shipped bundles; afterwards it answers which bundle
 // holds a path and what a bundle's entry is.
-class AssetBundleManager : public AssetSingleton<AssetBundleManager> {
+class AssetBundleManager : public D_MonoSingleton<AssetBundleManager> {
 public:
-    static constexpr const char* TypeName = "Framework.Asset.AssetBundleManager";
-
     const std::string versionFileName = "Version.txt";
     const std::string assetUrlKey = "AssetUrlKey";
 
@@ -48,7 +46,8 @@ public:
     static Engine::Routine LoadVersionFile(std::string fileUrl, std::shared_ptr<DataContainer> data,
                                            std::function<void()> onComplete = {});
     // No preload condition selects a group: always empty, after logging each condition.
-    std::vector<std::string> GetMustGroups(const std::optional<std::vector<PreloadConditionItem>>& preloadConditionItems);
+    std::vector<std::string>
+    GetMustGroups(const std::optional<std::vector<PreloadConditionItem>>& preloadConditionItems);
     std::vector<std::string> GetMustGroups();
     // The asset version in use, or "EmptyVersionInfo" before one was chosen.
     std::string GetVersion() const;
@@ -63,7 +62,9 @@ public:
     static std::string ReplacedFolder();
 
     // Test side: sets the version file in use without a start-up.
-    void internal_SetVersionInfo(std::optional<AssetBundleVersionInfo> info) { _versionInfo = std::move(info); }
+    void internal_SetVersionInfo(std::optional<AssetBundleVersionInfo> info) {
+        _versionInfo = std::move(info);
+    }
 
 private:
     void MoveStreamingToPersistent();

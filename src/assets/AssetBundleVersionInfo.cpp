@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Serializer.h"
-#include "src/assets/AssetLog.h"
-#include "src/assets/VersionText.h"
+#include "src/app/CommonUtil.h"
 
 namespace Framework::Asset {
 namespace {
@@ -20,13 +20,14 @@ bool Matches(const std::string& bundleName, const std::string& path) {
 
 void RefuseUnsafeNames(AssetBundleVersionInfo& info, const std::string& source) {
     auto refuse = [&](const std::string& name) {
-        AssetLog::EngineError("Refused the bundle name __" + name + "__ in the version file " + source +
-                              ": it would leave the bundle folder");
+        Engine::Log::Error("Refused the bundle name __" + name + "__ in the version file " + source +
+                           ": it would leave the bundle folder");
     };
     for (auto& [groupName, group] : info.assetBundleGroups) {
         OrderedDictionary<AssetBundleInfo> kept;
         for (auto& [key, entry] : group.AssetBundles) {
-            if (!Engine::Paths::IsSafeRelativePath(key) || !Engine::Paths::IsSafeRelativePath(entry.AssetBundleName)) {
+            if (!Engine::Paths::IsSafeRelativePath(key) ||
+                !Engine::Paths::IsSafeRelativePath(entry.AssetBundleName)) {
                 refuse(Engine::Paths::IsSafeRelativePath(key) ? entry.AssetBundleName : key);
                 continue;
             }
@@ -46,21 +47,27 @@ void RefuseUnsafeNames(AssetBundleVersionInfo& info, const std::string& source) 
 
 } // namespace
 
-std::optional<AssetBundleVersionInfo> AssetBundleVersionInfo::FromText(std::string_view text, const std::string& source) {
+std::optional<AssetBundleVersionInfo> AssetBundleVersionInfo::FromText(std::string_view text,
+                                                                       const std::string& source) {
     Engine::JsonParseResult parsed = Engine::ParseJson(text);
     if (!parsed || !parsed.Value.is_object()) {
-        AssetLog::EngineError("The version file " + source + " is not a JSON object: " +
-                              (parsed ? std::string("found ") + parsed.Value.type_name() : parsed.Error));
+        Engine::Log::Error("The version file " + source + " is not a JSON object: " +
+                           (parsed ? std::string("found ") + parsed.Value.type_name() : parsed.Error));
         return std::nullopt;
     }
     AssetBundleVersionInfo info;
-    Engine::SerialResult result = Engine::Serializer::FromJson(parsed.Value, info, Engine::NameMode::CamelCase);
-    if (!result) AssetLog::EngineError("The version file " + source + " has members of the wrong kind: " + result.Describe());
+    Engine::SerialResult result =
+        Engine::Serializer::FromJson(parsed.Value, info, Engine::NameMode::CamelCase);
+    if (!result)
+        Engine::Log::Error("The version file " + source +
+                           " has members of the wrong kind: " + result.Describe());
     RefuseUnsafeNames(info, source);
     return info;
 }
 
-bool AssetBundleVersionInfo::ContainGroup(const std::string& groupName) const { return GetGroup(groupName) != nullptr; }
+bool AssetBundleVersionInfo::ContainGroup(const std::string& groupName) const {
+    return GetGroup(groupName) != nullptr;
+}
 
 const AssetBundleGroupInfo* AssetBundleVersionInfo::GetGroup(const std::string& groupName) const {
     return assetBundleGroups.Find(groupName);
@@ -74,7 +81,8 @@ int AssetBundleVersionInfo::getNameIndex(const std::string& name) {
     const size_t first = name.find('_');
     if (first == std::string::npos) return 100;
     const size_t second = name.find('_', first + 1);
-    std::string_view piece(name.data() + first + 1, (second == std::string::npos ? name.size() : second) - first - 1);
+    std::string_view piece(name.data() + first + 1,
+                           (second == std::string::npos ? name.size() : second) - first - 1);
     int value = 0;
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (ec != std::errc() || end != piece.data() + piece.size()) return 0;
@@ -85,19 +93,21 @@ std::vector<std::string> AssetBundleVersionInfo::GetNotBaseGroupNames() const {
     std::vector<std::string> names;
     for (const auto& [name, group] : assetBundleGroups)
         if (!group.BaseGroup) names.push_back(name);
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return getNameIndex(a) < getNameIndex(b); });
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return getNameIndex(a) < getNameIndex(b);
+    });
     return names;
 }
 
 void AssetBundleVersionInfo::Add(const std::string& key, AssetBundleGroupInfo group) {
-    if (!assetBundleGroups.Add(key, std::move(group))) AssetLog::EngineError("资源组重名:" + key);
+    if (!assetBundleGroups.Add(key, std::move(group))) Engine::Log::Error("资源组重名:" + key);
 }
 
 std::vector<std::string> AssetBundleVersionInfo::GetAllBundles() const {
     std::vector<std::string> names;
     for (const auto& [groupName, group] : assetBundleGroups)
-        for (const auto& [bundleName, entry] : group.AssetBundles) names.push_back(bundleName);
+        for (const auto& [bundleName, entry] : group.AssetBundles)
+            names.push_back(bundleName);
     return names;
 }
 
@@ -106,22 +116,24 @@ std::vector<std::string> AssetBundleVersionInfo::GetAssetBundlesByGroupName(cons
     return group ? group->GetAllBundleNames() : std::vector<std::string>{};
 }
 
-std::string AssetBundleVersionInfo::GetAssetBundleByKeyAndName(const std::string& key, const std::string& name) const {
+std::string AssetBundleVersionInfo::GetAssetBundleByKeyAndName(const std::string& key,
+                                                               const std::string& name) const {
     const AssetBundleGroupInfo* group = GetGroup(key);
     if (!group || name.empty()) return "";
     const AssetBundleInfo* entry = group->AssetBundles.Find(name);
     return entry ? entry->AssetBundleName : "";
 }
 
-std::string AssetBundleVersionInfo::GetAssetBundleHash(const std::string& key, const std::string& name) const {
+std::string AssetBundleVersionInfo::GetAssetBundleHash(const std::string& key,
+                                                       const std::string& name) const {
     const AssetBundleGroupInfo* group = GetGroup(key);
     if (!group || name.empty()) {
-        AssetLog::EngineError("GetAssetBundleHash error:" + key + "->" + name);
+        Engine::Log::Error("GetAssetBundleHash error:" + key + "->" + name);
         return "";
     }
     const AssetBundleInfo* entry = group->AssetBundles.Find(name);
     if (!entry) {
-        AssetLog::EngineError("GetAssetBundleHash error2:" + key + "->" + name);
+        Engine::Log::Error("GetAssetBundleHash error2:" + key + "->" + name);
         return "";
     }
     return entry->HashString;
@@ -136,7 +148,7 @@ AssetBundleInfo AssetBundleVersionInfo::GuessBundleByAssetName(const std::string
 }
 
 AssetBundleVersionInfo& AssetBundleVersionInfo::SubAssetVersionIncrease() {
-    Version = VersionText::SubAssetVersionIncrease(Version);
+    Version = CommonUtil::SubAssetVersionIncrease(Version);
     return *this;
 }
 

@@ -22,7 +22,8 @@ public:
     // whose name would leave the bundle folder (absolute, "..", a backslash, empty) is refused with an
     // error line and left out, and so is such a name in a dependency list: the text may come from a
     // server.
-    static std::optional<AssetBundleVersionInfo> FromText(std::string_view text, const std::string& source = "");
+    static std::optional<AssetBundleVersionInfo> FromText(std::string_view text,
+                                                          const std::string& source = "");
 
     bool ContainGroup(const std::string& groupName) const;
     const AssetBundleGroupInfo* GetGroup(const std::string& groupName) const;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "src/assets/AssetLog.h"
+#include "engine/core/Log.h"
 #include "src/assets/Res.h"
 
 namespace Engine {
@@ -23,15 +23,17 @@ public:
     static constexpr const char* countryFlag_prefix = "Texture/countryFlag";
 
     static Engine::GameObject* GetGameObject(const std::string& assetResFullName, bool cache = true);
-    static Engine::GameObject* GetPrefab(const std::string& bundleName, const std::string& prefabName, bool cache = true);
+    static Engine::GameObject* GetPrefab(const std::string& bundleName, const std::string& prefabName,
+                                         bool cache = true);
     // The sprite type is the render layer's; naming it here keeps this layer free of render headers.
     template <class SpriteT = Engine::Sprite>
     static std::shared_ptr<SpriteT> GetSprite(const std::string& path, const std::string& spriteName) {
         try {
-            if (auto sprite = Framework::Asset::Res::LoadResource<SpriteT>(path + "/" + spriteName, true)) return sprite;
+            if (auto sprite = Framework::Asset::Res::LoadResource<SpriteT>(path + "/" + spriteName, true))
+                return sprite;
         } catch (const std::exception&) {
         }
-        Framework::Asset::AssetLog::EngineError(path + "/" + spriteName + " load assetbundle failed!");
+        Engine::Log::Error(path + "/" + spriteName + " load assetbundle failed!");
         return nullptr;
     }
     // "" when the text asset is missing or the load fails; `subpath` is not used.

@@ -23,9 +23,10 @@ Registry& State() {
 void InstallDefaults(Registry& registry) {
     if (registry.defaults) return;
     registry.defaults = true;
-    AssetTypes::Register<TextAsset>("TextAsset", {".json", ".txt", ".bytes", ".csv", ".xml"}, [](const AssetData& data) {
-        return std::make_shared<TextAsset>(data.Name, Engine::ToText(data.Bytes));
-    });
+    AssetTypes::Register<TextAsset>(
+        "TextAsset", {".json", ".txt", ".bytes", ".csv", ".xml"}, [](const AssetData& data) {
+            return std::make_shared<TextAsset>(data.Name, Engine::ToText(data.Bytes));
+        });
     AssetTypes::RegisterTemplates({".json"}, &TemplateStandIn::Decode, &TemplateStandIn::Instantiate);
 }
 
@@ -35,9 +36,9 @@ bool AssetType::Accepts(const std::string& extension) const {
     return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
 }
 
-void AssetTypes::RegisterTemplates(std::vector<std::string> extensions,
-                                   std::function<std::shared_ptr<void>(const AssetData&)> decode,
-                                   std::function<Engine::GameObject*(const std::shared_ptr<void>&)> instantiate) {
+void AssetTypes::RegisterTemplates(
+    std::vector<std::string> extensions, std::function<std::shared_ptr<void>(const AssetData&)> decode,
+    std::function<Engine::GameObject*(const std::shared_ptr<void>&)> instantiate) {
     AssetType type;
     type.Type = typeid(Engine::GameObject);
     type.Name = "GameObject";

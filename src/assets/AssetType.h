@@ -48,20 +48,20 @@ public:
         type.Type = typeid(T);
         type.Name = std::move(name);
         type.Extensions = std::move(extensions);
-        type.Decode = [decode = std::move(decode)](const AssetData& data) -> std::shared_ptr<void> { return decode(data); };
+        type.Decode = [decode = std::move(decode)](const AssetData& data) -> std::shared_ptr<void> {
+            return decode(data);
+        };
         Register(std::move(type));
     }
     // Object templates, asked for as Engine::GameObject.
-    static void RegisterTemplates(std::vector<std::string> extensions,
-                                  std::function<std::shared_ptr<void>(const AssetData&)> decode,
-                                  std::function<Engine::GameObject*(const std::shared_ptr<void>&)> instantiate);
+    static void
+    RegisterTemplates(std::vector<std::string> extensions,
+                      std::function<std::shared_ptr<void>(const AssetData&)> decode,
+                      std::function<Engine::GameObject*(const std::shared_ptr<void>&)> instantiate);
     static void Register(AssetType type);
 
     // Shared, so a cache entry keeps the kind it was made with even if it is registered anew.
-    template <class T>
-    static std::shared_ptr<const AssetType> Of() {
-        return Find(typeid(T));
-    }
+    template <class T> static std::shared_ptr<const AssetType> Of() { return Find(typeid(T)); }
     static std::shared_ptr<const AssetType> Find(std::type_index type);
     // Back to the kinds known from the start (tests).
     static void internal_Reset();

@@ -29,9 +29,12 @@ public:
     // copy in the top folder failed; a sub-folder's failure ends only that sub-folder.
     static bool CopyFiles(const std::string& sourcePath, const std::string& savePath);
     // Opens a bundle file; when it cannot, logs "AssetBundle __<path>__ is not exist" and gives null.
-    static std::unique_ptr<AssetBundle> LoadLocalAssetBundle(const std::string& path, const std::string& bundleName);
+    static std::unique_ptr<AssetBundle> LoadLocalAssetBundle(const std::string& path,
+                                                             const std::string& bundleName);
     static std::optional<std::string> ReadTextFromLocal(const std::string& path);
-    static std::optional<std::string> ReadTextFromPersistent(const std::string& path) { return ReadTextFromLocal(path); }
+    static std::optional<std::string> ReadTextFromPersistent(const std::string& path) {
+        return ReadTextFromLocal(path);
+    }
     static bool FileExistAtPersistent(const std::string& filePath);
     static void SaveTextToPersistent(const std::string& filePath, const std::string& txt);
     static void SaveBytesToPersistent(const std::string& filePath, Engine::ByteSpan bytes);

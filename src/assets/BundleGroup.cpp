@@ -19,7 +19,8 @@ const BundleInfo* BundleGroup::GetBundleInfo(const std::string& abPath) const {
     for (const MultiBundleInfo& entry : bundleInfos) {
         if (entry.Multiple)
             for (const BundleInfo& piece : entry.subBundleInfos)
-                if (Lower(Framework::Asset::FilePathTools::NormalizePath(piece.Path)) == wanted) return &piece;
+                if (Lower(Framework::Asset::FilePathTools::NormalizePath(piece.Path)) == wanted)
+                    return &piece;
         if (Lower(entry.Path) == wanted) return &entry;
     }
     return nullptr;

@@ -13,7 +13,8 @@ public:
     Framework::Asset::ReleaseMode releaseMode = Framework::Asset::ReleaseMode::Common;
 
     BundleInfo() = default;
-    BundleInfo(std::string path, bool baseBundle, Framework::Asset::ReleaseMode mode = Framework::Asset::ReleaseMode::Common)
+    BundleInfo(std::string path, bool baseBundle,
+               Framework::Asset::ReleaseMode mode = Framework::Asset::ReleaseMode::Common)
         : Path(std::move(path)), BaseBundle(baseBundle), releaseMode(mode) {}
 
     LV_SERIALIZABLE_FRIEND(BundleInfo, Path, BaseBundle, releaseMode)
@@ -27,7 +28,8 @@ public:
     bool multipleView = false;
 
     MultiBundleInfo() = default;
-    MultiBundleInfo(std::string path, bool baseBundle, Framework::Asset::ReleaseMode mode = Framework::Asset::ReleaseMode::Common)
+    MultiBundleInfo(std::string path, bool baseBundle,
+                    Framework::Asset::ReleaseMode mode = Framework::Asset::ReleaseMode::Common)
         : BundleInfo(std::move(path), baseBundle, mode) {}
 
     // Rebuilds the pieces from the folder below `exportFolder` when `Multiple` changed since the last
@@ -35,5 +37,6 @@ public:
     // with this entry's base mark and release mode.
     void update(const std::string& exportFolder);
 
-    LV_SERIALIZABLE_FRIEND(MultiBundleInfo, Path, BaseBundle, releaseMode, Multiple, subBundleInfos, multipleView)
+    LV_SERIALIZABLE_FRIEND(MultiBundleInfo, Path, BaseBundle, releaseMode, Multiple, subBundleInfos,
+                           multipleView)
 };

@@ -16,7 +16,8 @@ CachedAssetBundle::~CachedAssetBundle() {
         if (entry && entry->parent == this) entry->parent = nullptr;
 }
 
-std::shared_ptr<CachedObject> CachedAssetBundle::LoadCachedObject(const AssetType& type, const std::string& assetName) {
+std::shared_ptr<CachedObject> CachedAssetBundle::LoadCachedObject(const AssetType& type,
+                                                                  const std::string& assetName) {
     if (assetName.empty()) return nullptr;
     std::shared_ptr<CachedObject>* existing = CachedObjectDictionary.Find(assetName);
     if ((!existing || !*existing) && m_assetBundle) {
@@ -57,7 +58,8 @@ void CachedAssetBundle::Release() {
             entry->Unload(true);
         }
     }
-    for (const std::string& name : unloaded) CachedObjectDictionary.Remove(name);
+    for (const std::string& name : unloaded)
+        CachedObjectDictionary.Remove(name);
 }
 
 void CachedAssetBundle::Unload(bool unloadallLoadedObjects) {

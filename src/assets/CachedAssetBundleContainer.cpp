@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "src/assets/AssetBundleManager.h"
-#include "src/assets/AssetLog.h"
 #include "src/assets/AssetUtils.h"
 #include "src/assets/FilePathTools.h"
 
@@ -19,7 +19,8 @@ CachedAssetBundle* CachedAssetBundleContainer::LoadCachedAssetBundle(const Asset
 void CachedAssetBundleContainer::LoadBundle(const AssetBundleInfo& bundleInfo) {
     const std::string& name = bundleInfo.AssetBundleName;
     if (!Engine::Paths::IsSafeRelativePath(name)) {
-        AssetLog::EngineError("Refused to open the bundle __" + name + "__: its name would leave the bundle folder");
+        Engine::Log::Error("Refused to open the bundle __" + name +
+                           "__: its name would leave the bundle folder");
         return;
     }
     std::unique_ptr<CachedAssetBundle>* existing = CachedAssetBundleDictionary.Find(name);
@@ -27,7 +28,8 @@ void CachedAssetBundleContainer::LoadBundle(const AssetBundleInfo& bundleInfo) {
         std::unique_ptr<AssetBundle> bundle =
             AssetUtils::LoadLocalAssetBundle(FilePathTools::persistentDataPath_Platform() + "/" + name, name);
         if (!bundle) return;
-        CachedAssetBundleDictionary.Set(name, std::make_unique<CachedAssetBundle>(std::move(bundle), bundleInfo, this));
+        CachedAssetBundleDictionary.Set(
+            name, std::make_unique<CachedAssetBundle>(std::move(bundle), bundleInfo, this));
     }
     for (const std::string& dependency : bundleInfo.DependenciesBundleNames)
         if (!CachedAssetBundleDictionary.ContainsKey(dependency)) LoadBundle(dependency);
@@ -36,7 +38,8 @@ void CachedAssetBundleContainer::LoadBundle(const AssetBundleInfo& bundleInfo) {
 void CachedAssetBundleContainer::LoadBundle(const std::string& assetBundleName) {
     AssetBundleInfo info = AssetBundleManager::Inst()->GetAssetBundleInfo(assetBundleName);
     if (info.isEmpty()) {
-        AssetLog::EngineError("AssetBundle __" + assetBundleName + "__ is a dependency that the version file does not list");
+        Engine::Log::Error("AssetBundle __" + assetBundleName +
+                           "__ is a dependency that the version file does not list");
         return;
     }
     LoadBundle(info);
@@ -53,7 +56,8 @@ void CachedAssetBundleContainer::Release() {
             bundle->Release();
     }
     for (const std::string& name : unload) {
-        if (std::unique_ptr<CachedAssetBundle>* bundle = CachedAssetBundleDictionary.Find(name); bundle && *bundle)
+        if (std::unique_ptr<CachedAssetBundle>* bundle = CachedAssetBundleDictionary.Find(name);
+            bundle && *bundle)
             (*bundle)->Unload(true);
         CachedAssetBundleDictionary.Remove(name);
     }
@@ -76,8 +80,10 @@ bool CachedAssetBundleContainer::IsDepended(const std::string& bundleName) const
     AssetBundleManager* manager = AssetBundleManager::Inst();
     for (const auto& [name, bundle] : CachedAssetBundleDictionary) {
         if (name == bundleName) continue;
-        const std::vector<std::string> dependencies = manager->GetAssetBundleInfo(name).DependenciesBundleNames;
-        if (std::find(dependencies.begin(), dependencies.end(), bundleName) != dependencies.end()) return true;
+        const std::vector<std::string> dependencies =
+            manager->GetAssetBundleInfo(name).DependenciesBundleNames;
+        if (std::find(dependencies.begin(), dependencies.end(), bundleName) != dependencies.end())
+            return true;
     }
     return false;
 }
@@ -86,7 +92,8 @@ bool CachedAssetBundleContainer::CheckAssetBundleExists(const std::string& asset
     return GetCachedAssetBundle(assetBundleName) != nullptr;
 }
 
-CachedAssetBundle* CachedAssetBundleContainer::GetCachedAssetBundle(const std::string& assetBundleName) const {
+CachedAssetBundle*
+CachedAssetBundleContainer::GetCachedAssetBundle(const std::string& assetBundleName) const {
     const std::unique_ptr<CachedAssetBundle>* bundle = CachedAssetBundleDictionary.Find(assetBundleName);
     return bundle ? bundle->get() : nullptr;
 }

@@ -2,18 +2,19 @@
 
 #include <vector>
 
+#include "src/app/DebugUtil.h"
 #include "src/assets/AssetBundleConfig.h"
-#include "src/assets/AssetLog.h"
 
 namespace Framework::Asset {
 
 std::shared_ptr<CachedObject> CachedEditorObjectContainer::LoadCachedObject(const AssetType& type,
                                                                             const std::string& assetPath) {
-    if (std::shared_ptr<CachedObject>* existing = CachedObjectDictionary.Find(assetPath); existing && *existing)
+    if (std::shared_ptr<CachedObject>* existing = CachedObjectDictionary.Find(assetPath);
+        existing && *existing)
         return *existing;
     std::shared_ptr<void> asset = LoadEditorResource(type, assetPath);
     if (!asset) {
-        AssetLog::Log("Res,CachedEditorObjectContainer, the file " + assetPath + " is not exist ");
+        DebugUtil::Log("Res,CachedEditorObjectContainer, the file " + assetPath + " is not exist ");
         return nullptr;
     }
     auto entry = std::make_shared<CachedObject>(std::move(asset), AssetTypes::Find(type.Type), nullptr);
@@ -24,7 +25,7 @@ std::shared_ptr<CachedObject> CachedEditorObjectContainer::LoadCachedObject(cons
 AssetRef CachedEditorObjectContainer::LoadWithOutCache(const AssetType& type, const std::string& assetPath) {
     std::shared_ptr<void> asset = LoadEditorResource(type, assetPath);
     if (!asset) {
-        AssetLog::Log("Res,CachedEditorObjectContainer, the file " + assetPath + " is not exist ");
+        DebugUtil::Log("Res,CachedEditorObjectContainer, the file " + assetPath + " is not exist ");
         return {};
     }
     if (type.IsTemplate) return type.Instantiate ? AssetRef::FromCopy(type.Instantiate(asset)) : AssetRef{};
@@ -43,7 +44,8 @@ void CachedEditorObjectContainer::Release() {
         entry->Release();
         removed.push_back(path);
     }
-    for (const std::string& path : removed) CachedObjectDictionary.Remove(path);
+    for (const std::string& path : removed)
+        CachedObjectDictionary.Remove(path);
 }
 
 } // namespace Framework::Asset

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "src/app/DebugUtil.h"
 #include "src/assets/AssetBundleConfig.h"
-#include "src/assets/AssetLog.h"
 #include "src/assets/CachedAssetBundle.h"
 #include "src/assets/Res.h"
 
@@ -18,7 +18,8 @@ bool Alive(const Engine::Handle<Engine::GameObject>& copy) {
 
 std::string WithoutClone(std::string name) {
     static const std::string clone = "(Clone)";
-    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone, at)) name.erase(at, clone.size());
+    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone, at))
+        name.erase(at, clone.size());
     return name;
 }
 
@@ -59,7 +60,7 @@ AssetRef CachedObject::TakeCopy(bool cache) {
         try {
             parked->SetParent(nullptr);
         } catch (const std::exception& e) {
-            AssetLog::LogError((sourceType ? sourceType->Name : std::string()) + ":" + e.what());
+            DebugUtil::LogError((sourceType ? sourceType->Name : std::string()) + ":" + e.what());
         }
         return AssetRef::FromCopy(parked.Get());
     }
@@ -73,7 +74,7 @@ AssetRef CachedObject::TakeCopy(bool cache) {
 
 bool CachedObject::Recycle(const AssetRef& object) {
     if (object.IsNull()) {
-        AssetLog::LogError("Res.Recyle a null obj,maybe it is destryed by yourself,you should not do that");
+        DebugUtil::LogError("Res.Recyle a null obj,maybe it is destryed by yourself,you should not do that");
         return false;
     }
     if (rt == ResourceType::Multi) return object.IsCopy() && RecycleCopy(object.Copy());
@@ -131,7 +132,9 @@ void CachedObject::Unload(bool unloadallLoadedObjects) {
     source.reset();
 }
 
-std::string CachedObject::GetSingleMeta() const { return "RefCount:" + std::to_string(RefCount) + ",  " + _tyName; }
+std::string CachedObject::GetSingleMeta() const {
+    return "RefCount:" + std::to_string(RefCount) + ",  " + _tyName;
+}
 
 std::string CachedObject::GetMultiMeta() const {
     return "Live:" + std::to_string(activeCopies.size()) + ", Dead:" + std::to_string(unactiveCopies.size());

@@ -19,7 +19,8 @@ enum class ResourceType : int { NotInit = 0, Single = 1, Multi = 2 };
 // template with the copies handed out and the copies parked in the pool for reuse (last in, first out).
 class CachedObject : public IdleClass {
 public:
-    CachedObject(std::shared_ptr<void> source, std::shared_ptr<const AssetType> sourceType, CachedAssetBundle* _parent);
+    CachedObject(std::shared_ptr<void> source, std::shared_ptr<const AssetType> sourceType,
+                 CachedAssetBundle* _parent);
 
     // The first call fixes the kind for good: templates are copied, everything else is shared.
     void Init(const AssetType& type);

@@ -7,24 +7,28 @@
 #include "engine/io/NameCase.h"
 #include "engine/io/Paths.h"
 #include "engine/routine/Awaitables.h"
-#include "src/assets/AssetLog.h"
+#include "src/app/DebugUtil.h"
 #include "src/assets/AssetUtils.h"
 #include "src/assets/WebFileRequest.h"
 
 namespace Framework::Asset {
 
-void DownloadManager::Log(std::string_view text) { AssetLog::Log("DownLoadManager: " + std::string(text)); }
+void DownloadManager::Log(std::string_view text) {
+    DebugUtil::Log("DownLoadManager: " + std::string(text));
+}
 
-Engine::Routine DownloadManager::DownLoadFile(std::string fileName, std::string filePath, std::string desFolderName,
+Engine::Routine DownloadManager::DownLoadFile(std::string fileName, std::string filePath,
+                                              std::string desFolderName,
                                               std::shared_ptr<ProgressInfo> progressInfo,
                                               std::function<void()> onComlete, std::string expectedMd5) {
-    AssetLog::Log("DownloadManager.DownLoadFile(filePath):" + filePath);
+    DebugUtil::Log("DownloadManager.DownLoadFile(filePath):" + filePath);
     auto finish = [&](bool done) {
         if (progressInfo) progressInfo->curIndexDone(done);
         if (onComlete) onComlete();
     };
     if (!Engine::Paths::IsSafeRelativePath(fileName)) {
-        AssetLog::LogError("DownLoadFile: refused the file name " + fileName + ": it would leave " + desFolderName);
+        DebugUtil::LogError("DownLoadFile: refused the file name " + fileName + ": it would leave " +
+                            desFolderName);
         finish(false);
         co_return;
     }
@@ -34,7 +38,7 @@ Engine::Routine DownloadManager::DownLoadFile(std::string fileName, std::string 
         co_await Engine::NextFrame{};
     }
     if (!request->Error().empty()) {
-        AssetLog::LogError("DownLoadFile: copy error:" + request->Error());
+        DebugUtil::LogError("DownLoadFile: copy error:" + request->Error());
         finish(false);
         co_return;
     }
@@ -43,7 +47,8 @@ Engine::Routine DownloadManager::DownLoadFile(std::string fileName, std::string 
     if (!expectedMd5.empty()) {
         const std::string actual = Engine::Md5::Hex(request->Data());
         if (!Engine::EqualsIgnoreCase(actual, expectedMd5)) {
-            AssetLog::LogError("DownLoadFile: md5 error:" + fileName + " =>" + actual + " ## " + expectedMd5);
+            DebugUtil::LogError("DownLoadFile: md5 error:" + fileName + " =>" + actual + " ## " +
+                                expectedMd5);
             finish(false);
             co_return;
         }
@@ -69,7 +74,8 @@ Engine::Routine DownloadManager::DownLoadFile(std::string fileName, std::string 
     finish(written);
 }
 
-void DownloadManager::DownloadBatchFiles(const std::string& sourceFolderName, const std::string& desFolderName,
+void DownloadManager::DownloadBatchFiles(const std::string& sourceFolderName,
+                                         const std::string& desFolderName,
                                          const std::vector<std::string>& fileNames, BatchComplete onComlete,
                                          const std::unordered_map<std::string, std::string>& expectedMd5) {
     struct Batch {
@@ -85,19 +91,21 @@ void DownloadManager::DownloadBatchFiles(const std::string& sourceFolderName, co
         try {
             AssetUtils::Empty(desFolderName);
         } catch (const std::exception& e) {
-            AssetLog::LogError(std::string("DownloadBatchFiles: cannot empty ") + desFolderName + ": " + e.what());
+            DebugUtil::LogError(std::string("DownloadBatchFiles: cannot empty ") + desFolderName + ": " +
+                                e.what());
         }
     }
     Log("sourceFolderName:" + sourceFolderName);
     Log("desFolderName:" + desFolderName);
-    for (const std::string& name : fileNames) Log("file Names:" + name);
+    for (const std::string& name : fileNames)
+        Log("file Names:" + name);
     if (fileNames.empty()) {
         if (batch->onComplete) batch->onComplete(batch->failed);
         return;
     }
     DownloadManager* host = Inst();
     if (!host) {
-        AssetLog::LogError("DownloadBatchFiles: no engine is running");
+        DebugUtil::LogError("DownloadBatchFiles: no engine is running");
         if (batch->onComplete) batch->onComplete(fileNames);
         return;
     }
@@ -108,8 +116,8 @@ void DownloadManager::DownloadBatchFiles(const std::string& sourceFolderName, co
             if (++batch->count == batch->total && batch->onComplete) batch->onComplete(batch->failed);
         };
         auto hash = expectedMd5.find(name);
-        host->StartCoroutine(DownLoadFile(name, sourceFolderName + "/" + name, desFolderName, progress, counted,
-                                          hash == expectedMd5.end() ? std::string() : hash->second));
+        host->StartCoroutine(DownLoadFile(name, sourceFolderName + "/" + name, desFolderName, progress,
+                                          counted, hash == expectedMd5.end() ? std::string() : hash->second));
     }
 }
 

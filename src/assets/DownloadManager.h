@@ -7,25 +7,23 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
-#include "src/assets/AssetSingleton.h"
+#include "src/app/D_MonoSingleton.h"
 #include "src/assets/ProgressInfo.h"
 
 namespace Framework::Asset {
 
 // Brings whole files into writable storage: one request per file, the body checked against its MD5
 // when one is known and written only when it matches.
-class DownloadManager : public AssetSingleton<DownloadManager> {
+class DownloadManager : public D_MonoSingleton<DownloadManager> {
 public:
-    static constexpr const char* TypeName = "Framework.Asset.DownloadManager";
-
     // Fetches filePath (a locator) to desFolderName/fileName. The progress record, when given, follows
     // the transfer and says at the end whether the file was written (curIndexDone). A file name that
     // would leave desFolderName, a failed request, a body whose MD5 differs from expectedMd5 (letters
     // compared without case) or a failed write leaves any earlier file in place and counts as not done.
     // onComlete runs in every case.
     static Engine::Routine DownLoadFile(std::string fileName, std::string filePath, std::string desFolderName,
-                                        std::shared_ptr<ProgressInfo> progressInfo, std::function<void()> onComlete,
-                                        std::string expectedMd5 = "");
+                                        std::shared_ptr<ProgressInfo> progressInfo,
+                                        std::function<void()> onComlete, std::string expectedMd5 = "");
 
     // The names of the files that were not written.
     using BatchComplete = std::function<void(const std::vector<std::string>& failedFiles)>;

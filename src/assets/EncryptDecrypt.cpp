@@ -4,9 +4,9 @@
 
 #include <openssl/evp.h>
 
+#include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 #include "src/assets/AssetBundleConfig.h"
-#include "src/assets/AssetLog.h"
 
 namespace Framework::Asset {
 namespace {
@@ -24,12 +24,14 @@ std::optional<Engine::Bytes> Transform(Engine::ByteSpan input, bool encrypt) {
     if (!Key() && !EncryptDecrypt::Init()) return std::nullopt;
     std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
     const auto* key = reinterpret_cast<const unsigned char*>(Key()->data());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1)
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1)
         return std::nullopt;
     Engine::Bytes out(input.size() + 16);
     int written = 0;
     int tail = 0;
-    if (EVP_CipherUpdate(context.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1 ||
+    if (EVP_CipherUpdate(context.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) !=
+            1 ||
         EVP_CipherFinal_ex(context.get(), out.data() + written, &tail) != 1)
         return std::nullopt;
     out.resize(static_cast<size_t>(written + tail));
@@ -41,7 +43,7 @@ std::optional<Engine::Bytes> Transform(Engine::ByteSpan input, bool encrypt) {
 bool EncryptDecrypt::Init() {
     const std::string& key = AssetBundleConfig::Inst().EncryptKey;
     if (key.size() != 16) {
-        AssetLog::EngineError("EncryptDecrypt: the EncryptKey setting must be 16 characters");
+        Engine::Log::Error("EncryptDecrypt: the EncryptKey setting must be 16 characters");
         Key().reset();
         return false;
     }
@@ -65,9 +67,15 @@ std::optional<std::string> EncryptDecrypt::Decrypt(const std::string& input) {
     return Engine::ToText(*plain);
 }
 
-std::optional<Engine::Bytes> EncryptDecrypt::EncryptBytes(Engine::ByteSpan input) { return Transform(input, true); }
-std::optional<Engine::Bytes> EncryptDecrypt::DecryptBytes(Engine::ByteSpan input) { return Transform(input, false); }
+std::optional<Engine::Bytes> EncryptDecrypt::EncryptBytes(Engine::ByteSpan input) {
+    return Transform(input, true);
+}
+std::optional<Engine::Bytes> EncryptDecrypt::DecryptBytes(Engine::ByteSpan input) {
+    return Transform(input, false);
+}
 
-void EncryptDecrypt::internal_Reset() { Key().reset(); }
+void EncryptDecrypt::internal_Reset() {
+    Key().reset();
+}
 
 } // namespace Framework::Asset

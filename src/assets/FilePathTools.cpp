@@ -6,6 +6,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "src/app/GameConfig.h"
 
 namespace Framework::Asset {
 namespace fs = std::filesystem;
@@ -26,9 +27,9 @@ const FixedPaths& Paths() {
     auto& fixed = Fixed();
     if (!fixed) {
         FixedPaths p;
-        p.persistent = Engine::Paths::WritableFolder() + "/DownLoad/" + FilePathTools::TargetPlatformName;
+        p.persistent = Engine::Paths::WritableFolder() + "/DownLoad/" + GameConfig::TargetPlatformName;
         p.persistentForWww = "file://" + p.persistent;
-        p.streaming = Engine::Paths::ShippedFolder() + "/" + FilePathTools::TargetPlatformName;
+        p.streaming = Engine::Paths::ShippedFolder() + "/" + GameConfig::TargetPlatformName;
         fixed = std::move(p);
     }
     return *fixed;
@@ -43,10 +44,18 @@ bool HasFileBelow(const fs::path& folder) {
 
 } // namespace
 
-const std::string& FilePathTools::persistentDataPath_Platform() { return Paths().persistent; }
-const std::string& FilePathTools::persistentDataPath_Platform_ForWWWLoad() { return Paths().persistentForWww; }
-const std::string& FilePathTools::streamingAssetsPath_Platform() { return Paths().streaming; }
-const std::string& FilePathTools::streamingAssetsPath_Platform_ForWWWLoad() { return Paths().streaming; }
+const std::string& FilePathTools::persistentDataPath_Platform() {
+    return Paths().persistent;
+}
+const std::string& FilePathTools::persistentDataPath_Platform_ForWWWLoad() {
+    return Paths().persistentForWww;
+}
+const std::string& FilePathTools::streamingAssetsPath_Platform() {
+    return Paths().streaming;
+}
+const std::string& FilePathTools::streamingAssetsPath_Platform_ForWWWLoad() {
+    return Paths().streaming;
+}
 
 std::string FilePathTools::NormalizePath(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
@@ -66,7 +75,8 @@ void FilePathTools::CreateFolderByFilePath(const std::string& path) {
     if (!parent.empty()) CreateFolder(parent.generic_string());
 }
 
-std::string FilePathTools::ReplaceFirst(const std::string& str, const std::string& oldValue, const std::string& newValue) {
+std::string FilePathTools::ReplaceFirst(const std::string& str, const std::string& oldValue,
+                                        const std::string& newValue) {
     const size_t at = str.find(oldValue);
     if (at == std::string::npos) return str;
     return str.substr(0, at) + newValue + str.substr(at + oldValue.size());
@@ -91,6 +101,8 @@ std::vector<std::string> FilePathTools::GetFilePaths(const std::string& path) {
     return files;
 }
 
-void FilePathTools::internal_Reset() { Fixed().reset(); }
+void FilePathTools::internal_Reset() {
+    Fixed().reset();
+}
 
 } // namespace Framework::Asset

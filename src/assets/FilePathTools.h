@@ -9,9 +9,6 @@ namespace Framework::Asset {
 // file request reads them through. The paths are fixed on first use for the rest of the run.
 class FilePathTools {
 public:
-    // The platform folder name in the bundle paths. The framework's settings carry the same value.
-    static constexpr const char* TargetPlatformName = "android";
-
     static const std::string& persistentDataPath_Platform();
     static const std::string& persistentDataPath_Platform_ForWWWLoad();
     static const std::string& streamingAssetsPath_Platform();
@@ -24,7 +21,8 @@ public:
 
     // Authoring side, used by the bundle build. The export folder is the content's bundle folder.
     static std::string GetAssetEditorPath(const std::string& path) { return "Assets/Export/" + path; }
-    static std::string ReplaceFirst(const std::string& str, const std::string& oldValue, const std::string& newValue);
+    static std::string ReplaceFirst(const std::string& str, const std::string& oldValue,
+                                    const std::string& newValue);
     // Direct sub-folders that hold at least one file somewhere below them, sorted by name.
     static std::vector<std::string> GetSubFoldPaths(const std::string& path);
     // Files directly in the folder, sorted by name, without ".meta" files and ".DS_Store".

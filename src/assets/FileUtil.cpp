@@ -14,11 +14,14 @@ using Framework::Asset::FilePathTools;
 
 namespace {
 
-void Write(const std::string& path, const std::string& filename, const std::string& info, std::ios::openmode mode) {
+void Write(const std::string& path, const std::string& filename, const std::string& info,
+           std::ios::openmode mode) {
     fs::create_directories(path);
     const fs::path file = fs::path(path) / filename;
     std::ofstream out(file, std::ios::binary | mode);
-    if (!out) throw fs::filesystem_error("cannot open for writing", file, std::make_error_code(std::errc::io_error));
+    if (!out)
+        throw fs::filesystem_error("cannot open for writing", file,
+                                   std::make_error_code(std::errc::io_error));
     out << info << '\n';
 }
 
@@ -31,7 +34,8 @@ std::vector<fs::path> Sorted(const fs::path& folder, bool directories) {
 }
 
 void Collect(const fs::path& folder, std::vector<std::string>& out) {
-    for (const fs::path& sub : Sorted(folder, true)) Collect(sub, out);
+    for (const fs::path& sub : Sorted(folder, true))
+        Collect(sub, out);
     for (const fs::path& file : Sorted(folder, false))
         if (file.extension() != ".meta") out.push_back(file.generic_string());
 }
@@ -92,6 +96,10 @@ bool FileUtil::IsEmptyDirectory(const std::string& folder) {
     return true;
 }
 
-bool FileUtil::IsEmptyOrNotExit(const std::string& path) { return !fs::exists(path) || IsEmptyDirectory(path); }
+bool FileUtil::IsEmptyOrNotExit(const std::string& path) {
+    return !fs::exists(path) || IsEmptyDirectory(path);
+}
 
-void FileUtil::DeleteFile(const std::string& path) { fs::remove(path); }
+void FileUtil::DeleteFile(const std::string& path) {
+    fs::remove(path);
+}

@@ -11,8 +11,7 @@ namespace Framework::Asset {
 
 // A string-keyed dictionary that keeps its entries in insertion order. The version file's groups and
 // bundles are matched in file order, so the order is part of the data, not an accident of hashing.
-template <class V>
-class OrderedDictionary {
+template <class V> class OrderedDictionary {
 public:
     using Entry = std::pair<std::string, V>;
 
@@ -59,7 +58,8 @@ public:
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
         keys.reserve(m_entries.size());
-        for (const auto& [key, value] : m_entries) keys.push_back(key);
+        for (const auto& [key, value] : m_entries)
+            keys.push_back(key);
         return keys;
     }
 
@@ -71,7 +71,8 @@ public:
     // A JSON object, members in order; a repeated member in a document keeps its first value.
     friend void LvWriteJson(const OrderedDictionary& value, Engine::Json& out, Engine::SerialWriter& writer) {
         out = Engine::Json::object();
-        for (const auto& [key, item] : value.m_entries) out[key] = writer.Write(item);
+        for (const auto& [key, item] : value.m_entries)
+            out[key] = writer.Write(item);
     }
     friend void LvReadJson(const Engine::Json& in, OrderedDictionary& value, Engine::SerialReader& reader) {
         if (in.is_null()) {
@@ -94,7 +95,8 @@ public:
 private:
     void Reindex() {
         m_index.clear();
-        for (size_t i = 0; i < m_entries.size(); ++i) m_index.emplace(m_entries[i].first, i);
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            m_index.emplace(m_entries[i].first, i);
     }
 
     std::vector<Entry> m_entries;

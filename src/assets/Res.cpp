@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/routine/Awaitables.h"
+#include "src/app/CoroutineManager.h"
+#include "src/app/DebugUtil.h"
 #include "src/assets/ApplicationQuit.h"
 #include "src/assets/AssetBundleConfig.h"
 #include "src/assets/AssetBundleManager.h"
-#include "src/assets/AssetLog.h"
 #include "src/assets/CachedAssetBundleContainer.h"
 #include "src/assets/CachedEditorObjectContainer.h"
 #include "src/assets/CachedObject.h"
@@ -16,7 +18,8 @@
 namespace Framework::Asset {
 namespace {
 
-const char* const kNotInitialised = "Res has not initialised,It can be used after initialised in GameController !";
+const char* const kNotInitialised =
+    "Res has not initialised,It can be used after initialised in GameController !";
 
 } // namespace
 
@@ -29,10 +32,10 @@ Res::~Res() {
 
 void Res::Awake() {
     if (AssetBundleConfig::Inst().UseAssetBundle) {
-        AssetLog::Log("==Res Create CachedAssetBundleContainer");
+        DebugUtil::Log("==Res Create CachedAssetBundleContainer");
         _cachedAssetBundleContainer = std::make_unique<CachedAssetBundleContainer>();
     } else {
-        AssetLog::Log("==Res Create CachedEditorObjectContainer");
+        DebugUtil::Log("==Res Create CachedEditorObjectContainer");
         _cachedEditorObjectContainer = std::make_unique<CachedEditorObjectContainer>();
     }
     Engine::GameObject* pool = Engine::GameObject::Create("UnactiveContainer");
@@ -42,7 +45,9 @@ void Res::Awake() {
     UnactiveContainer = Engine::Handle<Engine::GameObject>(pool);
 }
 
-void Res::Init() { _init = true; }
+void Res::Init() {
+    _init = true;
+}
 
 Res& Res::Ready() {
     Res* res = Inst();
@@ -51,19 +56,22 @@ Res& Res::Ready() {
     return *res;
 }
 
-AssetRef Res::LoadResource(const std::shared_ptr<const AssetType>& type, const std::string& name, bool cache) {
+AssetRef Res::LoadResource(const std::shared_ptr<const AssetType>& type, const std::string& name,
+                           bool cache) {
     if (ApplicationQuit::IsSet()) return {};
     Res& res = Ready();
     if (!type) {
-        AssetLog::EngineError("Res.LoadResource(): no loader knows the type asked for " + name);
+        Engine::Log::Error("Res.LoadResource(): no loader knows the type asked for " + name);
         return {};
     }
     std::shared_ptr<CachedObject> entry;
     if (res._cachedAssetBundleContainer) {
         AssetBundleInfo bundle = AssetBundleManager::Inst()->GuessBundleByAssetName(name);
         if (bundle.isEmpty()) {
-            AssetLog::LogError("Res.LoadResource(),AssetBundleManager.GueessBundleByAssetName can't find the AssetBundle "
-                               "container the asset :__ " + name + " __");
+            DebugUtil::LogError(
+                "Res.LoadResource(),AssetBundleManager.GueessBundleByAssetName can't find the AssetBundle "
+                "container the asset :__ " +
+                name + " __");
             return {};
         }
         CachedAssetBundle* cached = res._cachedAssetBundleContainer->LoadCachedAssetBundle(bundle);
@@ -80,7 +88,8 @@ AssetRef Res::LoadResource(const std::shared_ptr<const AssetType>& type, const s
     return result;
 }
 
-AssetRef Res::LoadResourceWithoutCache(const std::shared_ptr<const AssetType>& type, const std::string& name) {
+AssetRef Res::LoadResourceWithoutCache(const std::shared_ptr<const AssetType>& type,
+                                       const std::string& name) {
     if (ApplicationQuit::IsSet()) return {};
     Res* res = Inst();
     if (!res || !type || !res->_cachedEditorObjectContainer) return {};
@@ -101,7 +110,7 @@ bool Res::Recycle(const Engine::Handle<Engine::Object>& uObject) {
     // A component or another engine object: never handed out by the layer, so never in the book.
     if (ApplicationQuit::IsSet()) return false;
     Ready();
-    if (uObject->IsDestroyPending()) AssetLog::LogError("Res Recycle a null Object !!");
+    if (uObject->IsDestroyPending()) DebugUtil::LogError("Res Recycle a null Object !!");
     return false;
 }
 
@@ -109,7 +118,7 @@ bool Res::RecycleRef(const AssetRef& object, bool checkQuit) {
     if (checkQuit && ApplicationQuit::IsSet()) return false;
     Res& res = Ready();
     if (object.IsNull()) {
-        AssetLog::LogError("Res Recycle a null Object !!");
+        DebugUtil::LogError("Res Recycle a null Object !!");
         return false;
     }
     auto found = res.assetBook.find(object.Key());
@@ -129,7 +138,8 @@ void Res::RecycleDelay(const Engine::Handle<Engine::Object>& uObject, float dela
 }
 
 void Res::RecycleLater(AssetRef object, float delay) {
-    if (Res* res = Inst()) res->StartCoroutine(res->DelayedRecycle(std::move(object), delay));
+    if (CoroutineManager* host = CoroutineManager::Inst())
+        host->StartCoroutine(DelayedRecycle(std::move(object), delay));
 }
 
 Engine::Routine Res::DelayedRecycle(AssetRef object, float delay) {

@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "src/app/D_MonoSingleton.h"
 #include "src/assets/AssetRef.h"
-#include "src/assets/AssetSingleton.h"
 #include "src/assets/AssetType.h"
 
 namespace Framework::Asset {
@@ -26,15 +26,15 @@ public:
 
 // What a load of T hands out: a live copy for object templates, a shared asset for everything else.
 template <class T>
-using ResHandle = std::conditional_t<std::is_same_v<T, Engine::GameObject>, Engine::GameObject*, std::shared_ptr<T>>;
+using ResHandle =
+    std::conditional_t<std::is_same_v<T, Engine::GameObject>, Engine::GameObject*, std::shared_ptr<T>>;
 
 // The one door through which the game obtains assets: by path ("Prefab/GameUI/Panel/GameStartPanel")
 // and type, from the bundle the version file assigns to the path. Shared assets are counted per holder;
 // object templates hand out copies, and copies handed back are parked, inactive, in a pool under
 // "UnactiveContainer" and handed out again before any new copy is made.
-class Res : public AssetSingleton<Res> {
+class Res : public D_MonoSingleton<Res> {
 public:
-    static constexpr const char* TypeName = "Framework.Asset.Res";
     static inline Engine::Handle<Engine::GameObject> UnactiveContainer;
     static inline bool _init = false;
 
@@ -47,18 +47,18 @@ public:
     // The asset at the path, or null: a copy for templates (with cache, a parked copy when there is one,
     // tracked for recycling), the shared asset otherwise. Null without any effect once the program has
     // begun to quit. Raises ResError before Init.
-    template <class T>
-    static ResHandle<T> LoadResource(const std::string& name, bool cache = true) {
+    template <class T> static ResHandle<T> LoadResource(const std::string& name, bool cache = true) {
         std::shared_ptr<const AssetType> type = AssetTypes::Of<T>();
         return Cast<T>(LoadResource(type, name, cache));
     }
-    static AssetRef LoadResource(const std::shared_ptr<const AssetType>& type, const std::string& name, bool cache = true);
+    static AssetRef LoadResource(const std::shared_ptr<const AssetType>& type, const std::string& name,
+                                 bool cache = true);
     // The authoring tool's uncached load; finds nothing in the game.
-    template <class T>
-    static ResHandle<T> LoadResourceWithoutCache(const std::string& name) {
+    template <class T> static ResHandle<T> LoadResourceWithoutCache(const std::string& name) {
         return Cast<T>(LoadResourceWithoutCache(AssetTypes::Of<T>(), name));
     }
-    static AssetRef LoadResourceWithoutCache(const std::shared_ptr<const AssetType>& type, const std::string& name);
+    static AssetRef LoadResourceWithoutCache(const std::shared_ptr<const AssetType>& type,
+                                             const std::string& name);
     // The text of the text asset at the path, handed back at once; empty when there is none.
     static std::optional<std::string> LoadText(const std::string& path);
 
@@ -66,14 +66,12 @@ public:
     // its cache entry took it. An object the layer does not know is destroyed when it is a scene object
     // and left alone otherwise. False at once once the program has begun to quit.
     static bool Recycle(const Engine::Handle<Engine::Object>& uObject);
-    template <class T>
-    static bool Recycle(const std::shared_ptr<T>& asset) {
+    template <class T> static bool Recycle(const std::shared_ptr<T>& asset) {
         return RecycleRef(AssetRef::FromShared(asset, typeid(T)), true);
     }
     // The same after `delay` seconds of scaled game time.
     static void RecycleDelay(const Engine::Handle<Engine::Object>& uObject, float delay);
-    template <class T>
-    static void RecycleDelay(const std::shared_ptr<T>& asset, float delay) {
+    template <class T> static void RecycleDelay(const std::shared_ptr<T>& asset, float delay) {
         RecycleLater(AssetRef::FromShared(asset, typeid(T)), delay);
     }
 
@@ -89,7 +87,7 @@ public:
     // The name after the last "/"; empty when the path has no folder in front of the name.
     static std::optional<std::string> ParseAssetName(const std::string& path);
 
-    // Engine side.
+    // Takes the place of the base's creation hook: the containers and the pool node.
     void Awake() override;
 
     // Test side: the number of registered hand-outs, and the state of the flag as at program start.
@@ -104,8 +102,7 @@ private:
         std::shared_ptr<CachedObject> entry;
     };
 
-    template <class T>
-    static ResHandle<T> Cast(const AssetRef& ref) {
+    template <class T> static ResHandle<T> Cast(const AssetRef& ref) {
         if constexpr (std::is_same_v<T, Engine::GameObject>) {
             return ref.IsCopy() ? ref.Copy() : nullptr;
         } else {
@@ -116,7 +113,7 @@ private:
     static Res& Ready();
     static bool RecycleRef(const AssetRef& object, bool checkQuit);
     static void RecycleLater(AssetRef object, float delay);
-    Engine::Routine DelayedRecycle(AssetRef object, float delay);
+    static Engine::Routine DelayedRecycle(AssetRef object, float delay);
 
     std::unique_ptr<CachedAssetBundleContainer> _cachedAssetBundleContainer;
     std::unique_ptr<CachedEditorObjectContainer> _cachedEditorObjectContainer;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/Json.h"
-#include "src/assets/AssetLog.h"
 
 namespace Framework::Asset {
 namespace {
@@ -30,7 +30,8 @@ bool Read(const Engine::Json& json, Node& node, int depth) {
 }
 
 void Build(const Node& node, Engine::GameObject* go) {
-    for (const Node& child : node.children) Build(child, Engine::GameObject::Create(child.name, go));
+    for (const Node& child : node.children)
+        Build(child, Engine::GameObject::Create(child.name, go));
     if (!node.active) go->SetActive(false);
 }
 
@@ -40,7 +41,8 @@ std::shared_ptr<void> TemplateStandIn::Decode(const AssetData& data) {
     Engine::JsonParseResult parsed = Engine::ParseJson(Engine::ToText(data.Bytes));
     auto root = std::make_shared<Node>();
     if (!parsed || !Read(parsed.Value, *root, 0)) {
-        AssetLog::EngineError("The template " + data.EntryPath + " in " + data.BundleName + " is not a node tree");
+        Engine::Log::Error("The template " + data.EntryPath + " in " + data.BundleName +
+                           " is not a node tree");
         return nullptr;
     }
     if (root->name.empty()) root->name = data.Name;

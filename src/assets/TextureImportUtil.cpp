@@ -2,8 +2,10 @@
 
 int TextureImportUtil::textureMaxSize(TextureType type) {
     switch (type) {
-    case TextureType::ParticleTex: return 256;
-    case TextureType::Particle512Tex: return 512;
+    case TextureType::ParticleTex:
+        return 256;
+    case TextureType::Particle512Tex:
+        return 512;
     case TextureType::DEFAULT:
     case TextureType::UICommon:
     case TextureType::UIIcon:
@@ -12,7 +14,8 @@ int TextureImportUtil::textureMaxSize(TextureType type) {
     case TextureType::SceneTex:
     case TextureType::SceneSpriteTex:
     case TextureType::NormalTex:
-    case TextureType::TerrainMask: return 1024;
+    case TextureType::TerrainMask:
+        return 1024;
     }
     return 2048;
 }

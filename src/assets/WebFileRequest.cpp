@@ -15,7 +15,9 @@ WebFileRequest::LocalReader& Reader() {
     return reader;
 }
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 } // namespace
 
@@ -54,7 +56,11 @@ void WebFileRequest::Fail(std::string error) {
     Complete();
 }
 
-void WebFileRequest::SetHttpFetcher(HttpFetcher fetcher) { Fetcher() = std::move(fetcher); }
-void WebFileRequest::SetLocalReader(LocalReader reader) { Reader() = std::move(reader); }
+void WebFileRequest::SetHttpFetcher(HttpFetcher fetcher) {
+    Fetcher() = std::move(fetcher);
+}
+void WebFileRequest::SetLocalReader(LocalReader reader) {
+    Reader() = std::move(reader);
+}
 
 } // namespace Framework::Asset

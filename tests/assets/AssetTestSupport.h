@@ -15,6 +15,7 @@
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "src/app/GameConfig.h"
 #include "src/assets/ApplicationQuit.h"
 #include "src/assets/AssetBundleConfig.h"
 #include "src/assets/AssetBundleManager.h"
@@ -71,7 +72,9 @@ inline void WriteZip(const std::string& path, const Entries& entries) {
     if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + path);
 }
 
-inline std::string Md5Of(const std::string& path) { return Engine::Md5::HexOfFile(path).value_or(""); }
+inline std::string Md5Of(const std::string& path) {
+    return Engine::Md5::HexOfFile(path).value_or("");
+}
 
 // One bundle of a fixture: its name, entries, dependencies and release mode.
 struct BundleSpec {
@@ -83,7 +86,8 @@ struct BundleSpec {
 
 // Writes the bundles into `folder` and returns the version file that describes them (one group).
 inline AssetBundleVersionInfo WriteBundles(const std::string& folder, const std::string& version,
-                                           const std::vector<BundleSpec>& bundles, const std::string& group = "base") {
+                                           const std::vector<BundleSpec>& bundles,
+                                           const std::string& group = "base") {
     AssetBundleVersionInfo info;
     info.Version = version;
     info.Add(group, Framework::Asset::AssetBundleGroupInfo(group, true));
@@ -116,6 +120,10 @@ public:
         config->UseAssetBundle = true;
         config->EncryptKey = "Lantervale.Key16";
         AssetBundleConfig::internal_SetInstance(std::move(config));
+        // Debug logging on, so the tests can read the layer's debug lines.
+        auto game = std::make_unique<GameConfig>();
+        game->DebugEnable = true;
+        GameConfig::internal_SetInstance(std::move(game));
         Framework::Asset::Res::internal_Reset();
         Framework::Asset::AssetTypes::internal_Reset();
         Framework::Asset::ApplicationQuit::SetSource({});
@@ -130,6 +138,7 @@ public:
         Framework::Asset::WebFileRequest::SetLocalReader({});
         Framework::Asset::ApplicationQuit::SetSource({});
         AssetBundleConfig::internal_SetInstance(nullptr);
+        GameConfig::internal_Reset();
         Framework::Asset::FilePathTools::internal_Reset();
         Framework::Asset::AssetTypes::internal_Reset();
         Engine::PlayerPrefs::SetStore(std::move(m_previousPrefs));
@@ -138,8 +147,12 @@ public:
 
     Engine::Runtime& Runtime() { return *m_runtime; }
     std::string Root() const { return m_root.Path(); }
-    std::string BundleFolder() const { return Framework::Asset::FilePathTools::persistentDataPath_Platform(); }
-    std::string ShippedFolder() const { return Framework::Asset::FilePathTools::streamingAssetsPath_Platform(); }
+    std::string BundleFolder() const {
+        return Framework::Asset::FilePathTools::persistentDataPath_Platform();
+    }
+    std::string ShippedFolder() const {
+        return Framework::Asset::FilePathTools::streamingAssetsPath_Platform();
+    }
 
     // Writes the bundles into the bundle folder, makes their version file the one in use and opens Res.
     AssetBundleVersionInfo InstallBundles(const std::vector<BundleSpec>& bundles) {

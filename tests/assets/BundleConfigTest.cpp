@@ -33,9 +33,11 @@ TEST(BundleConfigTest, AppChannelAlwaysAnswersGooglePlayAndKeepsIt) {
 }
 
 TEST(BundleConfigTest, GroupLookupsVisitPiecesBeforeTheirEntry) {
-    BundleGroup group = Group({Cut("UI", false, {{"UI/Main", true}, {"UI\\Shop", false}}), MultiBundleInfo("Table", true)});
+    BundleGroup group =
+        Group({Cut("UI", false, {{"UI/Main", true}, {"UI\\Shop", false}}), MultiBundleInfo("Table", true)});
     EXPECT_EQ(group.GetBundlePaths(), (std::vector<std::string>{"UI/Main", "UI\\Shop", "UI", "Table"}));
-    EXPECT_EQ(group.GetBundlePaths(GetBundleMethod::OnlyBase), (std::vector<std::string>{"UI/Main", "Table"}));
+    EXPECT_EQ(group.GetBundlePaths(GetBundleMethod::OnlyBase),
+              (std::vector<std::string>{"UI/Main", "Table"}));
     ASSERT_NE(group.GetBundleInfo("ui/shop"), nullptr);
     EXPECT_EQ(group.GetBundleInfo("ui/shop")->Path, "UI\\Shop");
     EXPECT_TRUE(group.IsBaseBundle("ui/main"));
@@ -59,7 +61,8 @@ TEST(BundleConfigTest, ConfigLookupsUseExactPathsAndThePathRule) {
 
 TEST(BundleConfigTest, CuttingAFolderRebuildsPiecesOnlyWhenTheSwitchChanged) {
     TempFolder content;
-    for (const char* file : {"UI/Main/a.json", "UI/Shop/deep/b.json", "UI/c.json", "UI/c.json.meta", "UI/.DS_Store"})
+    for (const char* file :
+         {"UI/Main/a.json", "UI/Shop/deep/b.json", "UI/c.json", "UI/c.json.meta", "UI/.DS_Store"})
         Engine::Files::WriteText(content / file, "{}");
     Engine::Files::CreateDirectories(content / "UI/EmptyFolder");
     MultiBundleInfo entry("UI", true, ReleaseMode::Persistent);
@@ -103,7 +106,8 @@ TEST(BundleConfigTest, SettingsAreReadFromTheBuiltInResourcesOrFallBackToDefault
 }
 
 TEST(BundleConfigTest, TheShippedSettingsParse) {
-    auto config = AssetBundleConfig::LoadFromFile(std::string(LV_SOURCE_DIR) + "/content/builtin/Settings/AssetBundleConfig.json");
+    auto config = AssetBundleConfig::LoadFromFile(std::string(LV_SOURCE_DIR) +
+                                                  "/content/builtin/Settings/AssetBundleConfig.json");
     ASSERT_TRUE(config);
     EXPECT_TRUE(config->UseAssetBundle);
     EXPECT_EQ(config->EncryptKey.size(), 16u);
@@ -112,10 +116,12 @@ TEST(BundleConfigTest, TheShippedSettingsParse) {
 
 TEST(TextureImportUtilTest, LargestSizePerKind) {
     const std::pair<TextureType, int> cases[] = {
-        {TextureType::DEFAULT, 1024},       {TextureType::Spine, 1024},    {TextureType::ParticleTex, 256},
-        {TextureType::Particle512Tex, 512}, {TextureType::TerrainMask, 1024}, {static_cast<TextureType>(42), 2048},
+        {TextureType::DEFAULT, 1024},     {TextureType::Spine, 1024},
+        {TextureType::ParticleTex, 256},  {TextureType::Particle512Tex, 512},
+        {TextureType::TerrainMask, 1024}, {static_cast<TextureType>(42), 2048},
     };
-    for (const auto& [type, size] : cases) EXPECT_EQ(TextureImportUtil::textureMaxSize(type), size);
+    for (const auto& [type, size] : cases)
+        EXPECT_EQ(TextureImportUtil::textureMaxSize(type), size);
 }
 
 } // namespace

@@ -33,14 +33,16 @@ CommandRun Command(const std::string& command) {
     if (!pipe) return run;
     std::array<char, 4096> buffer;
     size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), n);
     const int raw = ::pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
 }
 
 CommandRun Bundle(const std::string& config, const std::string& content, const std::string& out) {
-    return Command("'" + kBundler + "' --config '" + config + "' --content '" + content + "' --out '" + out + "'");
+    return Command("'" + kBundler + "' --config '" + config + "' --content '" + content + "' --out '" + out +
+                   "'");
 }
 
 // md5sum's own answer, so the check does not lean on the code that wrote the hashes.
@@ -61,11 +63,12 @@ TEST_F(BundlerTest, EveryBundleMatchesItsHashAndSizeInTheVersionFile) {
     const std::string out = temp / "shipped/android";
     CommandRun run = Bundle(kFixture + "/AssetBundleConfig.json", kFixture + "/content", out);
     ASSERT_EQ(run.status, 0) << run.output;
-    auto version = AssetBundleVersionInfo::FromText(Engine::Files::ReadText(out + "/Version.txt").value_or(""));
+    auto version =
+        AssetBundleVersionInfo::FromText(Engine::Files::ReadText(out + "/Version.txt").value_or(""));
     ASSERT_TRUE(version);
     EXPECT_EQ(version->Version, "1.2.3");
-    EXPECT_EQ(version->GetAllBundles(), (std::vector<std::string>{"table", "prefab/common", "prefab/ui", "texture/icons",
-                                                                  "audio/music"}));
+    EXPECT_EQ(version->GetAllBundles(), (std::vector<std::string>{"table", "prefab/common", "prefab/ui",
+                                                                  "texture/icons", "audio/music"}));
     for (const std::string& group : version->GetGroupNames())
         for (const auto& [name, entry] : version->GetGroup(group)->AssetBundles) {
             const std::string file = out + "/" + name;
@@ -91,7 +94,8 @@ TEST_F(BundlerTest, EveryBundleMatchesItsHashAndSizeInTheVersionFile) {
 
 TEST_F(BundlerTest, WhatItBuildsIsWhatTheGameLoads) {
     AssetEnvironment env;
-    ASSERT_EQ(Bundle(kFixture + "/AssetBundleConfig.json", kFixture + "/content", env.ShippedFolder()).status, 0);
+    ASSERT_EQ(Bundle(kFixture + "/AssetBundleConfig.json", kFixture + "/content", env.ShippedFolder()).status,
+              0);
     AssetBundleManager* manager = AssetBundleManager::Inst();
     Engine::Coroutine routine = manager->StartCoroutine(manager->Init());
     env.Runtime().StepFrames(2);
@@ -119,20 +123,31 @@ TEST_F(BundlerTest, RefusesUnsafeNamesDuplicateAssetNamesAndCutsThePathRuleWould
         {"dot dot", R"([{"Path": "Table/../Prefab"}])", {}, "is absolute or contains \"..\""},
         {"dot dot in a piece", R"([{"Path": "..", "Multiple": true}])", {}, "is absolute or contains \"..\""},
         {"same name", R"([{"Path": "Table"}])", {"Table/Sub/Goods.txt"}, "holds two assets named \"goods\""},
-        {"same name in other case", R"([{"Path": "Table"}])", {"Table/GOODS.txt"}, "holds two assets named \"goods\""},
-        {"outer bundle first", R"([{"Path": "Prefab"}, {"Path": "Prefab/UI"}])", {},
-         "\"Prefab/UI/Panel.json\" is packed into bundle \"prefab/ui\" but the path rule looks for it in bundle \"prefab\""},
-        {"name found inside another path", R"([{"Path": "UI"}, {"Path": "Ab"}])", {"UI/a.json", "Ab/UI/x.json"},
+        {"same name in other case",
+         R"([{"Path": "Table"}])",
+         {"Table/GOODS.txt"},
+         "holds two assets named \"goods\""},
+        {"outer bundle first",
+         R"([{"Path": "Prefab"}, {"Path": "Prefab/UI"}])",
+         {},
+         "\"Prefab/UI/Panel.json\" is packed into bundle \"prefab/ui\" but the path rule looks for it in "
+         "bundle \"prefab\""},
+        {"name found inside another path",
+         R"([{"Path": "UI"}, {"Path": "Ab"}])",
+         {"UI/a.json", "Ab/UI/x.json"},
          "\"Ab/UI/x.json\" is packed into bundle \"ab\" but the path rule looks for it in bundle \"ui\""},
         {"twice", R"([{"Path": "Table"}, {"Path": "table"}])", {}, "configured twice"},
     };
     for (const Case& c : cases) {
         TempFolder work;
         ASSERT_EQ(Command("cp -r '" + kFixture + "/content' '" + work.Path() + "/content'").status, 0);
-        for (const std::string& file : c.extraFiles) Engine::Files::WriteText(work / ("content/" + file), "{}");
+        for (const std::string& file : c.extraFiles)
+            Engine::Files::WriteText(work / ("content/" + file), "{}");
         const std::string config = work / "config.json";
-        Engine::Files::WriteText(config, std::string(R"({"AssetVersion": "1.0.0", "Groups": [{"GroupName": "g", "bundleInfos": )") +
-                                             c.bundles + "}]}");
+        Engine::Files::WriteText(
+            config,
+            std::string(R"({"AssetVersion": "1.0.0", "Groups": [{"GroupName": "g", "bundleInfos": )") +
+                c.bundles + "}]}");
         CommandRun run = Bundle(config, work / "content", work / "out");
         EXPECT_EQ(run.status, 1) << c.name << "\n" << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << "\n" << run.output;
@@ -142,11 +157,13 @@ TEST_F(BundlerTest, RefusesUnsafeNamesDuplicateAssetNamesAndCutsThePathRuleWould
 
 TEST_F(BundlerTest, AssetsOutsideEveryBundleAndMissingFoldersAreNotedNotFatal) {
     const std::string config = temp / "config.json";
-    Engine::Files::WriteText(config, R"({"AssetVersion": "1.0.0", "Groups": [{"GroupName": "g", "bundleInfos": [
+    Engine::Files::WriteText(config,
+                             R"({"AssetVersion": "1.0.0", "Groups": [{"GroupName": "g", "bundleInfos": [
         {"Path": "Table"}, {"Path": "NotThere"}]}]})");
     CommandRun run = Bundle(config, kFixture + "/content", temp / "out");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("\"Prefab/UI/Panel.json\" is in no configured bundle"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"Prefab/UI/Panel.json\" is in no configured bundle"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("\"NotThere\" names nothing"), std::string::npos) << run.output;
     EXPECT_EQ(Bundle(config, kFixture + "/content", "").status, 2) << "usage";
     Engine::Files::WriteText(config, R"({"AssetVersion": "1.0"})");

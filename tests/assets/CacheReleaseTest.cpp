@@ -94,7 +94,11 @@ TEST(CacheReleaseModeTest, HandBacksFollowTheReleaseModeAndTheImmediateSwitch) {
         local.InstallBundles({{"ui/x", {{"Node.json", kNode}}, {}, c.mode}});
         GameObject* first = Res::LoadResource<GameObject>("UI/X/Node");
         EXPECT_TRUE(Res::Recycle(first)) << c.name;
-        EXPECT_EQ(Res::Inst()->internal_Bundles()->GetCachedAssetBundle("ui/x")->GetCachedObject("Node")->unactiveCopies.empty(),
+        EXPECT_EQ(Res::Inst()
+                      ->internal_Bundles()
+                      ->GetCachedAssetBundle("ui/x")
+                      ->GetCachedObject("Node")
+                      ->unactiveCopies.empty(),
                   !c.reused)
             << c.name;
         EXPECT_EQ(Res::LoadResource<GameObject>("UI/X/Node") == first, c.reused) << c.name;
@@ -118,7 +122,9 @@ TEST_F(CacheReleaseTest, ACopyHandedBackAfterUnloadAllIsDestroyedAtOnce) {
 }
 
 TEST_F(CacheReleaseTest, DependenciesOpenDepthFirstEachOnceAndACycleEnds) {
-    env.InstallBundles({{"a", {{"One.json", kNode}}, {"b"}}, {"b", {{"Two.json", kNode}}, {"c", "a"}}, {"c", {{"Three.json", kNode}}}});
+    env.InstallBundles({{"a", {{"One.json", kNode}}, {"b"}},
+                        {"b", {{"Two.json", kNode}}, {"c", "a"}},
+                        {"c", {{"Three.json", kNode}}}});
     ASSERT_NE(Res::LoadResource<GameObject>("A/One"), nullptr);
     EXPECT_EQ(Bundles().CachedAssetBundleDictionary.Keys(), (std::vector<std::string>{"a", "b", "c"}));
 }

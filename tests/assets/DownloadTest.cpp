@@ -20,7 +20,8 @@ protected:
         return path;
     }
     // Runs one whole-file fetch to its end; the progress record tells whether it counted as done.
-    std::shared_ptr<ProgressInfo> Fetch(const std::string& name, const std::string& locator, const std::string& md5) {
+    std::shared_ptr<ProgressInfo> Fetch(const std::string& name, const std::string& locator,
+                                        const std::string& md5) {
         auto progress = std::make_shared<ProgressInfo>();
         int completions = 0;
         Engine::Coroutine routine = DownloadManager::Inst()->StartCoroutine(DownloadManager::DownLoadFile(
@@ -30,7 +31,9 @@ protected:
         EXPECT_EQ(completions, 1);
         return progress;
     }
-    std::string Dest(const std::string& name) { return Engine::Files::ReadText(env.Root() + "/dest/" + name).value_or("<none>"); }
+    std::string Dest(const std::string& name) {
+        return Engine::Files::ReadText(env.Root() + "/dest/" + name).value_or("<none>");
+    }
 
     AssetEnvironment env;
 };
@@ -39,19 +42,23 @@ TEST_F(DownloadTest, AFileCountsAsDoneOnlyWhenItsBodyMatchesItsHashAndWasWritten
     const std::string body = "bundle bytes";
     const std::string md5 = Engine::Md5::Hex(body);
     std::string upper = md5;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     struct Case {
         const char* name;
         std::string hash;
         bool done;
     };
-    const Case cases[] = {{"matching", md5, true}, {"upper case", upper, true}, {"no hash known", "", true},
+    const Case cases[] = {{"matching", md5, true},
+                          {"upper case", upper, true},
+                          {"no hash known", "", true},
                           {"wrong", Engine::Md5::Hex("other"), false}};
     for (const Case& c : cases) {
         Engine::Files::WriteText(env.Root() + "/dest/sub/file", "earlier");
         auto progress = Fetch("sub/file", "file://" + Source("file", body), c.hash);
         EXPECT_EQ(progress->curIndexDone(), c.done) << c.name;
-        EXPECT_EQ(Dest("sub/file"), c.done ? body : "earlier") << c.name << ": a rejected body leaves the earlier file";
+        EXPECT_EQ(Dest("sub/file"), c.done ? body : "earlier")
+            << c.name << ": a rejected body leaves the earlier file";
     }
 }
 
@@ -70,7 +77,8 @@ TEST_F(DownloadTest, FailedRequestsAndUnsafeNamesCountAsNotDone) {
 
 TEST_F(DownloadTest, ARequestThatTakesFramesReportsItsProgressMeanwhile) {
     std::shared_ptr<WebFileRequest> pending;
-    WebFileRequest::SetLocalReader([&](const std::string&, std::shared_ptr<WebFileRequest> request) { pending = request; });
+    WebFileRequest::SetLocalReader(
+        [&](const std::string&, std::shared_ptr<WebFileRequest> request) { pending = request; });
     auto progress = std::make_shared<ProgressInfo>();
     bool completed = false;
     DownloadManager::Inst()->StartCoroutine(
@@ -92,7 +100,8 @@ TEST_F(DownloadTest, ABatchEmptiesTheTargetAndReportsOnceAfterTheLastFileEvenWit
     Engine::Files::WriteText(env.Root() + "/dest/stale", "stale");
     int calls = 0;
     std::vector<std::string> failed;
-    DownloadManager::DownloadBatchFiles(env.Root() + "/source", env.Root() + "/dest", {"a", "missing", "dir/b"},
+    DownloadManager::DownloadBatchFiles(env.Root() + "/source", env.Root() + "/dest",
+                                        {"a", "missing", "dir/b"},
                                         [&](const std::vector<std::string>& f) {
                                             ++calls;
                                             failed = f;

@@ -55,7 +55,8 @@ TEST(FileUtilTest, GetFilesListsSubFoldersFirstAndNeverMetaFiles) {
     Engine::Files::WriteText(folder / "top.txt", "");
     Engine::Files::WriteText(folder / "top.txt.meta", "");
     Engine::Files::WriteText(folder / "sub/inner.txt", "");
-    EXPECT_EQ(FileUtil::GetFiles(folder.Path()), (std::vector<std::string>{folder / "sub/inner.txt", folder / "top.txt"}));
+    EXPECT_EQ(FileUtil::GetFiles(folder.Path()),
+              (std::vector<std::string>{folder / "sub/inner.txt", folder / "top.txt"}));
     EXPECT_TRUE(FileUtil::GetFiles(folder / "none").empty());
 }
 

@@ -23,7 +23,8 @@ struct FakeSprite {
     std::string name;
 };
 
-const char* const kPanel = R"({"name": "Panel", "children": [{"name": "root"}, {"name": "hidden", "active": false}]})";
+const char* const kPanel =
+    R"({"name": "Panel", "children": [{"name": "root"}, {"name": "hidden", "active": false}]})";
 
 class ResTest : public ::testing::Test {
 protected:
@@ -33,10 +34,11 @@ protected:
         });
     }
     void Install() {
-        env.InstallBundles({{"prefab/ui", {{"Panel.json", kPanel}, {"Odd.json", R"({"name": "Odd(Clone)One"})"}}},
-                            {"table", {{"Goods.json", R"([{"id": 1}])"}}},
-                            {"texture/icons", {{"Coin.png", "not really a png"}}},
-                            {"texture/missing", {}}});
+        env.InstallBundles(
+            {{"prefab/ui", {{"Panel.json", kPanel}, {"Odd.json", R"({"name": "Odd(Clone)One"})"}}},
+             {"table", {{"Goods.json", R"([{"id": 1}])"}}},
+             {"texture/icons", {{"Coin.png", "not really a png"}}},
+             {"texture/missing", {}}});
     }
     std::shared_ptr<CachedObject> Entry(const std::string& bundle, const std::string& asset) {
         auto* cached = Res::Inst()->internal_Bundles()->GetCachedAssetBundle(bundle);
@@ -58,13 +60,15 @@ TEST_F(ResTest, SingletonLivesOnItsOwnPersistentObjectWithAnInactivePool) {
 }
 
 TEST_F(ResTest, LoadBeforeInitRaisesAndTheSameLoadSucceedsAfterIt) {
-    AssetBundleVersionInfo info = WriteBundles(env.BundleFolder(), "1.0.0", {{"table", {{"Goods.json", "[]"}}}});
+    AssetBundleVersionInfo info =
+        WriteBundles(env.BundleFolder(), "1.0.0", {{"table", {{"Goods.json", "[]"}}}});
     Framework::Asset::AssetBundleManager::Inst()->internal_SetVersionInfo(info);
     try {
         Res::LoadResource<TextAsset>("Table/Goods");
         FAIL() << "no error raised";
     } catch (const ResError& e) {
-        EXPECT_STREQ(e.what(), "Res has not initialised,It can be used after initialised in GameController !");
+        EXPECT_STREQ(e.what(),
+                     "Res has not initialised,It can be used after initialised in GameController !");
     }
     EXPECT_THROW(Res::Recycle(GameObject::Create("x")), ResError);
     EXPECT_THROW(Res::Inst()->Release(), ResError);
@@ -89,9 +93,8 @@ TEST_F(ResTest, PathsNeedAFolderInFrontOfTheName) {
         bool found;
     };
     const Case cases[] = {
-        {"Prefab/UI/Panel", true}, {"prefab/ui/panel", true}, {"Prefab\\UI\\Panel", false},
-        {"Panel", false},          {"/Panel", false},         {"Prefab/UI/", false},
-        {"Prefab/UI/Nothing", false},
+        {"Prefab/UI/Panel", true}, {"prefab/ui/panel", true}, {"Prefab\\UI\\Panel", false}, {"Panel", false},
+        {"/Panel", false},         {"Prefab/UI/", false},     {"Prefab/UI/Nothing", false},
     };
     for (const Case& c : cases) {
         GameObject* go = Res::LoadResource<GameObject>(c.path, false);
@@ -206,13 +209,15 @@ TEST_F(ResTest, AMissingBundleFileOrPathIsLoggedOnEveryTry) {
     EXPECT_EQ(Res::LoadResource<FakeSprite>("Texture/Missing/Coin"), nullptr);
     int missing = 0;
     for (const auto& line : log.Lines())
-        if (line.text.find("AssetBundle __" + env.BundleFolder() + "/texture/missing__ is not exist") != std::string::npos)
+        if (line.text.find("AssetBundle __" + env.BundleFolder() + "/texture/missing__ is not exist") !=
+            std::string::npos)
             ++missing;
     EXPECT_EQ(missing, 2);
 
     EXPECT_EQ(Res::LoadResource<TextAsset>("Nowhere/Goods"), nullptr);
-    EXPECT_TRUE(log.Contains("Res.LoadResource(),AssetBundleManager.GueessBundleByAssetName can't find the AssetBundle "
-                             "container the asset :__ Nowhere/Goods __"));
+    EXPECT_TRUE(log.Contains(
+        "Res.LoadResource(),AssetBundleManager.GueessBundleByAssetName can't find the AssetBundle "
+        "container the asset :__ Nowhere/Goods __"));
 }
 
 TEST_F(ResTest, ObjectsTheLayerDoesNotKnowAreDestroyedOrLeftAlone) {

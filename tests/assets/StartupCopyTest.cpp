@@ -22,32 +22,38 @@ const std::vector<BundleSpec> kShipped = {
 class StartupCopyTest : public ::testing::Test {
 protected:
     // Writes the package's bundles and version file.
-    AssetBundleVersionInfo Ship(const std::string& version, const std::vector<BundleSpec>& bundles = kShipped) {
+    AssetBundleVersionInfo Ship(const std::string& version,
+                                const std::vector<BundleSpec>& bundles = kShipped) {
         AssetBundleVersionInfo info = WriteBundles(env.ShippedFolder(), version, bundles);
         WriteVersionFile(env.ShippedFolder(), info);
         return info;
     }
     // A bundle folder as an earlier run left it, with a file only that run had.
     void Previous(const std::string& version) {
-        AssetBundleVersionInfo info = WriteBundles(env.BundleFolder(), version, {{"table", {{"Goods.json", "old goods"}}}});
+        AssetBundleVersionInfo info =
+            WriteBundles(env.BundleFolder(), version, {{"table", {{"Goods.json", "old goods"}}}});
         WriteVersionFile(env.BundleFolder(), info);
         Engine::Files::WriteText(env.BundleFolder() + "/downloaded/extra", "from an update");
     }
     void RunInit() {
         AssetBundleManager* manager = AssetBundleManager::Inst();
         Engine::Coroutine routine = manager->StartCoroutine(manager->Init());
-        for (int frame = 0; frame < 10 && routine.IsRunning(); ++frame) env.Runtime().StepFrames(1);
+        for (int frame = 0; frame < 10 && routine.IsRunning(); ++frame)
+            env.Runtime().StepFrames(1);
         ASSERT_FALSE(routine.IsRunning()) << "the start-up routine must end";
     }
     std::string Folder(const std::string& name) const { return env.BundleFolder() + "/" + name; }
-    std::string VersionText() const { return Engine::Files::ReadText(Folder("Version.txt")).value_or("<none>"); }
+    std::string VersionText() const {
+        return Engine::Files::ReadText(Folder("Version.txt")).value_or("<none>");
+    }
     std::string ShippedVersionText() const {
         return Engine::Files::ReadText(env.ShippedFolder() + "/Version.txt").value_or("<none>");
     }
     void ExpectShippedCopy() {
         EXPECT_EQ(VersionText(), ShippedVersionText());
         for (const BundleSpec& bundle : kShipped)
-            EXPECT_EQ(Md5Of(Folder(bundle.name)), Md5Of(env.ShippedFolder() + "/" + bundle.name)) << bundle.name;
+            EXPECT_EQ(Md5Of(Folder(bundle.name)), Md5Of(env.ShippedFolder() + "/" + bundle.name))
+                << bundle.name;
         EXPECT_FALSE(Engine::Files::Exists(Folder("downloaded/extra"))) << "the folder is emptied first";
         EXPECT_FALSE(Engine::Files::Exists(AssetBundleManager::StagingFolder()));
         EXPECT_FALSE(Engine::Files::Exists(AssetBundleManager::ReplacedFolder()));
@@ -89,7 +95,8 @@ TEST(StartupCopyDecisionTest, TheShippedBundlesReplaceTheFolderOnlyWhenNewerOrWh
         local.Runtime().StepFrames(3);
         ASSERT_FALSE(routine.IsRunning()) << c.name;
         const std::string now = Engine::Files::ReadText(local.BundleFolder() + "/Version.txt").value_or("");
-        const std::string package = Engine::Files::ReadText(local.ShippedFolder() + "/Version.txt").value_or("");
+        const std::string package =
+            Engine::Files::ReadText(local.ShippedFolder() + "/Version.txt").value_or("");
         EXPECT_EQ(now == package, c.copied) << c.name;
         EXPECT_EQ(Engine::Files::Exists(local.BundleFolder() + "/texture/big"), c.copied) << c.name;
         EXPECT_EQ(manager->GetVersion(), c.inUse) << c.name;
@@ -113,7 +120,8 @@ TEST_F(StartupCopyTest, ACopyThatFailsHalfWayLeavesThePreviousFolderInUse) {
     Previous("1.0.2");
     int reads = 0;
     WebFileRequest::SetLocalReader([&](const std::string& path, std::shared_ptr<WebFileRequest> request) {
-        if (path.find("/shipped/") != std::string::npos && path.find("Version.txt") == std::string::npos && ++reads == 2) {
+        if (path.find("/shipped/") != std::string::npos && path.find("Version.txt") == std::string::npos &&
+            ++reads == 2) {
             request->Fail("device removed");
             return;
         }
@@ -146,7 +154,8 @@ TEST_F(StartupCopyTest, AShippedBundleThatDoesNotMatchItsHashIsRejected) {
 TEST_F(StartupCopyTest, HashesCompareWithoutRegardToLetterCase) {
     AssetBundleVersionInfo shipped = WriteBundles(env.ShippedFolder(), "1.0.3", kShipped);
     for (auto& [name, entry] : shipped.GetGroup("base")->AssetBundles)
-        for (char& c : entry.HashString) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : entry.HashString)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     WriteVersionFile(env.ShippedFolder(), shipped);
     RunInit();
     ExpectShippedCopy();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "src/assets/AssetBundleVersionInfo.h"
-#include "src/assets/VersionText.h"
 
 namespace AssetTest {
 namespace {
@@ -11,14 +10,14 @@ using Framework::Asset::AssetBundleGroupInfo;
 using Framework::Asset::AssetBundleInfo;
 using Framework::Asset::AssetBundleVersionInfo;
 using Framework::Asset::ReleaseMode;
-using Framework::Asset::VersionText;
 
 AssetBundleVersionInfo Document(const std::vector<std::pair<std::string, std::vector<std::string>>>& groups) {
     AssetBundleVersionInfo info;
     info.Version = "1.0.0";
     for (const auto& [group, bundles] : groups) {
         AssetBundleGroupInfo g(group, true);
-        for (const std::string& name : bundles) g.Add(name, AssetBundleInfo(ReleaseMode::Common, name));
+        for (const std::string& name : bundles)
+            g.Add(name, AssetBundleInfo(ReleaseMode::Common, name));
         info.Add(group, g);
     }
     return info;
@@ -34,11 +33,11 @@ TEST(VersionFilePathRuleTest, MapsPathsToTheFirstMatchingBundleInFileOrder) {
     const Case cases[] = {
         {"ui/common/panel/start", "ui/common"}, // the first match wins, not the exact one in B
         {"ui/common/panel/start/x", "ui/common"},
-        {"ui/common", "ui/common"},             // equality
-        {"ui/common/", "ui"},                   // one longer than "ui/common": not its folder test
+        {"ui/common", "ui/common"}, // equality
+        {"ui/common/", "ui"},       // one longer than "ui/common": not its folder test
         {"ui/commonx/y", "ui"},
-        {"ab/ui/x", "ui"},                      // "/" at index 2 and "ui" anywhere in the path
-        {"menu/ui/x", ""},                      // index 2 holds a letter
+        {"ab/ui/x", "ui"}, // "/" at index 2 and "ui" anywhere in the path
+        {"menu/ui/x", ""}, // index 2 holds a letter
         {"texture/icons/coin", "texture/icons/coin"},
         {"texture/icons/coins", ""},
         {"ui", "ui"},
@@ -112,7 +111,8 @@ TEST(VersionFileReadingTest, RefusesBundleNamesThatWouldLeaveTheBundleFolder) {
 
 TEST(VersionFileReadingTest, TextThatIsNotAnObjectGivesNothing) {
     Engine::LogCapture log;
-    for (const char* text : {"", "not json", "[]", "\"1.0.0\""}) EXPECT_FALSE(AssetBundleVersionInfo::FromText(text)) << text;
+    for (const char* text : {"", "not json", "[]", "\"1.0.0\""})
+        EXPECT_FALSE(AssetBundleVersionInfo::FromText(text)) << text;
 }
 
 TEST(VersionFileLookupTest, GroupAndBundleLookupsAnswerEmptyForMissingNames) {
@@ -141,9 +141,11 @@ TEST(VersionFileLookupTest, GroupAndBundleLookupsAnswerEmptyForMissingNames) {
 
 TEST(VersionFileLookupTest, NonBaseGroupsSortByTheNumberAfterTheUnderscore) {
     AssetBundleVersionInfo info;
-    for (const char* name : {"plain", "level_10", "base_0", "level_2", "level_x"}) info.Add(name, AssetBundleGroupInfo(name, false));
+    for (const char* name : {"plain", "level_10", "base_0", "level_2", "level_x"})
+        info.Add(name, AssetBundleGroupInfo(name, false));
     info.GetGroup("base_0")->BaseGroup = true;
-    EXPECT_EQ(info.GetNotBaseGroupNames(), (std::vector<std::string>{"level_x", "level_2", "level_10", "plain"}));
+    EXPECT_EQ(info.GetNotBaseGroupNames(),
+              (std::vector<std::string>{"level_x", "level_2", "level_10", "plain"}));
     EXPECT_EQ(AssetBundleVersionInfo::getNameIndex("a_3_9"), 3);
 }
 
@@ -168,27 +170,10 @@ TEST(VersionFileLookupTest, EntriesCompareByModeNameHashAndDependenciesOnly) {
     EXPECT_EQ(refreshed.HashString, "h");
 }
 
-TEST(VersionTextTest, ComparesTheFirstThreePartsAsNumbers) {
-    struct Case {
-        const char* a;
-        const char* b;
-        std::optional<int> result;
-    };
-    const Case cases[] = {
-        {"1.0.3", "1.0.2", 1}, {"1.0.3", "1.0.10", -1}, {"1.0.3", "1.0.3", 0}, {"1.2.10", "1.2.9", 1},
-        {"1.2.3.9", "1.2.3.1", 0}, {"1.0", "1.0.0", std::nullopt}, {"1.a.0", "1.0.0", std::nullopt},
-        {"", "1.0.0", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(VersionText::Compare(c.a, c.b), c.result) << c.a << " vs " << c.b;
-
-    Engine::LogCapture log;
-    EXPECT_EQ(VersionText::SubAssetVersionIncrease("1.0.9"), "1.0.10");
-    EXPECT_EQ(VersionText::SubAssetVersionIncrease("1.0.3.7"), "1.0.4");
-    EXPECT_EQ(VersionText::SubAssetVersionIncrease("1.0"), "1.0");
-    EXPECT_TRUE(log.Contains("Asset version formate error "));
+TEST(VersionFileLookupTest, RaisingTheAssetVersionRaisesItsThirdNumber) {
     AssetBundleVersionInfo info;
-    info.Version = "2.0.1";
-    EXPECT_EQ(info.SubAssetVersionIncrease().Version, "2.0.2");
+    info.Version = "2.0.9";
+    EXPECT_EQ(info.SubAssetVersionIncrease().Version, "2.0.10");
 }
 
 } // namespace

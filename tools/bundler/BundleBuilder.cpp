@@ -25,10 +25,11 @@ std::string Escaped(const std::string& path) {
     return out;
 }
 
-bool WriteDepFile(const std::string& depFile, const std::string& target, const std::vector<std::string>& inputs,
-                  std::string* error) {
+bool WriteDepFile(const std::string& depFile, const std::string& target,
+                  const std::vector<std::string>& inputs, std::string* error) {
     std::string text = Escaped(target) + ":";
-    for (const std::string& input : inputs) text += " \\\n  " + Escaped(input);
+    for (const std::string& input : inputs)
+        text += " \\\n  " + Escaped(input);
     text += "\n";
     return Engine::Files::WriteText(depFile, text, error);
 }
@@ -83,7 +84,8 @@ bool BundleBuilder::Run() {
     }
 
     const std::string versionFile = m_options.OutFolder + "/Version.txt";
-    const std::string text = Engine::Serializer::ToString(version, Engine::NameMode::CamelCase, Engine::JsonStyle::Pretty);
+    const std::string text =
+        Engine::Serializer::ToString(version, Engine::NameMode::CamelCase, Engine::JsonStyle::Pretty);
     if (!Engine::Files::WriteAtomic(versionFile, text + "\n", &error)) {
         m_errors.push_back("cannot write " + versionFile + ": " + error);
         return false;

@@ -9,8 +9,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Paths.h"
+#include "src/app/CommonUtil.h"
 #include "src/assets/FilePathTools.h"
-#include "src/assets/VersionText.h"
 
 namespace Bundler {
 namespace fs = std::filesystem;
@@ -30,7 +30,9 @@ std::string WithoutExtension(const std::string& path) {
     return p.has_extension() ? (p.parent_path() / p.stem()).generic_string() : path;
 }
 
-bool Skipped(const fs::path& file) { return file.extension() == ".meta" || file.filename() == ".DS_Store"; }
+bool Skipped(const fs::path& file) {
+    return file.extension() == ".meta" || file.filename() == ".DS_Store";
+}
 
 // Every file below the content folder, relative, "/" separated, sorted.
 std::vector<std::string> ContentFiles(const std::string& content, BundlePlan& plan) {
@@ -54,13 +56,16 @@ std::vector<std::string> ContentFiles(const std::string& content, BundlePlan& pl
 void CollectStrings(const Engine::Json& json, std::set<std::string>& out) {
     if (json.is_string()) {
         const std::string& text = json.get_ref<const std::string&>();
-        if (text.find('/') != std::string::npos && text.size() < 512) out.insert(Lower(FilePathTools::NormalizePath(text)));
+        if (text.find('/') != std::string::npos && text.size() < 512)
+            out.insert(Lower(FilePathTools::NormalizePath(text)));
     } else if (json.is_structured()) {
-        for (const auto& item : json) CollectStrings(item, out);
+        for (const auto& item : json)
+            CollectStrings(item, out);
     }
 }
 
-void FindDependencies(BundlePlan& plan, const std::string& content, const std::map<std::string, size_t>& bundleOfAsset) {
+void FindDependencies(BundlePlan& plan, const std::string& content,
+                      const std::map<std::string, size_t>& bundleOfAsset) {
     for (size_t index = 0; index < plan.Bundles.size(); ++index) {
         PlannedBundle& bundle = plan.Bundles[index];
         std::set<std::string> dependencies;
@@ -82,12 +87,12 @@ void FindDependencies(BundlePlan& plan, const std::string& content, const std::m
 
 } // namespace
 
-BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content, std::vector<std::string>& errors,
-                            std::vector<std::string>& notes) {
+BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content,
+                            std::vector<std::string>& errors, std::vector<std::string>& notes) {
     BundlePlan plan;
     plan.Version = config.AssetVersion;
     plan.PreloadConditions = config.preloadConditions;
-    if (!Framework::Asset::VersionText::Compare(plan.Version, plan.Version))
+    if (!CommonUtil::TryCompareVersion(plan.Version, plan.Version))
         errors.push_back("AssetVersion \"" + plan.Version + "\" is not three dot-separated numbers");
 
     // Pieces of cut entries always follow the folders as they are now.
@@ -102,7 +107,8 @@ BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content
     std::set<std::string> groupNames;
     for (size_t g = 0; g < config.Groups.size(); ++g) {
         const BundleGroup& group = config.Groups[g];
-        if (!groupNames.insert(group.GroupName).second) errors.push_back("group \"" + group.GroupName + "\" is configured twice");
+        if (!groupNames.insert(group.GroupName).second)
+            errors.push_back("group \"" + group.GroupName + "\" is configured twice");
         plan.Groups.push_back({group.GroupName, group.BaseGroup});
         for (const std::string& configured : group.GetBundlePaths()) {
             const std::string path = FilePathTools::NormalizePath(configured);
@@ -178,7 +184,8 @@ BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content
         kept.push_back(std::move(plan.Bundles[i]));
     }
     plan.Bundles = std::move(kept);
-    for (auto& [resource, index] : bundleOfAsset) index = renumber.at(index);
+    for (auto& [resource, index] : bundleOfAsset)
+        index = renumber.at(index);
 
     for (const PlannedBundle& a : plan.Bundles)
         for (const PlannedBundle& b : plan.Bundles)
@@ -192,8 +199,8 @@ BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content
             const std::string name = Lower(fs::path(asset.File).stem().string());
             auto [it, inserted] = byName.emplace(name, asset.File);
             if (!inserted)
-                errors.push_back("bundle \"" + bundle.Name + "\" holds two assets named \"" + name + "\": " + it->second +
-                                 " and " + asset.File);
+                errors.push_back("bundle \"" + bundle.Name + "\" holds two assets named \"" + name +
+                                 "\": " + it->second + " and " + asset.File);
         }
     }
 
@@ -204,7 +211,8 @@ BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content
             if (found.AssetBundleName != bundle.Name)
                 errors.push_back("\"" + asset.File + "\" is packed into bundle \"" + bundle.Name +
                                  "\" but the path rule looks for it in " +
-                                 (found.isEmpty() ? std::string("no bundle") : "bundle \"" + found.AssetBundleName + "\"") +
+                                 (found.isEmpty() ? std::string("no bundle")
+                                                  : "bundle \"" + found.AssetBundleName + "\"") +
                                  "; reorder or rename the bundles");
         }
 
@@ -215,11 +223,13 @@ BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content
 AssetBundleVersionInfo BundlePlan::Describe() const {
     AssetBundleVersionInfo info;
     info.Version = Version;
-    for (const PlannedGroup& group : Groups) info.Add(group.Name, Framework::Asset::AssetBundleGroupInfo(group.Name, group.BaseGroup));
+    for (const PlannedGroup& group : Groups)
+        info.Add(group.Name, Framework::Asset::AssetBundleGroupInfo(group.Name, group.BaseGroup));
     for (const PlannedBundle& bundle : Bundles) {
         Framework::Asset::AssetBundleGroupInfo* group = info.GetGroup(Groups[bundle.Group].Name);
         if (group)
-            group->Add(bundle.Name, AssetBundleInfo(bundle.Mode, bundle.Name, bundle.Dependencies, "", bundle.BaseBundle, 0));
+            group->Add(bundle.Name, AssetBundleInfo(bundle.Mode, bundle.Name, bundle.Dependencies, "",
+                                                    bundle.BaseBundle, 0));
     }
     if (!PreloadConditions.empty()) info.preloadConditions = PreloadConditions;
     return info;

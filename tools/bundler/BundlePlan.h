@@ -16,9 +16,9 @@ struct PlannedAsset {
 
 // One bundle to write.
 struct PlannedBundle {
-    std::string Name;         // lower case, "/" separated; the archive's path in the output folder
+    std::string Name; // lower case, "/" separated; the archive's path in the output folder
     std::string ConfiguredPath;
-    bool IsFile = false;      // named after one asset rather than a folder
+    bool IsFile = false; // named after one asset rather than a folder
     size_t Group = 0;
     Framework::Asset::ReleaseMode Mode = Framework::Asset::ReleaseMode::Common;
     bool BaseBundle = false;
@@ -36,8 +36,8 @@ struct PlannedGroup {
 // run-time path rule finding every asset in the bundle it was packed into.
 class BundlePlan {
 public:
-    static BundlePlan Make(AssetBundleConfig config, const std::string& contentFolder, std::vector<std::string>& errors,
-                           std::vector<std::string>& notes);
+    static BundlePlan Make(AssetBundleConfig config, const std::string& contentFolder,
+                           std::vector<std::string>& errors, std::vector<std::string>& notes);
 
     std::string Version;
     std::vector<PlannedGroup> Groups;

@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
     }
     Bundler::BundleBuilder builder(options);
     const bool ok = builder.Run();
-    for (const std::string& note : builder.Notes()) std::fprintf(stderr, "lv_bundler: note: %s\n", note.c_str());
-    for (const std::string& error : builder.Errors()) std::fprintf(stderr, "lv_bundler: error: %s\n", error.c_str());
+    for (const std::string& note : builder.Notes())
+        std::fprintf(stderr, "lv_bundler: note: %s\n", note.c_str());
+    for (const std::string& error : builder.Errors())
+        std::fprintf(stderr, "lv_bundler: error: %s\n", error.c_str());
     return ok ? 0 : 1;
 }
