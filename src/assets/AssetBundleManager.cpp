@@ -24,6 +24,23 @@ bool HasValidVersion(const std::optional<AssetBundleVersionInfo>& info) {
     return info && CommonUtil::TryCompareVersion(info->Version, info->Version).has_value();
 }
 
+// A bundle file whose length disagrees with the size its version file recorded was cut short (a copy
+// that lost power before its data reached the disk leaves such files). Missing files are not judged:
+// bundles of groups that were never downloaded are missing by design.
+std::optional<std::string> TornBundle(const AssetBundleVersionInfo& info, const std::string& folder) {
+    for (const auto& [groupName, group] : info.assetBundleGroups)
+        for (const auto& [name, entry] : group.AssetBundles) {
+            if (entry.Size <= 0) continue;
+            std::optional<std::uint64_t> bytes = Engine::Files::FileSize(folder + "/" + name);
+            if (!bytes) continue;
+            // Rounded either way: writers of the file have recorded whole kilobytes both ways.
+            const auto floor = static_cast<int>(*bytes / 1024),
+                       ceil = static_cast<int>((*bytes + 1023) / 1024);
+            if (floor != entry.Size && ceil != entry.Size) return name;
+        }
+    return std::nullopt;
+}
+
 bool RenameFolder(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
@@ -69,6 +86,14 @@ Engine::Routine AssetBundleManager::Init() {
                                _oldPersistentVersionInfo->Version +
                                "\"; the shipped bundles replace its folder");
             _oldPersistentVersionInfo.reset();
+        }
+        if (_oldPersistentVersionInfo) {
+            if (auto torn =
+                    TornBundle(*_oldPersistentVersionInfo, FilePathTools::persistentDataPath_Platform())) {
+                Engine::Log::Error("The bundle " + *torn + " does not have the size " + persistentVersion +
+                                   " records; the shipped bundles replace its folder");
+                _oldPersistentVersionInfo.reset();
+            }
         }
     }
 

@@ -9,9 +9,22 @@
 #include "engine/routine/Awaitables.h"
 #include "src/app/DebugUtil.h"
 #include "src/assets/AssetUtils.h"
+#include "src/assets/LocalFileCopy.h"
 #include "src/assets/WebFileRequest.h"
 
 namespace Framework::Asset {
+
+namespace {
+
+bool IsRemote(const std::string& locator) {
+    return locator.rfind("http://", 0) == 0 || locator.rfind("https://", 0) == 0;
+}
+
+std::string WithoutFileScheme(const std::string& locator) {
+    return locator.rfind("file://", 0) == 0 ? locator.substr(7) : locator;
+}
+
+} // namespace
 
 void DownloadManager::Log(std::string_view text) {
     DebugUtil::Log("DownLoadManager: " + std::string(text));
@@ -100,6 +113,37 @@ void DownloadManager::DownloadBatchFiles(const std::string& sourceFolderName,
     for (const std::string& name : fileNames)
         Log("file Names:" + name);
     if (fileNames.empty()) {
+        if (batch->onComplete) batch->onComplete(batch->failed);
+        return;
+    }
+    if (!IsRemote(sourceFolderName)) {
+        // Files of the package or of local storage: copied side by side on worker threads while the
+        // caller waits, so a start-up copy costs about what copying the folder costs.
+        std::vector<LocalFileCopy::Job> jobs;
+        const std::string source = WithoutFileScheme(sourceFolderName);
+        for (const std::string& name : fileNames) {
+            auto hash = expectedMd5.find(name);
+            jobs.push_back(
+                {name, source + "/" + name, hash == expectedMd5.end() ? std::string() : hash->second});
+        }
+        std::vector<LocalFileCopy::Job> safe;
+        for (const LocalFileCopy::Job& job : jobs)
+            if (Engine::Paths::IsSafeRelativePath(job.Name)) safe.push_back(job);
+        std::vector<LocalFileCopy::Outcome> copied = LocalFileCopy::CopyAll(safe, desFolderName);
+        size_t at = 0;
+        for (const LocalFileCopy::Job& job : jobs) {
+            DebugUtil::Log("DownloadManager.DownLoadFile(filePath):" + job.Source);
+            if (!Engine::Paths::IsSafeRelativePath(job.Name)) {
+                DebugUtil::LogError("DownLoadFile: refused the file name " + job.Name + ": it would leave " +
+                                    desFolderName);
+                batch->failed.push_back(job.Name);
+                continue;
+            }
+            const LocalFileCopy::Outcome& outcome = copied[at++];
+            for (const auto& [type, text] : outcome.Lines)
+                type == Engine::LogType::Error ? DebugUtil::LogError(text) : DebugUtil::Log(text);
+            if (!outcome.Done) batch->failed.push_back(job.Name);
+        }
         if (batch->onComplete) batch->onComplete(batch->failed);
         return;
     }

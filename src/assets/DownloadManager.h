@@ -29,7 +29,8 @@ public:
     using BatchComplete = std::function<void(const std::vector<std::string>& failedFiles)>;
     // Empties desFolderName, then fetches every listed file from sourceFolderName into it, side by
     // side, each checked against its hash in expectedMd5 when listed there. onComlete runs once, after
-    // the last file was attempted (at once for an empty list).
+    // the last file was attempted (at once for an empty list). A local source folder is copied within
+    // the call; a remote one over later frames.
     static void DownloadBatchFiles(const std::string& sourceFolderName, const std::string& desFolderName,
                                    const std::vector<std::string>& fileNames, BatchComplete onComlete,
                                    const std::unordered_map<std::string, std::string>& expectedMd5 = {});

@@ -11,7 +11,6 @@ namespace {
 using Framework::Asset::AssetBundleManager;
 using Framework::Asset::Res;
 using Framework::Asset::TextAsset;
-using Framework::Asset::WebFileRequest;
 
 const std::vector<BundleSpec> kShipped = {
     {"table", {{"Goods.json", "shipped goods"}}},
@@ -118,16 +117,10 @@ TEST_F(StartupCopyTest, AfterACopyTheFolderHoldsExactlyTheShippedBundlesAndLoads
 TEST_F(StartupCopyTest, ACopyThatFailsHalfWayLeavesThePreviousFolderInUse) {
     Ship("1.0.3");
     Previous("1.0.2");
-    int reads = 0;
-    WebFileRequest::SetLocalReader([&](const std::string& path, std::shared_ptr<WebFileRequest> request) {
-        if (path.find("/shipped/") != std::string::npos && path.find("Version.txt") == std::string::npos &&
-            ++reads == 2) {
-            request->Fail("device removed");
-            return;
-        }
-        auto bytes = Engine::Files::ReadBytes(path);
-        bytes ? request->Succeed(std::move(*bytes)) : request->Fail("missing " + path);
-    });
+    // The second of three bundles cannot be read: the first is copied, the third too, the copy fails.
+    const std::string second = env.ShippedFolder() + "/prefab/ui";
+    std::filesystem::rename(second, second + ".away");
+    Engine::Files::CreateDirectories(second);
     Engine::LogCapture log;
     RunInit();
     ExpectPreviousKept("1.0.2");
@@ -136,7 +129,8 @@ TEST_F(StartupCopyTest, ACopyThatFailsHalfWayLeavesThePreviousFolderInUse) {
     EXPECT_EQ(Res::LoadResource<TextAsset>("Table/Goods")->Text(), "old goods");
 
     // The next start, with the package readable again, copies.
-    WebFileRequest::SetLocalReader({});
+    Engine::Files::DeleteDirectory(second);
+    std::filesystem::rename(second + ".away", second);
     RunInit();
     ExpectShippedCopy();
 }
@@ -182,6 +176,18 @@ TEST_F(StartupCopyTest, LeftoversOfAnInterruptedCopyAreNeverTakenAsCurrent) {
     RunInit();
     ExpectPreviousKept("1.0.3");
     EXPECT_FALSE(Engine::Files::Exists(AssetBundleManager::ReplacedFolder()));
+}
+
+TEST_F(StartupCopyTest, ABundleCutShortByALostWriteMakesTheFolderCountAsOutOfDate) {
+    Ship("1.0.3");
+    AssetBundleVersionInfo previous = WriteBundles(
+        env.BundleFolder(), "1.0.3", {{"texture/big", {{"Atlas.json", std::string(5000, 'y')}}}});
+    WriteVersionFile(env.BundleFolder(), previous);
+    Engine::Files::WriteText(Folder("texture/big"), "");
+    Engine::LogCapture log;
+    RunInit();
+    EXPECT_TRUE(log.Contains("The bundle texture/big does not have the size"));
+    EXPECT_EQ(VersionText(), ShippedVersionText());
 }
 
 TEST_F(StartupCopyTest, UnsafeBundleNamesInTheShippedVersionFileAreNotCopied) {
