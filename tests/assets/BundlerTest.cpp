@@ -41,8 +41,8 @@ CommandRun Command(const std::string& command) {
 }
 
 CommandRun Bundle(const std::string& config, const std::string& content, const std::string& out) {
-    return Command("'" + kBundler + "' --config '" + config + "' --content '" + content + "' --out '" + out +
-                   "'");
+    return Command("'" + kBundler + "' --verbose --config '" + config + "' --content '" + content +
+                   "' --out '" + out + "'");
 }
 
 // md5sum's own answer, so the check does not lean on the code that wrote the hashes.
@@ -168,6 +168,32 @@ TEST_F(BundlerTest, AssetsOutsideEveryBundleAndMissingFoldersAreNotedNotFatal) {
     EXPECT_EQ(Bundle(config, kFixture + "/content", "").status, 2) << "usage";
     Engine::Files::WriteText(config, R"({"AssetVersion": "1.0"})");
     EXPECT_EQ(Bundle(config, kFixture + "/content", temp / "out2").status, 1);
+}
+
+TEST_F(BundlerTest, TheBuildShipsCurrentBundlesThatServeEveryContentText) {
+    const std::string shipped = std::string(LV_RUNTIME_DIR) + "/shipped";
+    auto version = AssetBundleVersionInfo::FromText(
+        Engine::Files::ReadText(shipped + "/android/Version.txt").value_or(""));
+    ASSERT_TRUE(version) << "the build writes " << shipped << "/android/Version.txt";
+    for (const std::string& group : version->GetGroupNames())
+        for (const auto& [name, entry] : version->GetGroup(group)->AssetBundles)
+            EXPECT_EQ(Md5Sum(shipped + "/android/" + name), entry.HashString) << name;
+
+    AssetEnvironment env;
+    Engine::Paths::SetShippedFolder(shipped);
+    Framework::Asset::FilePathTools::internal_Reset();
+    AssetBundleManager* manager = AssetBundleManager::Inst();
+    Engine::Coroutine routine = manager->StartCoroutine(manager->Init());
+    env.Runtime().StepFrames(2);
+    ASSERT_FALSE(routine.IsRunning());
+    Res::Init();
+    const std::string content = std::string(LV_SOURCE_DIR) + "/content/bundles";
+    for (const std::string& file : Engine::Files::ListFiles(content)) {
+        if (!file.ends_with(".json")) continue;
+        std::string path = file.substr(content.size() + 1);
+        path.resize(path.size() - 5);
+        EXPECT_EQ(Res::LoadText(path), Engine::Files::ReadText(file)) << path;
+    }
 }
 
 } // namespace

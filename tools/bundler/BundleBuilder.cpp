@@ -42,7 +42,12 @@ bool BundleBuilder::Run() {
         m_errors.push_back("cannot read the bundle settings " + m_options.ConfigFile);
         return false;
     }
-    BundlePlan plan = BundlePlan::Make(*config, m_options.ContentFolder, m_errors, m_notes);
+    std::vector<std::string> notes, unbundled;
+    BundlePlan plan = BundlePlan::Make(*config, m_options.ContentFolder, m_errors, notes, unbundled);
+    for (std::string& note : notes)
+        m_notes.push_back({std::move(note), false});
+    for (std::string& note : unbundled)
+        m_notes.push_back({std::move(note), true});
     if (!m_errors.empty()) return false;
 
     // The output folder holds nothing but this build's bundles.

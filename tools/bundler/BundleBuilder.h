@@ -16,17 +16,22 @@ public:
         std::string DepFile;       // optional: make-style list of every input, for the build system
     };
 
+    struct Note {
+        std::string Text;
+        bool Important = false;
+    };
+
     explicit BundleBuilder(Options options) : m_options(std::move(options)) {}
 
     // True when the bundles were written. Errors() explains a refusal; Notes() lists what was skipped.
     bool Run();
     const std::vector<std::string>& Errors() const { return m_errors; }
-    const std::vector<std::string>& Notes() const { return m_notes; }
+    const std::vector<Note>& Notes() const { return m_notes; }
 
 private:
     Options m_options;
     std::vector<std::string> m_errors;
-    std::vector<std::string> m_notes;
+    std::vector<Note> m_notes;
 };
 
 } // namespace Bundler

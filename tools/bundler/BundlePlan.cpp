@@ -88,7 +88,8 @@ void FindDependencies(BundlePlan& plan, const std::string& content,
 } // namespace
 
 BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content,
-                            std::vector<std::string>& errors, std::vector<std::string>& notes) {
+                            std::vector<std::string>& errors, std::vector<std::string>& notes,
+                            std::vector<std::string>& unbundled) {
     BundlePlan plan;
     plan.Version = config.AssetVersion;
     plan.PreloadConditions = config.preloadConditions;
@@ -162,7 +163,7 @@ BundlePlan BundlePlan::Make(AssetBundleConfig config, const std::string& content
             if (holds && (!best || b.Name.size() > plan.Bundles[*best].Name.size())) best = i;
         }
         if (!best) {
-            notes.push_back("\"" + file + "\" is in no configured bundle, so nothing can load it");
+            unbundled.push_back("\"" + file + "\" is in no configured bundle, so nothing can load it");
             continue;
         }
         PlannedBundle& bundle = plan.Bundles[*best];

@@ -36,8 +36,10 @@ struct PlannedGroup {
 // run-time path rule finding every asset in the bundle it was packed into.
 class BundlePlan {
 public:
+    // `notes` gets what was skipped; `unbundled` the content files that no bundle holds.
     static BundlePlan Make(AssetBundleConfig config, const std::string& contentFolder,
-                           std::vector<std::string>& errors, std::vector<std::string>& notes);
+                           std::vector<std::string>& errors, std::vector<std::string>& notes,
+                           std::vector<std::string>& unbundled);
 
     std::string Version;
     std::vector<PlannedGroup> Groups;

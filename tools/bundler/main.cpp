@@ -1,5 +1,5 @@
 // lv_bundler: packs the content folder into bundles and writes the version file.
-//   lv_bundler --config FILE --content DIR --out DIR [--depfile FILE]
+//   lv_bundler --config FILE --content DIR --out DIR [--depfile FILE] [--verbose]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     Bundler::BundleBuilder::Options options;
+    bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -19,19 +20,24 @@ int main(int argc, char** argv) {
             options.OutFolder = argv[++i];
         else if (arg == "--depfile" && hasValue)
             options.DepFile = argv[++i];
+        else if (arg == "--verbose")
+            verbose = true;
         else {
             std::fprintf(stderr, "lv_bundler: unknown argument %s\n", arg.c_str());
             return 2;
         }
     }
     if (options.ConfigFile.empty() || options.ContentFolder.empty() || options.OutFolder.empty()) {
-        std::fprintf(stderr, "usage: lv_bundler --config FILE --content DIR --out DIR [--depfile FILE]\n");
+        std::fprintf(
+            stderr, "usage: lv_bundler --config FILE --content DIR --out DIR [--depfile FILE] [--verbose]\n");
         return 2;
     }
     Bundler::BundleBuilder builder(options);
     const bool ok = builder.Run();
-    for (const std::string& note : builder.Notes())
-        std::fprintf(stderr, "lv_bundler: note: %s\n", note.c_str());
+    // Assets that nothing can load are always worth a line; configured folders that do not exist yet
+    // (content still to come) only on request.
+    for (const Bundler::BundleBuilder::Note& note : builder.Notes())
+        if (verbose || note.Important) std::fprintf(stderr, "lv_bundler: note: %s\n", note.Text.c_str());
     for (const std::string& error : builder.Errors())
         std::fprintf(stderr, "lv_bundler: error: %s\n", error.c_str());
     return ok ? 0 : 1;
