@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -34,6 +35,10 @@ public:
     static bool IsRebuildingLayout();
     // Runs the pending rebuilds; called by Canvas::ForceUpdateCanvases.
     static void PerformUpdate();
+
+    static void internal_QueueLayoutRoot(RectTransform* root);
+    // Runs `f` with marks ignored (a forced rebuild sets rectangles that would queue themselves again).
+    static void internal_RunGuarded(const std::function<void()>& f);
 };
 
 } // namespace Engine::UI

@@ -7,6 +7,13 @@
 
 namespace Engine::UI {
 
+// Told when the rectangle of its object changes size (or pivot), after the change.
+class IRectTransformListener {
+public:
+    virtual ~IRectTransformListener() = default;
+    virtual void OnRectTransformDimensionsChange() = 0;
+};
+
 // The transform of UI objects: a rectangle placed relative to its parent's rectangle by anchors
 // (normalised points of the parent), a pivot (normalised point of itself), an anchored position (pivot
 // relative to the anchor reference point) and a size delta (size minus the anchored span). The local
@@ -79,6 +86,7 @@ private:
     Vector2 m_anchoredPosition{};
     Vector2 m_sizeDelta{100, 100};
     Vector2 m_lastSize{-1, -1};
+    Vector2 m_lastPivot{-1, -1};
     bool m_syncing = false;
 };
 
