@@ -131,18 +131,19 @@ void DrawPart(UIDrawContext& ctx, const Matrix4x4& m, const Texture& tex, RectIn
 } // namespace
 
 void Image::DrawSimple(UIDrawContext& ctx, Engine::Rect r) {
-    Source s = SourceOf(m_sprite);
+    Source s = SourceOf(ActiveSprite());
     DrawPart(ctx, transform()->LocalToWorldMatrix(), *s.texture, s.rect, r.XMin(), r.YMin(), r.XMax(), r.YMax(),
              Tinted(DrawColor(), ctx.GroupAlpha()));
 }
 
 void Image::DrawSliced(UIDrawContext& ctx, Engine::Rect r) {
-    if (!m_sprite || m_sprite->Border().IsZero()) {
+    const auto& sprite = ActiveSprite();
+    if (!sprite || sprite->Border().IsZero()) {
         DrawSimple(ctx, r);
         return;
     }
-    Source s = SourceOf(m_sprite);
-    const SpriteBorder& b = m_sprite->Border();
+    Source s = SourceOf(ActiveSprite());
+    const SpriteBorder& b = sprite->Border();
     float ppu = PixelsPerUnit();
     float L = b.left / ppu, R = b.right / ppu, B = b.bottom / ppu, T = b.top / ppu;
     // Borders wider than the rectangle shrink together so the corners still meet.
@@ -175,7 +176,7 @@ void Image::DrawSliced(UIDrawContext& ctx, Engine::Rect r) {
 
 void Image::DrawFilled(UIDrawContext& ctx, Engine::Rect r) {
     if (m_fillAmount <= 0) return;
-    Source s = SourceOf(m_sprite);
+    Source s = SourceOf(ActiveSprite());
     Matrix4x4 m = transform()->LocalToWorldMatrix();
     Engine::Color color = Tinted(DrawColor(), ctx.GroupAlpha());
     const RectInt& tr = s.rect;

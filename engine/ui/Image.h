@@ -20,6 +20,10 @@ public:
 
     const std::shared_ptr<Engine::Sprite>& Sprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite);
+    // Shown instead of the sprite while set (widget state sprites); the sprite itself stays.
+    const std::shared_ptr<Engine::Sprite>& OverrideSprite() const { return m_overrideSprite; }
+    void SetOverrideSprite(std::shared_ptr<Engine::Sprite> sprite) { m_overrideSprite = std::move(sprite); }
+    const std::shared_ptr<Engine::Sprite>& ActiveSprite() const { return m_overrideSprite ? m_overrideSprite : m_sprite; }
     Type ImageType() const { return m_type; }
     void SetType(Type t) { m_type = t; }
     FillMethod GetFillMethod() const { return m_fillMethod; }
@@ -58,6 +62,7 @@ private:
     Engine::Rect DrawingRect() const;
 
     std::shared_ptr<Engine::Sprite> m_sprite;
+    std::shared_ptr<Engine::Sprite> m_overrideSprite;
     Type m_type = Type::Simple;
     FillMethod m_fillMethod = FillMethod::Radial360;
     int m_fillOrigin = 0;
