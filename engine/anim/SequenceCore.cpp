@@ -15,6 +15,7 @@ bool SequenceCore::Insert(float at, TweenCore* t) {
     at += t->delay;
     if (t->IsInfinite()) t->loops = 1;
     t->parent = this;
+    t->inSequence = true;
     t->autoKill = false;
     t->delay = 0;
     t->elapsedDelay = 0;
@@ -85,7 +86,7 @@ void SequenceCore::ApplySpan(int loop, float from, float to, bool loopStart, boo
                     Root()->KillSilently();
                     return;
                 }
-                if (nested && !child->Fire(child->onStart)) return;
+                if (nested && !child->Fire(&TweenExtras::onStart)) return;
                 if (!alive) return;
             }
             child->GotoFull(std::min(tt, item.end) - item.start, nested, nested);

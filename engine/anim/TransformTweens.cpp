@@ -85,6 +85,7 @@ Tween Path(Transform* t, std::vector<Vector3> points, float duration, PathType t
         what);
     if (auto* c = static_cast<TweenerCore*>(tw.internal_Core())) {
         c->pathSettings = std::make_unique<TweenerCore::PathSettings>();
+        c->isPath = true;
         c->pathSettings->waypoints = std::move(points);
         c->pathSettings->type = type;
         c->pathSettings->resolution = resolution;

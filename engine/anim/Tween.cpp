@@ -19,16 +19,6 @@ Tween Tween::MakeValue(TweenValueKind kind, std::function<TweenValue()> getter,
     return Tween(c);
 }
 
-Tween Tween::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
-    Tween t = To<float>(nullptr, std::move(onUpdate), to, duration);
-    return t.From(from);
-}
-
-Tween Tween::Int(int from, int to, float duration, std::function<void(int)> onUpdate) {
-    Tween t = To<int>(nullptr, std::move(onUpdate), to, duration);
-    return t.From(from);
-}
-
 Tween Tween::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
     Tween t = MakeValue(TweenValueKind::Float, nullptr, nullptr, TweenValue{}, delay);
     t.SetEase(Ease::Linear).SetUpdate(ignoreTimeScale).OnComplete(std::move(callback));

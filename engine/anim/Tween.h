@@ -39,21 +39,23 @@ public:
             c->ease = ease == Ease::Unset ? Ease::OutQuad : ease;
             c->overshoot = overshoot;
             c->period = period;
-            c->easeCurve.reset();
-            c->easeFunction = nullptr;
+            if (c->extras) {
+                c->extras->easeCurve.reset();
+                c->extras->easeFunction = nullptr;
+            }
         }
         return self();
     }
     // The curve's key span is stretched over the tween's duration.
     Self& SetEase(const AnimationCurve& curve) {
         if (auto* c = Core()) {
-            c->easeCurve = std::make_shared<const AnimationCurve>(curve);
-            c->easeFunction = nullptr;
+            c->Extras().easeCurve = std::make_shared<const AnimationCurve>(curve);
+            c->Extras().easeFunction = nullptr;
         }
         return self();
     }
     Self& SetEase(std::function<float(float)> ease) {
-        if (auto* c = Core()) c->easeFunction = std::move(ease);
+        if (auto* c = Core()) c->Extras().easeFunction = std::move(ease);
         return self();
     }
     Self& SetDelay(float seconds) {
@@ -90,7 +92,7 @@ public:
     }
     Self& SetLink(Object* target) { return SetTarget(target); }
     Self& SetId(std::string id) {
-        if (auto* c = Core()) c->id = std::move(id);
+        if (auto* c = Core()) c->Extras().id = std::move(id);
         return self();
     }
     Self& SetRelative(bool relative = true) {
@@ -103,19 +105,19 @@ public:
     }
 
     // --- callbacks (one of each; a later call replaces the earlier) ---
-    Self& OnStart(std::function<void()> f) { return Set(&TweenCore::onStart, std::move(f)); }
-    Self& OnPlay(std::function<void()> f) { return Set(&TweenCore::onPlay, std::move(f)); }
-    Self& OnUpdate(std::function<void()> f) { return Set(&TweenCore::onUpdate, std::move(f)); }
-    Self& OnStepComplete(std::function<void()> f) { return Set(&TweenCore::onStepComplete, std::move(f)); }
-    Self& OnComplete(std::function<void()> f) { return Set(&TweenCore::onComplete, std::move(f)); }
-    Self& OnKill(std::function<void()> f) { return Set(&TweenCore::onKill, std::move(f)); }
+    Self& OnStart(std::function<void()> f) { return Set(&TweenExtras::onStart, std::move(f)); }
+    Self& OnPlay(std::function<void()> f) { return Set(&TweenExtras::onPlay, std::move(f)); }
+    Self& OnUpdate(std::function<void()> f) { return Set(&TweenExtras::onUpdate, std::move(f)); }
+    Self& OnStepComplete(std::function<void()> f) { return Set(&TweenExtras::onStepComplete, std::move(f)); }
+    Self& OnComplete(std::function<void()> f) { return Set(&TweenExtras::onComplete, std::move(f)); }
+    Self& OnKill(std::function<void()> f) { return Set(&TweenExtras::onKill, std::move(f)); }
 
     // --- controls (on a nested tween they do nothing: its sequence controls it) ---
     void Play() const {
         if (auto* c = Root()) {
             bool was = c->playing;
             c->playing = true;
-            if (!was && c->started) c->Fire(c->onPlay);
+            if (!was && c->started) c->Fire(&TweenExtras::onPlay);
         }
     }
     void Pause() const {
@@ -214,8 +216,8 @@ protected:
         return c && !c->parent ? c : nullptr;
     }
     Self& self() { return static_cast<Self&>(*this); }
-    Self& Set(std::function<void()> TweenCore::*field, std::function<void()> f) {
-        if (auto* c = Core()) c->*field = std::move(f);
+    Self& Set(TweenCallbackField field, std::function<void()> f) {
+        if (auto* c = Core()) c->Extras().*field = std::move(f);
         return self();
     }
     std::shared_ptr<TweenToken> m_token;
@@ -227,12 +229,19 @@ public:
     using TweenRef<Tween>::TweenRef;
 
     // A tween from getter() (read when the tween starts) to `end` over `duration` seconds.
-    template <class T>
-    static Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
+    // `getter` may be null (nullptr) when the tween is given its start with From(value).
+    template <class T, class G, class S>
+    static Tween To(G&& getter, S&& setter, T end, float duration);
     // A tween of a plain value with a per-update callback.
-    static Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate);
+    template <class F>
+    static Tween Float(float from, float to, float duration, F&& onUpdate) {
+        return To<float>(nullptr, std::forward<F>(onUpdate), to, duration).From(from);
+    }
     // Integers are rounded to the nearest whole number at every update; the last update gives `to`.
-    static Tween Int(int from, int to, float duration, std::function<void(int)> onUpdate);
+    template <class F>
+    static Tween Int(int from, int to, float duration, F&& onUpdate) {
+        return To<int>(nullptr, std::forward<F>(onUpdate), to, duration).From(from);
+    }
     // Runs `callback` after `delay` seconds (unscaled when `ignoreTimeScale`).
     static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);
     static Sequence NewSequence();
@@ -298,12 +307,26 @@ private:
     SequenceCore* Seq() const;
 };
 
-template <class T>
-Tween Tween::To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+namespace detail {
+template <class F>
+bool IsNullCallable(const F& f) {
+    if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) return true;
+    else if constexpr (std::is_constructible_v<bool, const F&>) return !static_cast<bool>(f);
+    else return false;
+}
+} // namespace detail
+
+template <class T, class G, class S>
+Tween Tween::To(G&& getter, S&& setter, T end, float duration) {
+    // The caller's callables are captured as they are (not wrapped in std::function first), so
+    // small lambdas stay inside the tween without a heap block of their own.
     std::function<TweenValue()> get;
-    if (getter) get = [g = std::move(getter)] { return TweenTraits<T>::To(g()); };
+    if constexpr (!std::is_same_v<std::decay_t<G>, std::nullptr_t>)
+        if (!detail::IsNullCallable(getter)) get = [g = std::forward<G>(getter)] { return TweenTraits<T>::To(g()); };
     std::function<void(const TweenValue&)> set;
-    if (setter) set = [s = std::move(setter)](const TweenValue& v) { s(TweenTraits<T>::From(v)); };
+    if constexpr (!std::is_same_v<std::decay_t<S>, std::nullptr_t>)
+        if (!detail::IsNullCallable(setter))
+            set = [s = std::forward<S>(setter)](const TweenValue& v) { s(TweenTraits<T>::From(v)); };
     return MakeValue(TweenTraits<T>::kKind, std::move(get), std::move(set), TweenTraits<T>::To(end), duration);
 }
 

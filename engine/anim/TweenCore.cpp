@@ -23,10 +23,12 @@ double TweenCore::FullDuration() const {
 }
 
 float TweenCore::EasedAt(float n) const {
-    if (easeFunction) return easeFunction(n);
-    if (easeCurve && !easeCurve->Empty()) {
-        const float start = easeCurve->StartTime(), end = easeCurve->EndTime();
-        return easeCurve->Evaluate(start + n * (end - start));
+    if (extras) {
+        if (extras->easeFunction) return extras->easeFunction(n);
+        if (const auto& curve = extras->easeCurve; curve && !curve->Empty()) {
+            const float start = curve->StartTime(), end = curve->EndTime();
+            return curve->Evaluate(start + n * (end - start));
+        }
     }
     return EaseFunctions::Evaluate(ease, n, overshoot, period);
 }
@@ -74,8 +76,17 @@ void TweenCore::Advance(float dt) {
     if (!DoStartup()) return;
     if (!started) {
         started = true;
-        if (!Fire(onStart)) return;
-        if (!Fire(onPlay)) return;
+        if (!Fire(&TweenExtras::onStart)) return;
+        if (!Fire(&TweenExtras::onPlay)) return;
+    }
+    const double next = position + dt;
+    if (next < duration - kTimeEpsilon && next >= 0) {
+        // The common frame: still inside the current loop, no loop end or completion to walk.
+        ApplySpan(completedLoops, static_cast<float>(position), static_cast<float>(next), position == 0, true);
+        if (!alive) return;
+        position = next;
+        Fire(&TweenExtras::onUpdate);
+        return;
     }
     GotoFull(FullPosition() + dt, true, true);
     if (alive && complete && autoKill && !parent) Kill(false);
@@ -136,10 +147,10 @@ void TweenCore::GotoFull(double full, bool own, bool nested) {
         complete = true;
     }
     if (own) {
-        if (!Fire(onUpdate)) return;
+        if (!Fire(&TweenExtras::onUpdate)) return;
         for (int i = 0; i < steps; ++i)
-            if (!Fire(onStepComplete)) return;
-        if (reachesEnd && !Fire(onComplete)) return;
+            if (!Fire(&TweenExtras::onStepComplete)) return;
+        if (reachesEnd && !Fire(&TweenExtras::onComplete)) return;
     }
 }
 
@@ -156,7 +167,7 @@ void TweenCore::CompleteNow(bool nested) {
         GotoFull((static_cast<double>(completedLoops) + 1) * duration, false, nested);
         if (!alive) return;
         complete = true;
-        Fire(onComplete);
+        Fire(&TweenExtras::onComplete);
     } else {
         GotoFull(FullDuration(), true, nested);
     }
@@ -169,7 +180,7 @@ void TweenCore::Kill(bool completeFirst) {
         if (!alive) return;
     }
     KillSilently();
-    Fire(onKill);
+    Fire(&TweenExtras::onKill);
 }
 
 } // namespace Engine

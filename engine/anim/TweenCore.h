@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Ease.h"
+#include "engine/anim/TweenValue.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
@@ -20,51 +21,68 @@ struct TweenToken {
     TweenCore* core = nullptr;
 };
 
+// The parts of a tween that most tweens never set, kept apart so the per-frame state stays small.
+struct TweenExtras {
+    std::shared_ptr<const AnimationCurve> easeCurve;
+    std::function<float(float)> easeFunction;
+    std::string id;
+    std::function<void()> onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill;
+};
+using TweenCallbackField = std::function<void()> TweenExtras::*;
+
 // The running state of one tween or sequence, owned by the TweenManager and reached by game code
 // through Tween / Sequence handles. Time is walked by GotoFull, which splits a move into loops so
 // that every loop end, callback and nested tween is passed in order even when one frame spans
 // several of them.
-class TweenCore {
+class alignas(64) TweenCore {
 public:
     explicit TweenCore(bool isSequence);
     virtual ~TweenCore();
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
-    const bool isSequence;
-    std::shared_ptr<TweenToken> token;
-
-    // Settings.
-    float delay = 0;
-    float duration = 0;
-    float timeScale = 1;
-    int loops = 1; // -1: endless
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
-    float overshoot = EaseFunctions::kDefaultOvershoot;
-    float period = 0;
-    std::shared_ptr<const AnimationCurve> easeCurve;
-    std::function<float(float)> easeFunction;
-    bool ignoreTimeScale = false;
-    bool autoKill = true;
-    bool isRelative = false;
-    bool hasTarget = false;
-    Handle<Object> target;
-    std::string id;
-    std::function<void()> onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill;
-
-    // State.
+    // Everything a running frame reads sits in the first two cache lines (the class is aligned to
+    // them): flags, clock, ease and, for single-value tweens, the setter and the value range.
     bool alive = true;
     bool playing = true;
-    bool startupDone = false;
+    bool complete = false;
     bool started = false;
     bool delayComplete = false;
-    bool complete = false;
-    float elapsedDelay = 0;
-    int completedLoops = 0;
-    double position = 0; // within the current loop
+    bool startupDone = false;
+    bool hasTarget = false;
+    bool ignoreTimeScale = false;
+    const bool isSequence;
+    bool inSequence = false;
+    bool isPath = false;
+    bool snapping = false;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    TweenValueKind valueKind = TweenValueKind::Float;
     int createdFrame = 0;
+    float timeScale = 1;
+    float duration = 0;
+    int completedLoops = 0;
+    float position = 0; // within the current loop
+    float overshoot = EaseFunctions::kDefaultOvershoot;
+    std::unique_ptr<TweenExtras> extras;
+    std::function<void(const TweenValue&)> setter;
+    TweenValue start, change;
+
+    // Colder state.
+    Handle<Object> target;
     SequenceCore* parent = nullptr;
+    float period = 0;
+    float delay = 0;
+    float elapsedDelay = 0;
+    int loops = 1; // -1: endless
+    bool autoKill = true;
+    bool isRelative = false;
+    std::shared_ptr<TweenToken> token;
+
+    TweenExtras& Extras() {
+        if (!extras) extras = std::make_unique<TweenExtras>();
+        return *extras;
+    }
 
     bool IsInfinite() const { return loops < 0; }
     double FullDuration() const;
@@ -92,6 +110,11 @@ public:
     bool DoStartup();
     // Runs a callback; false when the tween ended inside it.
     bool Fire(const std::function<void()>& cb);
+    bool Fire(TweenCallbackField field) {
+        if (!extras || !(extras.get()->*field)) return alive;
+        auto cb = extras.get()->*field; // the callback may replace itself
+        return Fire(cb);
+    }
 
 protected:
     // Captures start values; false when the tween cannot run (its target is gone).

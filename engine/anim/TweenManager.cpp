@@ -56,14 +56,20 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
     // By index and up to the count at the start: tweens created by callbacks wait for the next frame.
     const size_t count = m_cores.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 4 < count) __builtin_prefetch(m_cores[i + 4].get());
+        // Tweens live on the heap: fetching a few ahead, all of their hot lines, hides most misses.
+        if (i + 12 < count) {
+            const char* ahead = reinterpret_cast<const char*>(m_cores[i + 12].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         TweenCore* t = m_cores[i].get();
         if (!t->alive) {
             m_dirty = true;
             continue;
         }
-        if (t->parent || !t->playing || t->createdFrame == frame) continue;
-        t->Advance((t->ignoreTimeScale ? unscaledDt : scaledDt) * t->timeScale);
+        if (t->inSequence || !t->playing || t->createdFrame == frame) continue;
+        const float dt = (t->ignoreTimeScale ? unscaledDt : scaledDt) * t->timeScale;
+        if (t->isSequence || !static_cast<TweenerCore*>(t)->TryFastStep(dt)) t->Advance(dt);
         if (!t->alive) m_dirty = true;
     }
     m_updating = false;
@@ -100,7 +106,7 @@ int TweenManager::KillByTarget(const Object* target, bool complete) {
 }
 
 int TweenManager::KillById(const std::string& id, bool complete) {
-    return KillWhere([&id](const TweenCore& c) { return c.id == id; }, complete);
+    return KillWhere([&id](const TweenCore& c) { return c.extras && c.extras->id == id; }, complete);
 }
 
 int TweenManager::KillAll(bool complete) {

@@ -13,7 +13,7 @@ float ShortestTarget(float from, float to) {
 } // namespace
 
 int TweenerCore::Components() const {
-    switch (kind) {
+    switch (valueKind) {
     case TweenValueKind::Float: return 1;
     case TweenValueKind::Vector2: return 2;
     case TweenValueKind::Vector3: return 3;
@@ -75,7 +75,7 @@ void TweenerCore::Apply(float eased, int loop) {
     if (path) {
         Vector3 p = path->Evaluate(eased);
         out = TweenTraits<Vector3>::To(p);
-    } else if (kind == TweenValueKind::Quaternion) {
+    } else if (valueKind == TweenValueKind::Quaternion) {
         out = TweenTraits<Quaternion>::To(
             Quaternion::Slerp(TweenTraits<Quaternion>::From(start), TweenTraits<Quaternion>::From(end), eased));
     } else {

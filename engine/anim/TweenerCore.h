@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,14 +14,11 @@ namespace Engine {
 // to an end, or of a position along a path.
 class TweenerCore final : public TweenCore {
 public:
-    explicit TweenerCore(TweenValueKind kind) : TweenCore(false), kind(kind) {}
+    explicit TweenerCore(TweenValueKind kind) : TweenCore(false) { valueKind = kind; }
 
-    TweenValueKind kind;
+    TweenValue end;
     std::function<TweenValue()> getter;
-    std::function<void(const TweenValue&)> setter;
-    TweenValue start, end, change;
     bool startGiven = false;
-    bool snapping = false;
     // Euler-angle tweens take the short way round on each axis.
     bool shortestAngles = false;
 
@@ -37,6 +35,27 @@ public:
 
     // Turns the tween around: the current value becomes the end and `from` the start (applied now).
     void MakeFrom(const TweenValue* from, bool relative);
+
+    // The usual frame of a running value tween, done inline: still inside its current loop, no
+    // path, no rotation. False (nothing changed) when the full walk of Advance is needed.
+    bool TryFastStep(float dt) {
+        if (!started || complete || !delayComplete || isPath || valueKind == TweenValueKind::Quaternion) return false;
+        const float next = position + dt;
+        if (!(next < duration - static_cast<float>(kTimeEpsilon)) || next < 0) return false;
+        if (hasTarget && !target.IsAlive()) return false;
+        float n = next / duration;
+        if (loopType == LoopType::Yoyo && (completedLoops & 1)) n = 1 - n;
+        const float e = extras ? EasedAt(n) : EaseFunctions::Evaluate(ease, n, overshoot, period);
+        const float k = (loopType == LoopType::Incremental ? static_cast<float>(completedLoops) : 0.0f) + e;
+        position = next;
+        TweenValue out;
+        for (int i = 0; i < 4; ++i) out.v[i] = start.v[i] + change.v[i] * k;
+        if (snapping)
+            for (float& v : out.v) v = std::round(v);
+        if (setter) setter(out);
+        if (extras && extras->onUpdate) Fire(&TweenExtras::onUpdate);
+        return true;
+    }
 
 protected:
     bool Startup() override;
