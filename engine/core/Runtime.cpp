@@ -101,7 +101,7 @@ void Runtime::RunPhase(Component::Phase p) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // Components live scattered on the heap; fetching a few ahead hides most of the misses.
-        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+        if (i + 32 < count) __builtin_prefetch(list[i + 32]);
         Component* c = list[i];
         if (!c) continue;
         if (!c->HasStarted()) {
@@ -193,6 +193,7 @@ void Runtime::ForEachEnabled(F&& f) {
 
 void Runtime::NotifyPause(bool paused) {
     ForEachEnabled([paused](Component* c) { c->OnApplicationPause(paused); });
+    if (m_afterNotice) m_afterNotice(paused ? Notice::Pause : Notice::Resume);
 }
 
 void Runtime::NotifyFocus(bool focused) {
@@ -204,6 +205,7 @@ void Runtime::NotifyQuit() {
     m_quitting = true;
     ForEachEnabled([](Component* c) { c->OnApplicationQuit(); });
     m_quitRequested = true;
+    if (m_afterNotice) m_afterNotice(Notice::Quit);
 }
 
 void Runtime::QueueDestroy(Object* o) { m_destroyQueue.emplace_back(o); }
