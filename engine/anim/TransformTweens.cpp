@@ -1,30 +1,13 @@
 #include "engine/anim/TransformTweens.h"
 
-#include "engine/anim/TweenManager.h"
-#include "engine/anim/TweenerCore.h"
-#include "engine/core/Log.h"
+#include "engine/anim/BoundTween.h"
 
 namespace Engine {
 namespace {
 
-// Makes a tween bound to `t`. The getter and setter take the transform pointer: the tween checks
-// that its target is alive before every use, so they never see a destroyed transform.
 template <class Get, class Set>
 Tween Make(Transform* t, TweenValueKind kind, TweenValue end, float duration, Get get, Set set, const char* what) {
-    if (!t) {
-        Log::Error(std::string(what) + ": the transform is null");
-        return {};
-    }
-    TweenManager* m = TweenManager::Instance();
-    if (!m) return {};
-    TweenerCore* c = m->CreateTweener(kind);
-    c->getter = [t, get] { return get(t); };
-    c->setter = [t, set](const TweenValue& v) { set(t, v); };
-    c->end = end;
-    c->duration = duration > 0 ? duration : 0;
-    c->target = Handle<Object>(t);
-    c->hasTarget = true;
-    return Tween(c);
+    return MakeBoundTween(t, kind, end, duration, get, set, what);
 }
 
 TweenValue V3(Vector3 v) { return TweenTraits<Vector3>::To(v); }
