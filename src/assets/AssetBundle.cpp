@@ -56,33 +56,59 @@ AssetBundle::~AssetBundle() {
     Unload();
 }
 
+std::optional<Engine::Bytes> AssetBundle::ReadEntry(const Entry& entry) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_archive, entry.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    zip_file_t* file = zip_fopen_index(m_archive, entry.index, 0);
+    if (!file) {
+        Engine::Log::Error("Cannot read " + entry.path + " in the bundle " + m_name + ": " +
+                           zip_strerror(m_archive));
+        return std::nullopt;
+    }
+    Engine::Bytes bytes(stat.size);
+    const zip_int64_t read = stat.size ? zip_fread(file, bytes.data(), stat.size) : 0;
+    zip_fclose(file);
+    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
+        Engine::Log::Error("Cannot read " + entry.path + " in the bundle " + m_name);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+const AssetBundle::Entry*
+AssetBundle::FindEntry(const std::string& name,
+                       const std::function<bool(const std::string&)>& accepts) const {
+    auto found = m_byName.find(Lower(name));
+    if (found == m_byName.end()) return nullptr;
+    for (size_t at : found->second)
+        if (accepts(m_entries[at].extension)) return &m_entries[at];
+    return nullptr;
+}
+
 std::shared_ptr<void> AssetBundle::LoadAsset(const AssetType& type, const std::string& assetName) {
     if (!m_archive || !type.Decode) return nullptr;
-    auto found = m_byName.find(Lower(assetName));
-    if (found == m_byName.end()) return nullptr;
-    for (size_t at : found->second) {
-        const Entry& entry = m_entries[at];
-        if (!type.Accepts(entry.extension)) continue;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(m_archive, entry.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-            return nullptr;
-        zip_file_t* file = zip_fopen_index(m_archive, entry.index, 0);
-        if (!file) {
-            Engine::Log::Error("Cannot read " + entry.path + " in the bundle " + m_name + ": " +
-                               zip_strerror(m_archive));
-            return nullptr;
-        }
-        AssetData data{entry.stem, entry.path, entry.extension, m_name, Engine::Bytes(stat.size)};
-        const zip_int64_t read = stat.size ? zip_fread(file, data.Bytes.data(), stat.size) : 0;
-        zip_fclose(file);
-        if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-            Engine::Log::Error("Cannot read " + entry.path + " in the bundle " + m_name);
-            return nullptr;
-        }
-        return type.Decode(data);
-    }
-    return nullptr;
+    const size_t hash = assetName.find('#');
+    const std::string name = assetName.substr(0, hash);
+    const Entry* entry =
+        FindEntry(name, [&](const std::string& extension) { return type.Accepts(extension); });
+    if (!entry) return nullptr;
+    std::optional<Engine::Bytes> bytes = ReadEntry(*entry);
+    if (!bytes) return nullptr;
+    AssetData data{entry->stem,
+                   entry->path,
+                   entry->extension,
+                   m_name,
+                   std::move(*bytes),
+                   hash == std::string::npos ? std::string() : assetName.substr(hash + 1),
+                   nullptr};
+    data.Sibling = [this](const std::string& sibling,
+                          const std::string& extension) -> std::optional<Engine::Bytes> {
+        const Entry* other = FindEntry(sibling, [&](const std::string& e) { return e == extension; });
+        return other ? ReadEntry(*other) : std::nullopt;
+    };
+    return type.Decode(data);
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +14,8 @@ namespace Framework::Asset {
 
 // An open bundle file: a ZIP archive whose entries are the assets of one content folder. Assets are
 // found by file name without extension, ignoring case, among the entries of a kind the caller asks
-// for; the archive stays open (and its entries are read on demand) until Unload.
+// for ("name#part" hands the part to the decoder: one sprite of a sheet); the archive stays open, and
+// its entries are read on demand, until Unload.
 class AssetBundle {
 public:
     // Empty, with the reason in *error, when the file is missing or not a readable archive.
@@ -41,6 +44,9 @@ private:
         std::string extension;
     };
     AssetBundle(zip* archive, std::string name);
+    std::optional<Engine::Bytes> ReadEntry(const Entry& entry);
+    const Entry* FindEntry(const std::string& name,
+                           const std::function<bool(const std::string&)>& accepts) const;
 
     zip* m_archive = nullptr;
     std::string m_name;

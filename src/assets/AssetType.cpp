@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
-#include "src/assets/TemplateStandIn.h"
+#include "src/assets/EngineAssetTypes.h"
 #include "src/assets/TextAsset.h"
 
 namespace Framework::Asset {
@@ -27,7 +27,7 @@ void InstallDefaults(Registry& registry) {
         "TextAsset", {".json", ".txt", ".bytes", ".csv", ".xml"}, [](const AssetData& data) {
             return std::make_shared<TextAsset>(data.Name, Engine::ToText(data.Bytes));
         });
-    AssetTypes::RegisterTemplates({".json"}, &TemplateStandIn::Decode, &TemplateStandIn::Instantiate);
+    RegisterEngineAssetTypes();
 }
 
 } // namespace
@@ -37,10 +37,12 @@ bool AssetType::Accepts(const std::string& extension) const {
 }
 
 void AssetTypes::RegisterTemplates(
-    std::vector<std::string> extensions, std::function<std::shared_ptr<void>(const AssetData&)> decode,
+    std::vector<std::string> extensions, std::type_index representation,
+    std::function<std::shared_ptr<void>(const AssetData&)> decode,
     std::function<Engine::GameObject*(const std::shared_ptr<void>&)> instantiate) {
     AssetType type;
     type.Type = typeid(Engine::GameObject);
+    type.Representation = representation;
     type.Name = "GameObject";
     type.Extensions = std::move(extensions);
     type.IsTemplate = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -20,6 +21,12 @@ struct AssetData {
     std::string Extension; // lower case, with the dot (".json")
     std::string BundleName;
     Engine::Bytes Bytes;
+    // What followed "#" in the asset name: one sprite of a sheet ("button#pressed"); else empty.
+    std::string Part;
+    // The bytes of another entry of the same bundle by file name without extension and extension
+    // (a sheet's ".sprite.json" beside its image); empty when there is none.
+    std::function<std::optional<Engine::Bytes>(const std::string& name, const std::string& extension)>
+        Sibling;
 };
 
 // What a bundle entry can be loaded as: the C++ type callers ask for, the file extensions that hold it
@@ -27,6 +34,9 @@ struct AssetData {
 // hand-out; their decoder makes the template and Instantiate makes a live copy of it.
 struct AssetType {
     std::type_index Type = typeid(void);
+    // What Decode makes: kinds that share it can hand out one another's decoded assets (an object
+    // template is decoded once, whether asked for as a template or as an object to copy).
+    std::type_index Representation = typeid(void);
     std::string Name;
     std::vector<std::string> Extensions;
     bool IsTemplate = false;
@@ -36,9 +46,8 @@ struct AssetType {
     bool Accepts(const std::string& extension) const;
 };
 
-// The registry of loadable kinds. Text assets and object templates are known from the start; the
-// render and audio layers register sprites and clips, and the template layer replaces the template
-// reader with its own.
+// The registry of loadable kinds: text assets, object templates (as templates and as objects to copy),
+// textures, sprites, sprite sheets and audio clips are known from the start; more can be added.
 class AssetTypes {
 public:
     template <class T>
@@ -46,6 +55,7 @@ public:
                          std::function<std::shared_ptr<T>(const AssetData&)> decode) {
         AssetType type;
         type.Type = typeid(T);
+        type.Representation = typeid(T);
         type.Name = std::move(name);
         type.Extensions = std::move(extensions);
         type.Decode = [decode = std::move(decode)](const AssetData& data) -> std::shared_ptr<void> {
@@ -53,9 +63,9 @@ public:
         };
         Register(std::move(type));
     }
-    // Object templates, asked for as Engine::GameObject.
+    // Object templates, asked for as Engine::GameObject; `representation` is the type Decode makes.
     static void
-    RegisterTemplates(std::vector<std::string> extensions,
+    RegisterTemplates(std::vector<std::string> extensions, std::type_index representation,
                       std::function<std::shared_ptr<void>(const AssetData&)> decode,
                       std::function<Engine::GameObject*(const std::shared_ptr<void>&)> instantiate);
     static void Register(AssetType type);

@@ -34,6 +34,7 @@ void CachedObject::Init(const AssetType& type) {
     _inited = true;
     _tyName = type.Name;
     rt = type.IsTemplate ? ResourceType::Multi : ResourceType::Single;
+    if (type.IsTemplate) copyType = AssetTypes::Find(type.Type);
 }
 
 AssetRef CachedObject::GetAsset(const AssetType& type, bool cache) {
@@ -64,8 +65,10 @@ AssetRef CachedObject::TakeCopy(bool cache) {
         }
         return AssetRef::FromCopy(parked.Get());
     }
-    if (!source || !sourceType || !sourceType->Instantiate) return {};
-    Engine::GameObject* copy = sourceType->Instantiate(source);
+    // The source may have been decoded for another kind that shares the template's form.
+    if (!source || !sourceType || !copyType || !copyType->Instantiate) return {};
+    if (sourceType->Representation != copyType->Representation) return {};
+    Engine::GameObject* copy = copyType->Instantiate(source);
     if (!copy) return {};
     copy->SetName(WithoutClone(copy->Name()));
     if (cache) activeCopies.emplace_back(copy);

@@ -48,6 +48,8 @@ public:
     bool _inited = false;
     ResourceType rt = ResourceType::NotInit;
     std::string _tyName;
+    // The kind that makes copies, fixed with the kind of entry.
+    std::shared_ptr<const AssetType> copyType;
 
 private:
     AssetRef TakeCopy(bool cache);

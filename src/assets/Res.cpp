@@ -13,6 +13,7 @@
 #include "src/assets/CachedAssetBundleContainer.h"
 #include "src/assets/CachedEditorObjectContainer.h"
 #include "src/assets/CachedObject.h"
+#include "src/assets/ResAssetSource.h"
 #include "src/assets/TextAsset.h"
 
 namespace Framework::Asset {
@@ -47,6 +48,8 @@ void Res::Awake() {
 
 void Res::Init() {
     _init = true;
+    // Templates instantiated from here on take the assets they name from the bundles too.
+    Engine::Assets::SetSource(std::make_unique<ResAssetSource>());
 }
 
 Res& Res::Ready() {
@@ -94,6 +97,22 @@ AssetRef Res::LoadResourceWithoutCache(const std::shared_ptr<const AssetType>& t
     Res* res = Inst();
     if (!res || !type || !res->_cachedEditorObjectContainer) return {};
     return res->_cachedEditorObjectContainer->LoadWithOutCache(*type, name);
+}
+
+std::shared_ptr<void> Res::internal_LoadReferenced(std::type_index type, const std::string& path) {
+    if (!_init || ApplicationQuit::IsSet()) return nullptr;
+    Res* res = Inst();
+    std::shared_ptr<const AssetType> kind = AssetTypes::Find(type);
+    if (!res || !kind || !res->_cachedAssetBundleContainer) return nullptr;
+    AssetBundleInfo bundle = AssetBundleManager::Inst()->GuessBundleByAssetName(path);
+    if (bundle.isEmpty()) return nullptr;
+    CachedAssetBundle* cached = res->_cachedAssetBundleContainer->LoadCachedAssetBundle(bundle);
+    std::optional<std::string> assetName = ParseAssetName(path);
+    if (!cached || !assetName || assetName->empty()) return nullptr;
+    std::shared_ptr<CachedObject> entry = cached->LoadCachedObject(*kind, *assetName);
+    if (!entry || !entry->sourceType || entry->sourceType->Representation != kind->Representation)
+        return nullptr;
+    return entry->source;
 }
 
 std::optional<std::string> Res::LoadText(const std::string& path) {

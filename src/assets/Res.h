@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -59,6 +60,9 @@ public:
     }
     static AssetRef LoadResourceWithoutCache(const std::shared_ptr<const AssetType>& type,
                                              const std::string& name);
+    // The asset at the path as an object template's field refers to it: from the bundle caches, shared,
+    // not counted as a hand-out. Empty before Init, once quitting, or when no bundle holds it.
+    static std::shared_ptr<void> internal_LoadReferenced(std::type_index type, const std::string& path);
     // The text of the text asset at the path, handed back at once; empty when there is none.
     static std::optional<std::string> LoadText(const std::string& path);
 

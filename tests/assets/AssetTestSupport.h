@@ -15,6 +15,7 @@
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/templates/AssetSource.h"
 #include "src/app/GameConfig.h"
 #include "src/assets/ApplicationQuit.h"
 #include "src/assets/AssetBundleConfig.h"
@@ -135,6 +136,7 @@ public:
     ~AssetEnvironment() {
         m_runtime.reset();
         Framework::Asset::Res::internal_Reset();
+        Engine::Assets::SetSource(nullptr);
         Framework::Asset::WebFileRequest::SetLocalReader({});
         Framework::Asset::ApplicationQuit::SetSource({});
         AssetBundleConfig::internal_SetInstance(nullptr);
