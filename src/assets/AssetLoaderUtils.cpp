@@ -1,5 +1,9 @@
 #include "src/assets/AssetLoaderUtils.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "src/assets/Res.h"
 #include "src/assets/TextAsset.h"
 
 using Framework::Asset::Res;
@@ -16,6 +20,16 @@ Engine::GameObject* AssetLoaderUtils::GetGameObject(const std::string& assetResF
 Engine::GameObject* AssetLoaderUtils::GetPrefab(const std::string& bundleName, const std::string& prefabName,
                                                 bool cache) {
     return GetGameObject(bundleName + "/" + prefabName, cache);
+}
+
+std::shared_ptr<Engine::Sprite> AssetLoaderUtils::GetSprite(const std::string& path,
+                                                            const std::string& spriteName) {
+    try {
+        if (auto sprite = Res::LoadResource<Engine::Sprite>(path + "/" + spriteName, true)) return sprite;
+    } catch (const std::exception&) {
+    }
+    Engine::Log::Error(path + "/" + spriteName + " load assetbundle failed!");
+    return nullptr;
 }
 
 std::string AssetLoaderUtils::GetText(const std::string& bundleName, const std::string& textFileName,

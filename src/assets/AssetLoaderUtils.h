@@ -1,15 +1,9 @@
 #pragma once
-#include <exception>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "src/assets/Res.h"
-
-namespace Engine {
-class Sprite;
-}
+#include "engine/render/Sprite.h"
 
 // Loads by folder and name through Res, turning every failure into an engine error line and an empty
 // result, so a missing asset never stops the caller.
@@ -25,17 +19,7 @@ public:
     static Engine::GameObject* GetGameObject(const std::string& assetResFullName, bool cache = true);
     static Engine::GameObject* GetPrefab(const std::string& bundleName, const std::string& prefabName,
                                          bool cache = true);
-    // The sprite type is the render layer's; naming it here keeps this layer free of render headers.
-    template <class SpriteT = Engine::Sprite>
-    static std::shared_ptr<SpriteT> GetSprite(const std::string& path, const std::string& spriteName) {
-        try {
-            if (auto sprite = Framework::Asset::Res::LoadResource<SpriteT>(path + "/" + spriteName, true))
-                return sprite;
-        } catch (const std::exception&) {
-        }
-        Engine::Log::Error(path + "/" + spriteName + " load assetbundle failed!");
-        return nullptr;
-    }
+    static std::shared_ptr<Engine::Sprite> GetSprite(const std::string& path, const std::string& spriteName);
     // "" when the text asset is missing or the load fails; `subpath` is not used.
     static std::string GetText(const std::string& bundleName, const std::string& textFileName,
                                const std::string& subpath = "");

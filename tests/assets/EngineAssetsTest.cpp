@@ -8,6 +8,7 @@
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/Image.h"
+#include "src/assets/AssetLoaderUtils.h"
 #include "src/assets/CachedAssetBundleContainer.h"
 #include "src/assets/ResNotifyDestroy.h"
 #include "tests/assets/AssetTestSupport.h"
@@ -65,6 +66,7 @@ TEST_F(EngineAssetsTest, SpritesComeFromImagesAndTheirSheets) {
     EXPECT_EQ(right->TextureRect().x, 2);
     EXPECT_EQ(Res::LoadResource<Engine::Sprite>("Texture/UI/Sheet#none"), nullptr);
     EXPECT_EQ(Res::LoadResource<Engine::Sprite>("Texture/UI/Icon"), icon) << "one shared sprite";
+    EXPECT_EQ(AssetLoaderUtils::GetSprite("Texture/UI", "Icon"), icon);
 }
 
 TEST_F(EngineAssetsTest, AudioClipsKnowTheirLength) {

@@ -289,8 +289,7 @@ TEST_F(ResTest, LoaderUtilsTurnFailuresIntoAnErrorLineAndAnEmptyResult) {
     EXPECT_EQ(AssetLoaderUtils::GetText("Table", "Goods"), R"([{"id": 1}])");
     EXPECT_EQ(AssetLoaderUtils::GetText("Table", "Nothing"), "");
     EXPECT_TRUE(log.Contains("Table/Nothing load assetbundle failed!"));
-    EXPECT_TRUE(AssetLoaderUtils::GetSprite<FakeSprite>("Texture/Icons", "Coin"));
-    EXPECT_EQ(AssetLoaderUtils::GetSprite<FakeSprite>("Texture/Icons", "Gem"), nullptr);
+    EXPECT_EQ(AssetLoaderUtils::GetSprite("Texture/Icons", "Gem"), nullptr);
     EXPECT_TRUE(log.Contains("Texture/Icons/Gem load assetbundle failed!"));
 }
 
