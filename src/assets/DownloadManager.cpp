@@ -24,6 +24,38 @@ std::string WithoutFileScheme(const std::string& locator) {
     return locator.rfind("file://", 0) == 0 ? locator.substr(7) : locator;
 }
 
+// Files of the package or of local storage: copied side by side on worker threads while the caller
+// waits, so a start-up copy costs about what copying the folder costs. The lines each copy would
+// have logged are written here, in file order. Gives the names of the files not copied.
+std::vector<std::string> CopyLocal(const std::string& sourceFolder, const std::string& destFolder,
+                                   const std::vector<std::string>& names,
+                                   const std::unordered_map<std::string, std::string>& expectedMd5) {
+    const std::string source = WithoutFileScheme(sourceFolder);
+    std::vector<LocalFileCopy::Job> jobs;
+    for (const std::string& name : names) {
+        if (!Engine::Paths::IsSafeRelativePath(name)) continue;
+        auto hash = expectedMd5.find(name);
+        jobs.push_back({name, source + "/" + name, hash == expectedMd5.end() ? std::string() : hash->second});
+    }
+    std::vector<LocalFileCopy::Outcome> outcomes = LocalFileCopy::CopyAll(jobs, destFolder);
+    std::vector<std::string> failed;
+    size_t at = 0;
+    for (const std::string& name : names) {
+        DebugUtil::Log("DownloadManager.DownLoadFile(filePath):" + source + "/" + name);
+        if (!Engine::Paths::IsSafeRelativePath(name)) {
+            DebugUtil::LogError("DownLoadFile: refused the file name " + name + ": it would leave " +
+                                destFolder);
+            failed.push_back(name);
+            continue;
+        }
+        const LocalFileCopy::Outcome& outcome = outcomes[at++];
+        for (const auto& [type, text] : outcome.Lines)
+            type == Engine::LogType::Error ? DebugUtil::LogError(text) : DebugUtil::Log(text);
+        if (!outcome.Done) failed.push_back(name);
+    }
+    return failed;
+}
+
 } // namespace
 
 void DownloadManager::Log(std::string_view text) {
@@ -117,34 +149,8 @@ void DownloadManager::DownloadBatchFiles(const std::string& sourceFolderName,
         return;
     }
     if (!IsRemote(sourceFolderName)) {
-        // Files of the package or of local storage: copied side by side on worker threads while the
-        // caller waits, so a start-up copy costs about what copying the folder costs.
-        std::vector<LocalFileCopy::Job> jobs;
-        const std::string source = WithoutFileScheme(sourceFolderName);
-        for (const std::string& name : fileNames) {
-            auto hash = expectedMd5.find(name);
-            jobs.push_back(
-                {name, source + "/" + name, hash == expectedMd5.end() ? std::string() : hash->second});
-        }
-        std::vector<LocalFileCopy::Job> safe;
-        for (const LocalFileCopy::Job& job : jobs)
-            if (Engine::Paths::IsSafeRelativePath(job.Name)) safe.push_back(job);
-        std::vector<LocalFileCopy::Outcome> copied = LocalFileCopy::CopyAll(safe, desFolderName);
-        size_t at = 0;
-        for (const LocalFileCopy::Job& job : jobs) {
-            DebugUtil::Log("DownloadManager.DownLoadFile(filePath):" + job.Source);
-            if (!Engine::Paths::IsSafeRelativePath(job.Name)) {
-                DebugUtil::LogError("DownLoadFile: refused the file name " + job.Name + ": it would leave " +
-                                    desFolderName);
-                batch->failed.push_back(job.Name);
-                continue;
-            }
-            const LocalFileCopy::Outcome& outcome = copied[at++];
-            for (const auto& [type, text] : outcome.Lines)
-                type == Engine::LogType::Error ? DebugUtil::LogError(text) : DebugUtil::Log(text);
-            if (!outcome.Done) batch->failed.push_back(job.Name);
-        }
-        if (batch->onComplete) batch->onComplete(batch->failed);
+        if (batch->onComplete)
+            batch->onComplete(CopyLocal(sourceFolderName, desFolderName, fileNames, expectedMd5));
         return;
     }
     DownloadManager* host = Inst();

@@ -101,7 +101,7 @@ TEST_F(DownloadTest, ABatchEmptiesTheTargetAndReportsOnceAfterTheLastFileEvenWit
     int calls = 0;
     std::vector<std::string> failed;
     DownloadManager::DownloadBatchFiles(env.Root() + "/source", env.Root() + "/dest",
-                                        {"a", "missing", "dir/b"},
+                                        {"a", "missing", "dir/b", "../escape"},
                                         [&](const std::vector<std::string>& f) {
                                             ++calls;
                                             failed = f;
@@ -109,7 +109,7 @@ TEST_F(DownloadTest, ABatchEmptiesTheTargetAndReportsOnceAfterTheLastFileEvenWit
                                         {{"a", Engine::Md5::Hex("A")}});
     env.Runtime().StepFrames(2);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(failed, (std::vector<std::string>{"missing"}));
+    EXPECT_EQ(failed, (std::vector<std::string>{"missing", "../escape"}));
     EXPECT_EQ(Dest("a"), "A");
     EXPECT_EQ(Dest("dir/b"), "B");
     EXPECT_FALSE(Engine::Files::Exists(env.Root() + "/dest/stale"));
