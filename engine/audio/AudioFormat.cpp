@@ -100,6 +100,9 @@ std::optional<AudioFileInfo> ProbeOgg(const std::vector<uint8_t>& b, std::string
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
@@ -119,9 +122,10 @@ std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples, int sample
     const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataSize);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutTag(out, "RIFF");
     Put32(out, 36 + dataSize);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1); // PCM
     Put16(out, static_cast<uint16_t>(channels));
@@ -129,7 +133,7 @@ std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples, int sample
     Put32(out, static_cast<uint32_t>(sampleRate * channels * 2));
     Put16(out, static_cast<uint16_t>(channels * 2));
     Put16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     Put32(out, dataSize);
     for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
     return out;
