@@ -53,6 +53,7 @@ bool TweenCore::Fire(const std::function<void()>& cb) {
 bool TweenCore::DoStartup() {
     if (startupDone) return true;
     startupDone = true;
+    invDuration = duration > 0 ? 1.0f / duration : 0.0f;
     if (!Startup()) {
         KillSilently();
         return false;
