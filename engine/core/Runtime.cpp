@@ -179,6 +179,7 @@ void Runtime::ForEachEnabled(F&& f) {
 
 void Runtime::NotifyPause(bool paused) {
     ForEachEnabled([paused](Component* c) { c->OnApplicationPause(paused); });
+    if (m_afterNotice) m_afterNotice(paused ? Notice::Pause : Notice::Resume);
 }
 
 void Runtime::NotifyFocus(bool focused) {
@@ -190,6 +191,7 @@ void Runtime::NotifyQuit() {
     m_quitting = true;
     ForEachEnabled([](Component* c) { c->OnApplicationQuit(); });
     m_quitRequested = true;
+    if (m_afterNotice) m_afterNotice(Notice::Quit);
 }
 
 void Runtime::QueueDestroy(Object* o) { m_destroyQueue.emplace_back(o); }

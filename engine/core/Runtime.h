@@ -44,6 +44,10 @@ public:
     void NotifyFocus(bool focused);
     void NotifyQuit();
     bool IsQuitting() const { return m_quitting; }
+    // Runs after the components have had a pause (true), resume (false) or quit notice; the app
+    // flushes the preference store here.
+    enum class Notice { Pause, Resume, Quit };
+    void SetAfterNotice(std::function<void(Notice)> hook) { m_afterNotice = std::move(hook); }
     // Set by the quit notice or by game code; the driver ends the loop after the frame.
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
@@ -101,6 +105,7 @@ private:
 
     std::unique_ptr<RoutineScheduler> m_routines;
     std::function<void()> m_render;
+    std::function<void(Notice)> m_afterNotice;
     double m_fixedAccumulator = 0;
     double m_virtualRealtime = 0;
     int m_fixedStepsLastFrame = 0;

@@ -14,10 +14,14 @@ struct ContextDeleter {
 
 const EVP_CIPHER* CipherFor(size_t keySize) {
     switch (keySize) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: return nullptr;
+    case 16:
+        return EVP_aes_128_cbc();
+    case 24:
+        return EVP_aes_192_cbc();
+    case 32:
+        return EVP_aes_256_cbc();
+    default:
+        return nullptr;
     }
 }
 
@@ -35,7 +39,8 @@ std::optional<Bytes> Run(bool encrypt, ByteSpan input, ByteSpan key, ByteSpan iv
 
     Bytes output(input.size() + Aes::BlockSize);
     int written = 0, tail = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1)
         return std::nullopt;
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &tail) != 1) return std::nullopt;
     output.resize(static_cast<size_t>(written + tail));
@@ -44,8 +49,12 @@ std::optional<Bytes> Run(bool encrypt, ByteSpan input, ByteSpan key, ByteSpan iv
 
 } // namespace
 
-std::optional<Bytes> Aes::EncryptCbc(ByteSpan plain, ByteSpan key, ByteSpan iv) { return Run(true, plain, key, iv); }
+std::optional<Bytes> Aes::EncryptCbc(ByteSpan plain, ByteSpan key, ByteSpan iv) {
+    return Run(true, plain, key, iv);
+}
 
-std::optional<Bytes> Aes::DecryptCbc(ByteSpan cipher, ByteSpan key, ByteSpan iv) { return Run(false, cipher, key, iv); }
+std::optional<Bytes> Aes::DecryptCbc(ByteSpan cipher, ByteSpan key, ByteSpan iv) {
+    return Run(false, cipher, key, iv);
+}
 
 } // namespace Engine

@@ -37,7 +37,8 @@ std::optional<Bytes> Base64::Decode(std::string_view text) {
     if (clean.size() % 4 != 0) return std::nullopt;
 
     size_t padding = 0;
-    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
+    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=')
+        ++padding;
     for (size_t i = 0; i + padding < clean.size(); ++i)
         if (!IsAlphabet(clean[i])) return std::nullopt;
 
@@ -46,9 +47,9 @@ std::optional<Bytes> Base64::Decode(std::string_view text) {
     constexpr size_t slice = 4 * 1024 * 1024;
     for (size_t in = 0; in < clean.size(); in += slice) {
         const size_t n = std::min(slice, clean.size() - in);
-        const int written = EVP_DecodeBlock(bytes.data() + out,
-                                            reinterpret_cast<const unsigned char*>(clean.data() + in),
-                                            static_cast<int>(n));
+        const int written =
+            EVP_DecodeBlock(bytes.data() + out, reinterpret_cast<const unsigned char*>(clean.data() + in),
+                            static_cast<int>(n));
         if (written < 0) return std::nullopt;
         out += static_cast<size_t>(written);
     }

@@ -14,7 +14,9 @@ using ByteSpan = std::span<const std::uint8_t>;
 inline ByteSpan AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
-inline std::string ToText(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+inline std::string ToText(ByteSpan bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 // Lower-case hexadecimal, two digits per byte, no separators.
 std::string ToHex(ByteSpan bytes);

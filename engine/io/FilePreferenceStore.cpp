@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : m_file(std::move(file)) { Open(); }
+FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : m_file(std::move(file)) {
+    Open();
+}
 
 std::filesystem::path FilePreferenceStore::DefaultFile() {
     return std::filesystem::path(Paths::WritableFolder()) / FileName;

@@ -24,7 +24,9 @@ std::string ErrnoText(const std::string& what, const fs::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
-std::string TempPrefix(const fs::path& path) { return path.filename().string() + ".tmp-"; }
+std::string TempPrefix(const fs::path& path) {
+    return path.filename().string() + ".tmp-";
+}
 
 bool EnsureParent(const fs::path& path, std::string* error) {
     fs::path parent = path.parent_path();
@@ -45,8 +47,7 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-template <class Container>
-std::optional<Container> ReadWhole(const fs::path& path, std::string* error) {
+template <class Container> std::optional<Container> ReadWhole(const fs::path& path, std::string* error) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         Fail(error, "is a folder: " + path.string());
@@ -69,7 +70,8 @@ std::optional<Container> ReadWhole(const fs::path& path, std::string* error) {
     return data;
 }
 
-bool WriteWhole(const fs::path& path, const char* data, size_t size, std::ios::openmode mode, std::string* error) {
+bool WriteWhole(const fs::path& path, const char* data, size_t size, std::ios::openmode mode,
+                std::string* error) {
     if (!EnsureParent(path, error)) return false;
     std::ofstream out(path, mode | std::ios::binary);
     if (!out) return Fail(error, ErrnoText("cannot open", path));
@@ -94,7 +96,8 @@ bool Files::WriteText(const Path& path, std::string_view text, std::string* erro
 }
 
 bool Files::WriteBytes(const Path& path, ByteSpan bytes, std::string* error) {
-    return WriteWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), std::ios::trunc, error);
+    return WriteWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), std::ios::trunc,
+                      error);
 }
 
 bool Files::AppendText(const Path& path, std::string_view text, std::string* error) {

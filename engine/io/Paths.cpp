@@ -1,7 +1,6 @@
 #include "engine/io/Paths.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -55,8 +54,9 @@ std::string HomeFolder() {
 std::string WritableLocation() {
     if (auto set = Override(&PathOverrides::writable)) return *set;
     if (auto env = Env("LANTERVALE_DATA")) return *env;
-    // The base directory specification ignores a relative XDG_DATA_HOME.
-    if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) return Paths::Join(*xdg, "lantervale");
+    // XDG says a relative XDG_DATA_HOME is to be ignored.
+    if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute())
+        return Paths::Join(*xdg, "lantervale");
     return Paths::Join(HomeFolder(), ".local/share/lantervale");
 }
 
@@ -89,8 +89,12 @@ std::string Paths::WritableFolder() {
     return folder;
 }
 
-void Paths::SetShippedFolder(std::optional<std::string> folder) { SetOverride(&PathOverrides::shipped, std::move(folder)); }
-void Paths::SetBuiltinFolder(std::optional<std::string> folder) { SetOverride(&PathOverrides::builtin, std::move(folder)); }
+void Paths::SetShippedFolder(std::optional<std::string> folder) {
+    SetOverride(&PathOverrides::shipped, std::move(folder));
+}
+void Paths::SetBuiltinFolder(std::optional<std::string> folder) {
+    SetOverride(&PathOverrides::builtin, std::move(folder));
+}
 void Paths::SetWritableFolder(std::optional<std::string> folder) {
     SetOverride(&PathOverrides::writable, std::move(folder));
 }
@@ -117,7 +121,8 @@ void Paths::ResetOverrides() {
 }
 
 void Paths::Append(std::string& path, std::string_view part) {
-    while (!part.empty() && part.front() == '/') part.remove_prefix(1);
+    while (!part.empty() && part.front() == '/')
+        part.remove_prefix(1);
     if (part.empty()) return;
     if (!path.empty() && path.back() != '/') path += '/';
     path += part;

@@ -31,8 +31,7 @@ public:
 
     // Joins parts with single '/' separators. Empty parts are skipped, and a later part never restarts
     // the path: Join("a", "/b") is "a/b", not "/b".
-    template <class... Parts>
-    static std::string Join(std::string_view first, const Parts&... rest) {
+    template <class... Parts> static std::string Join(std::string_view first, const Parts&... rest) {
         std::string path(first);
         (Append(path, std::string_view(rest)), ...);
         return path;

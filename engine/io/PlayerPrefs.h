@@ -11,7 +11,9 @@ namespace Engine {
 // Main thread only.
 class PlayerPrefs {
 public:
-    static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static int GetInt(const std::string& key, int defaultValue = 0) {
+        return Store().GetInt(key, defaultValue);
+    }
     static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
     static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
         return Store().GetFloat(key, defaultValue);

@@ -28,7 +28,8 @@ bool IsSpecialFloat(const Json& value) {
 float SpecialFloatValue(const Json& value) {
     const auto& text = value.find(SpecialFloatMember)->get_ref<const std::string&>();
     if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
-    return text == "Infinity" ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return text == "Infinity" ? std::numeric_limits<float>::infinity()
+                              : -std::numeric_limits<float>::infinity();
 }
 
 bool IsIntValue(const Json& value) {
@@ -77,7 +78,9 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     Changed();
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return Find(key) != nullptr; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return Find(key) != nullptr;
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (m_values.erase(key) > 0) Changed();

@@ -16,7 +16,9 @@ bool IsPlainName(std::string_view key) {
 
 } // namespace
 
-void SerialReader::Fail(std::string message) { m_result.Add({CurrentPath(), std::move(message)}); }
+void SerialReader::Fail(std::string message) {
+    m_result.Add({CurrentPath(), std::move(message)});
+}
 
 void SerialReader::FailType(std::string_view expected, const Json& got) {
     Fail("expected " + std::string(expected) + ", got " + got.type_name());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string_view>
 
 #include "engine/io/SerialResult.h"
@@ -17,18 +18,15 @@ public:
     NameMode Mode() const { return m_mode; }
 
     // Reads at the current path.
-    template <class T>
-    void Read(const Json& in, T& value);
+    template <class T> void Read(const Json& in, T& value);
     // Reads a member or map entry, adding ".key" to the path of any error below it.
-    template <class T>
-    void ReadMember(std::string_view key, const Json& in, T& value) {
+    template <class T> void ReadMember(std::string_view key, const Json& in, T& value) {
         m_path.push_back({key, 0, false});
         Read(in, value);
         m_path.pop_back();
     }
     // Reads an array element, adding "[index]" to the path.
-    template <class T>
-    void ReadElement(size_t index, const Json& in, T& value) {
+    template <class T> void ReadElement(size_t index, const Json& in, T& value) {
         m_path.push_back({{}, index, true});
         Read(in, value);
         m_path.pop_back();
@@ -50,20 +48,16 @@ private:
         bool IsIndex;
     };
 
-    template <class I>
-    bool ReadInteger(const Json& in, I& out);
-    template <class K>
-    bool ReadKey(const std::string& text, K& out);
-    template <class T>
-    void ReadRecord(const Json& in, T& value);
+    template <class I> bool ReadInteger(const Json& in, I& out);
+    template <class K> bool ReadKey(const std::string& text, K& out);
+    template <class T> void ReadRecord(const Json& in, T& value);
 
     NameMode m_mode;
     std::vector<Segment> m_path;
     SerialResult m_result;
 };
 
-template <class T>
-void SerialReader::Read(const Json& in, T& value) {
+template <class T> void SerialReader::Read(const Json& in, T& value) {
     using namespace SerialDetail;
     if constexpr (HasReadHook<T>) {
         LvReadJson(in, value, *this);
@@ -139,8 +133,7 @@ void SerialReader::Read(const Json& in, T& value) {
     }
 }
 
-template <class T>
-void SerialReader::ReadRecord(const Json& in, T& value) {
+template <class T> void SerialReader::ReadRecord(const Json& in, T& value) {
     if (in.is_null()) {
         // The nearest thing to a null reference: the record as freshly made.
         if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) value = T{};
@@ -161,8 +154,7 @@ void SerialReader::ReadRecord(const Json& in, T& value) {
     }
 }
 
-template <class I>
-bool SerialReader::ReadInteger(const Json& in, I& out) {
+template <class I> bool SerialReader::ReadInteger(const Json& in, I& out) {
     using namespace SerialDetail;
     if (in.is_number_unsigned()) {
         const auto raw = in.get<unsigned long long>();
@@ -203,8 +195,7 @@ bool SerialReader::ReadInteger(const Json& in, I& out) {
     return false;
 }
 
-template <class K>
-bool SerialReader::ReadKey(const std::string& text, K& out) {
+template <class K> bool SerialReader::ReadKey(const std::string& text, K& out) {
     using namespace SerialDetail;
     if constexpr (std::is_same_v<K, std::string>) {
         out = text;

@@ -25,12 +25,13 @@ void LvWriteJson() = delete;
 void LvReadJson() = delete;
 
 struct NullVisitor {
-    template <class Member>
-    void operator()(const char*, Member&) const {}
+    template <class Member> void operator()(const char*, Member&) const {}
 };
 
 template <class T>
-concept Visitable = requires(T& value, NullVisitor visitor) { LvVisitFields(value, visitor); };
+concept Visitable = requires(T& value, NullVisitor visitor) {
+    LvVisitFields(value, visitor);
+};
 
 template <class T>
 concept HasWriteHook = requires(const T& value, Json& out, SerialWriter& writer) {
@@ -38,38 +39,31 @@ concept HasWriteHook = requires(const T& value, Json& out, SerialWriter& writer)
 };
 
 template <class T>
-concept HasReadHook = requires(const Json& in, T& value, SerialReader& reader) { LvReadJson(in, value, reader); };
+concept HasReadHook = requires(const Json& in, T& value, SerialReader& reader) {
+    LvReadJson(in, value, reader);
+};
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V, class C, class A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T> struct IsMap : std::false_type {};
+template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
-template <class T>
-struct IsUnorderedMap : std::false_type {};
+template <class T> struct IsUnorderedMap : std::false_type {};
 template <class K, class V, class H, class E, class A>
 struct IsUnorderedMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
-template <class T>
-inline constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+template <class T> inline constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 template <class K>
 inline constexpr bool IsMapKey = std::is_same_v<K, std::string> || IsInteger<K> || std::is_enum_v<K>;
 
-template <class T>
-inline constexpr bool AlwaysFalse = false;
+template <class T> inline constexpr bool AlwaysFalse = false;
 
 // Member names of a record in declaration order, verbatim and in camel case, worked out once per type.
 struct FieldTable {
@@ -83,8 +77,7 @@ struct FieldTable {
     int Find(NameMode mode, const std::string& key) const;
 };
 
-template <class T>
-const FieldTable& FieldsOf(const T& sample) {
+template <class T> const FieldTable& FieldsOf(const T& sample) {
     static const FieldTable table = [&] {
         FieldTable t;
         LvVisitFields(sample, [&](const char* name, const auto&) {
@@ -102,8 +95,7 @@ double ShortestFloat(float value);
 // Appends a member whose name is known to be new, without the linear search of operator[].
 void AppendMember(Json& object, std::string key, Json value);
 
-template <class K>
-std::string KeyText(const K& key) {
+template <class K> std::string KeyText(const K& key) {
     if constexpr (std::is_same_v<K, std::string>)
         return key;
     else if constexpr (std::is_enum_v<K>)
@@ -117,8 +109,7 @@ std::string KeyText(const K& key) {
 bool ParseSigned(const std::string& text, long long& out);
 bool ParseUnsigned(const std::string& text, unsigned long long& out);
 
-template <class I>
-bool FitsSigned(long long value) {
+template <class I> bool FitsSigned(long long value) {
     if constexpr (std::is_signed_v<I>)
         return value >= static_cast<long long>(std::numeric_limits<I>::min()) &&
                value <= static_cast<long long>(std::numeric_limits<I>::max());
@@ -126,8 +117,7 @@ bool FitsSigned(long long value) {
         return value >= 0 && static_cast<unsigned long long>(value) <= std::numeric_limits<I>::max();
 }
 
-template <class I>
-bool FitsUnsigned(unsigned long long value) {
+template <class I> bool FitsUnsigned(unsigned long long value) {
     return value <= static_cast<unsigned long long>(std::numeric_limits<I>::max());
 }
 

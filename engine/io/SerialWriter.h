@@ -15,22 +15,19 @@ public:
 
     NameMode Mode() const { return m_mode; }
 
-    template <class T>
-    Json Write(const T& value) {
+    template <class T> Json Write(const T& value) {
         Json out;
         Write(value, out);
         return out;
     }
 
-    template <class T>
-    void Write(const T& value, Json& out);
+    template <class T> void Write(const T& value, Json& out);
 
 private:
     NameMode m_mode;
 };
 
-template <class T>
-void SerialWriter::Write(const T& value, Json& out) {
+template <class T> void SerialWriter::Write(const T& value, Json& out) {
     using namespace SerialDetail;
     if constexpr (HasWriteHook<T>) {
         LvWriteJson(value, out, *this);
@@ -59,7 +56,8 @@ void SerialWriter::Write(const T& value, Json& out) {
     } else if constexpr (IsVector<T>::value) {
         out = Json::array();
         out.get_ref<Json::array_t&>().reserve(value.size());
-        for (const auto& element : value) out.push_back(Write(static_cast<const typename T::value_type&>(element)));
+        for (const auto& element : value)
+            out.push_back(Write(static_cast<const typename T::value_type&>(element)));
     } else if constexpr (IsMap<T>::value) {
         static_assert(IsMapKey<typename T::key_type>, "map keys must be strings, integers or enums");
         out = Json::object();
@@ -67,12 +65,15 @@ void SerialWriter::Write(const T& value, Json& out) {
             // Hash order differs between builds; the text should not.
             std::vector<std::pair<std::string, const typename T::mapped_type*>> entries;
             entries.reserve(value.size());
-            for (const auto& [key, item] : value) entries.emplace_back(KeyText(key), &item);
+            for (const auto& [key, item] : value)
+                entries.emplace_back(KeyText(key), &item);
             std::sort(entries.begin(), entries.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (auto& [key, item] : entries) AppendMember(out, std::move(key), Write(*item));
+            for (auto& [key, item] : entries)
+                AppendMember(out, std::move(key), Write(*item));
         } else {
-            for (const auto& [key, item] : value) AppendMember(out, KeyText(key), Write(item));
+            for (const auto& [key, item] : value)
+                AppendMember(out, KeyText(key), Write(item));
         }
     } else if constexpr (Visitable<T>) {
         out = Json::object();

@@ -12,8 +12,12 @@ std::atomic<NameMode>& DefaultModeSetting() {
 
 } // namespace
 
-void Serializer::SetDefaultMode(NameMode mode) { DefaultModeSetting().store(mode); }
+void Serializer::SetDefaultMode(NameMode mode) {
+    DefaultModeSetting().store(mode);
+}
 
-NameMode Serializer::DefaultMode() { return DefaultModeSetting().load(); }
+NameMode Serializer::DefaultMode() {
+    return DefaultModeSetting().load();
+}
 
 } // namespace Engine

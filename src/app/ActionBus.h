@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -15,13 +16,15 @@ public:
     using Handler = Engine::Delegate<void(const ActionPayloadVo&)>;
 
     void Bind(Handler handler);
-    template <class T>
-    void Bind(T* target, void (T::*method)(const ActionPayloadVo&)) {
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    void Bind(T* target, void (C::*method)(const ActionPayloadVo&)) {
         Bind(Handler(target, method));
     }
     void Unbind(const Handler& handler);
-    template <class T>
-    void Unbind(T* target, void (T::*method)(const ActionPayloadVo&)) {
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    void Unbind(T* target, void (C::*method)(const ActionPayloadVo&)) {
         Unbind(Handler(target, method));
     }
     bool IsBound(const Handler& handler) const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -15,13 +16,15 @@ public:
     using Handler = Engine::Delegate<void(const std::any&)>;
 
     static void Subscribe(EventManagerType key, Handler handler);
-    template <class T>
-    static void Subscribe(EventManagerType key, T* target, void (T::*method)(const std::any&)) {
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    static void Subscribe(EventManagerType key, T* target, void (C::*method)(const std::any&)) {
         Subscribe(key, Handler(target, method));
     }
     static void Unsubscribe(EventManagerType key, const Handler& handler);
-    template <class T>
-    static void Unsubscribe(EventManagerType key, T* target, void (T::*method)(const std::any&)) {
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    static void Unsubscribe(EventManagerType key, T* target, void (C::*method)(const std::any&)) {
         Unsubscribe(key, Handler(target, method));
     }
     // Drops the key with all its handlers.

@@ -14,7 +14,8 @@ using Engine::Bytes;
 
 Bytes FromHex(std::string_view hex) {
     Bytes bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return bytes;
 }
 
@@ -26,22 +27,27 @@ struct Md5Case {
 class Md5Table : public testing::TestWithParam<Md5Case> {};
 
 // The test suite of RFC 1321.
-TEST_P(Md5Table, MatchesThePublishedDigest) { EXPECT_EQ(Engine::Md5::Hex(GetParam().Text), GetParam().Digest); }
+TEST_P(Md5Table, MatchesThePublishedDigest) {
+    EXPECT_EQ(Engine::Md5::Hex(GetParam().Text), GetParam().Digest);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rfc1321, Md5Table,
-    testing::Values(Md5Case{"", "d41d8cd98f00b204e9800998ecf8427e"}, Md5Case{"a", "0cc175b9c0f1b6a831c399e269772661"},
+    testing::Values(Md5Case{"", "d41d8cd98f00b204e9800998ecf8427e"},
+                    Md5Case{"a", "0cc175b9c0f1b6a831c399e269772661"},
                     Md5Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
                     Md5Case{"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
                     Md5Case{"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-                    Md5Case{"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-                            "57edf4a22be3c955ac49da2e2107b67a"}));
+                    Md5Case{
+                        "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+                        "57edf4a22be3c955ac49da2e2107b67a"}));
 
 TEST(Md5, FileDigestIsStreamedAndMatchesTheBytes) {
     IoTest::TempFolder folder;
     // Larger than one read, and not a multiple of it.
     std::string contents;
-    for (int i = 0; contents.size() < 700 * 1024; ++i) contents += std::to_string(i) + ",";
+    for (int i = 0; contents.size() < 700 * 1024; ++i)
+        contents += std::to_string(i) + ",";
     ASSERT_TRUE(Engine::Files::WriteText(folder / "bundle", contents));
     EXPECT_EQ(Engine::Md5::HexOfFile(folder / "bundle"), Engine::Md5::Hex(contents));
 
@@ -67,14 +73,16 @@ TEST_P(Base64Table, EncodesAndDecodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64Table,
-                         testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="}, Base64Case{"fo", "Zm8="},
-                                         Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
-                                         Base64Case{"fooba", "Zm9vYmE="}, Base64Case{"foobar", "Zm9vYmFy"},
+                         testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="},
+                                         Base64Case{"fo", "Zm8="}, Base64Case{"foo", "Zm9v"},
+                                         Base64Case{"foob", "Zm9vYg=="}, Base64Case{"fooba", "Zm9vYmE="},
+                                         Base64Case{"foobar", "Zm9vYmFy"},
                                          Base64Case{"{\"sk\":\"灯\"}", "eyJzayI6IueBryJ9"}));
 
 TEST(Base64, BinaryBytesRoundTrip) {
     Bytes all(256 * 3 + 1);
-    for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<uint8_t>(i * 7);
     EXPECT_EQ(Engine::Base64::Decode(Engine::Base64::Encode(all)), all);
 }
 
@@ -122,7 +130,8 @@ TEST(Aes, RefusesBadKeysAndDamagedData) {
     EXPECT_FALSE(Engine::Aes::EncryptCbc(Engine::AsBytes("x"), key, Bytes(8)).has_value());
 
     auto cipher = *Engine::Aes::EncryptCbc(Engine::AsBytes("the player's data"), key, iv);
-    EXPECT_FALSE(Engine::Aes::DecryptCbc(Engine::ByteSpan(cipher).first(cipher.size() - 1), key, iv).has_value());
+    EXPECT_FALSE(
+        Engine::Aes::DecryptCbc(Engine::ByteSpan(cipher).first(cipher.size() - 1), key, iv).has_value());
     Bytes otherKey = key;
     otherKey[0] ^= 1;
     // A wrong key yields valid padding about once in 256 tries; this key does not.

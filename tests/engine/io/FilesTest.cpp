@@ -59,7 +59,8 @@ TEST(Files, LeftoversOfAnInterruptedAtomicWriteAreRemoved) {
     ASSERT_TRUE(Files::WriteText(folder / "other.json.tmp-1-0", "not ours"));
     EXPECT_EQ(Files::RemoveAtomicLeftovers(target), 2);
     EXPECT_EQ(Files::ListFiles(folder.Path()),
-              (std::vector<std::string>{(folder / "other.json.tmp-1-0").generic_string(), target.generic_string()}));
+              (std::vector<std::string>{(folder / "other.json.tmp-1-0").generic_string(),
+                                        target.generic_string()}));
     EXPECT_EQ(Files::ReadText(target), "whole");
 }
 

@@ -96,7 +96,8 @@ TEST(PathsJoin, UsesSingleSeparatorsAndNeverRestarts) {
     EXPECT_EQ(Paths::Join("/root", "", "x"), "/root/x");
     EXPECT_EQ(Paths::Join("", "x"), "x");
     EXPECT_EQ(Paths::Join("/", "x"), "/x");
-    EXPECT_EQ(Paths::Join(std::string("data"), std::string_view("DownLoad/"), "android"), "data/DownLoad/android");
+    EXPECT_EQ(Paths::Join(std::string("data"), std::string_view("DownLoad/"), "android"),
+              "data/DownLoad/android");
 }
 
 TEST(PathsJoin, SafeRelativePaths) {

@@ -37,7 +37,9 @@ public:
 
 class FileKind : public StoreKind {
 public:
-    std::unique_ptr<PreferenceStore> Open() override { return std::make_unique<FilePreferenceStore>(m_folder / "prefs.json"); }
+    std::unique_ptr<PreferenceStore> Open() override {
+        return std::make_unique<FilePreferenceStore>(m_folder / "prefs.json");
+    }
     std::unique_ptr<PreferenceStore> Reopen(PreferenceStore&) override { return Open(); }
 
 private:
@@ -145,7 +147,9 @@ TEST_P(PreferenceStoreTest, ChangesArePendingUntilSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "File" : "Memory"; });
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "File" : "Memory";
+                         });
 
 TEST(MemoryPreferenceStore, WritesOnlyWhenSomethingChangedAndRetriesAfterAFailure) {
     MemoryPreferenceStore store;

@@ -41,8 +41,8 @@ struct LifeInfo {
     std::string _Uid;
     bool operator==(const LifeInfo&) const = default;
 };
-LV_SERIALIZABLE(LifeInfo, LifeUpdateTime, Name, Enabled, BigNumber, Flags, Ratio, Precise, Tint, Bulk, Ids, Items,
-                Counts, ByLevel, Seen, Bonus, Extra, Sub, Raw, URLValue, _Uid)
+LV_SERIALIZABLE(LifeInfo, LifeUpdateTime, Name, Enabled, BigNumber, Flags, Ratio, Precise, Tint, Bulk, Ids,
+                Items, Counts, ByLevel, Seen, Bonus, Extra, Sub, Raw, URLValue, _Uid)
 
 // A record that keeps its members private and opts in from inside.
 class Account {
@@ -75,7 +75,8 @@ void LvWriteJson(const Cell& cell, Engine::Json& out, Engine::SerialWriter&) {
     out = std::to_string(cell.X) + "," + std::to_string(cell.Y);
 }
 void LvReadJson(const Engine::Json& in, Cell& cell, Engine::SerialReader& reader) {
-    if (!in.is_string() || std::sscanf(in.get_ref<const std::string&>().c_str(), "%d,%d", &cell.X, &cell.Y) != 2)
+    if (!in.is_string() ||
+        std::sscanf(in.get_ref<const std::string&>().c_str(), "%d,%d", &cell.X, &cell.Y) != 2)
         reader.Fail("expected \"x,y\"");
 }
 
@@ -84,6 +85,25 @@ struct Board {
     std::vector<Cell> Holes;
 };
 LV_SERIALIZABLE(Board, Origin, Holes)
+
+struct Empty {};
+LV_SERIALIZABLE(Empty)
+
+struct Base {
+    int BaseId = 0;
+};
+struct Derived : Base {
+    std::string Extra;
+};
+LV_SERIALIZABLE(Derived, BaseId, Extra)
+
+template <class T> class Box {
+public:
+    T Value{};
+
+private:
+    LV_SERIALIZABLE_FRIEND(Box, Value)
+};
 
 } // namespace IoTest
 
@@ -126,7 +146,8 @@ LifeInfo FullRecord() {
 
 std::vector<std::string> Keys(const Json& object) {
     std::vector<std::string> keys;
-    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+    for (auto it = object.begin(); it != object.end(); ++it)
+        keys.push_back(it.key());
     return keys;
 }
 
@@ -139,10 +160,11 @@ TEST_F(SerializerTest, CamelCaseRoundTripKeepsEveryKindOfMember) {
     const LifeInfo original = FullRecord();
     const Json json = Serializer::ToJson(original, NameMode::CamelCase);
 
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"lifeUpdateTime", "name", "enabled", "bigNumber", "flags",
-                                                    "ratio", "precise", "tint", "bulk", "ids", "items", "counts",
-                                                    "byLevel", "seen", "bonus", "extra", "sub", "raw",
-                                                    "urlValue", "_Uid"}));
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{"lifeUpdateTime", "name",    "enabled", "bigNumber", "flags",
+                                        "ratio",          "precise", "tint",    "bulk",      "ids",
+                                        "items",          "counts",  "byLevel", "seen",      "bonus",
+                                        "extra",          "sub",     "raw",     "urlValue",  "_Uid"}));
     EXPECT_EQ(Keys(json["items"][0]), (std::vector<std::string>{"count", "label", "values"}));
     // Map keys are data, not member names: never renamed, hash maps written in key order.
     EXPECT_EQ(Keys(json["counts"]), (std::vector<std::string>{"Gold", "HP"}));
@@ -166,10 +188,11 @@ TEST_F(SerializerTest, WireTextOfASmallRecord) {
     info.Ratio = 0.1f;
     info.Tint = IoTest::Colour::Blue;
     info._Uid = "u";
-    EXPECT_EQ(Serializer::ToString(info, NameMode::CamelCase),
-              R"({"lifeUpdateTime":7,"name":"","enabled":false,"bigNumber":0,"flags":0,"ratio":0.1,"precise":0.0,)"
-              R"("tint":7,"bulk":0,"ids":[],"items":[],"counts":{},"byLevel":{},"seen":{},"bonus":null,)"
-              R"("extra":null,"sub":{"count":0,"label":"","values":[]},"raw":null,"urlValue":"","_Uid":"u"})");
+    EXPECT_EQ(
+        Serializer::ToString(info, NameMode::CamelCase),
+        R"({"lifeUpdateTime":7,"name":"","enabled":false,"bigNumber":0,"flags":0,"ratio":0.1,"precise":0.0,)"
+        R"("tint":7,"bulk":0,"ids":[],"items":[],"counts":{},"byLevel":{},"seen":{},"bonus":null,)"
+        R"("extra":null,"sub":{"count":0,"label":"","values":[]},"raw":null,"urlValue":"","_Uid":"u"})");
 }
 
 TEST_F(SerializerTest, VerbatimModeWritesNamesAsTheyStand) {
@@ -195,8 +218,8 @@ TEST_F(SerializerTest, DefaultModeAppliesToCallsWithoutAMode) {
 
 TEST_F(SerializerTest, MemberNamesMatchWithoutRegardToCaseInBothModes) {
     for (NameMode mode : {NameMode::CamelCase, NameMode::Verbatim}) {
-        for (const char* text : {R"({"lifeUpdateTime":5})", R"({"LIFEUPDATETIME":5})", R"({"LifeUpdateTime":5})",
-                                 R"({"lifeupdatetime":5})"}) {
+        for (const char* text : {R"({"lifeUpdateTime":5})", R"({"LIFEUPDATETIME":5})",
+                                 R"({"LifeUpdateTime":5})", R"({"lifeupdatetime":5})"}) {
             LifeInfo info;
             ASSERT_TRUE(Serializer::FromString(text, info, mode)) << text;
             EXPECT_EQ(info.LifeUpdateTime, 5) << text;
@@ -249,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongType{R"({"enabled":1})", "$.enabled"}, WrongType{R"({"ratio":"0.5"})", "$.ratio"},
                     WrongType{R"({"flags":-1})", "$.flags"}, WrongType{R"({"bulk":256})", "$.bulk"},
                     WrongType{R"({"tint":"Blue"})", "$.tint"}, WrongType{R"({"ids":[1,"x",3]})", "$.ids[1]"},
-                    WrongType{R"({"ids":{}})", "$.ids"}, WrongType{R"({"sub":{"values":[1,2.5]}})", "$.sub.values[1]"},
+                    WrongType{R"({"ids":{}})", "$.ids"},
+                    WrongType{R"({"sub":{"values":[1,2.5]}})", "$.sub.values[1]"},
                     WrongType{R"({"items":[{},{"count":{}}]})", "$.items[1].count"},
                     WrongType{R"({"counts":{"HP":true}})", "$.counts.HP"},
                     WrongType{R"({"counts":{"a b":"x"}})", R"($.counts["a b"])"},
@@ -284,7 +308,8 @@ TEST_P(IntegerTable, AcceptsWholeNumbersOnly) {
 INSTANTIATE_TEST_SUITE_P(Int, IntegerTable,
                          testing::Values(IntegerCase{"3", true, 3}, IntegerCase{"-3", true, -3},
                                          IntegerCase{"3.0", true, 3}, IntegerCase{"-2.0", true, -2},
-                                         IntegerCase{"1e3", true, 1000}, IntegerCase{"2147483647", true, 2147483647},
+                                         IntegerCase{"1e3", true, 1000},
+                                         IntegerCase{"2147483647", true, 2147483647},
                                          IntegerCase{"-2147483648", true, -2147483648LL},
                                          IntegerCase{"3.5", false, 0}, IntegerCase{"-0.5", false, 0},
                                          IntegerCase{"2147483648", false, 0}, IntegerCase{"1e20", false, 0},
@@ -384,6 +409,22 @@ TEST_F(SerializerTest, RecordsInTheGlobalNamespaceAndTopLevelContainers) {
     EXPECT_EQ(Serializer::ToString(byId), R"({"-4":["a"],"12":[]})");
 }
 
+TEST_F(SerializerTest, EmptyDerivedAndTemplateRecords) {
+    EXPECT_EQ(Serializer::ToString(IoTest::Empty{}), "{}");
+    IoTest::Empty empty;
+    EXPECT_TRUE(Serializer::FromString(R"({"any":1})", empty));
+
+    IoTest::Derived derived;
+    derived.BaseId = 3;
+    derived.Extra = "e";
+    EXPECT_EQ(Serializer::ToString(derived), R"({"baseId":3,"extra":"e"})");
+
+    IoTest::Box<std::vector<int>> box;
+    ASSERT_TRUE(Serializer::FromString(R"({"value":[1,2]})", box));
+    EXPECT_EQ(box.Value, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Serializer::ToString(box, NameMode::Verbatim), R"({"Value":[1,2]})");
+}
+
 TEST_F(SerializerTest, TypesWithTheirOwnFormUseTheirHooks) {
     IoTest::Board board{{2, 3}, {{0, 0}, {4, -1}}};
     EXPECT_EQ(Serializer::ToString(board), R"({"origin":"2,3","holes":["0,0","4,-1"]})");
@@ -403,7 +444,8 @@ TEST_F(SerializerTest, EveryFailingMemberIsListed) {
     Engine::SerialResult result =
         Serializer::FromString(R"({"name":1,"ids":[1,"two",3,"four"],"sub":{"label":false}})", info);
     std::vector<std::string> paths;
-    for (const auto& error : result.Errors()) paths.push_back(error.Path);
+    for (const auto& error : result.Errors())
+        paths.push_back(error.Path);
     EXPECT_EQ(paths, (std::vector<std::string>{"$.name", "$.ids[1]", "$.ids[3]", "$.sub.label"}));
     EXPECT_EQ(info.Ids, (std::vector<int>{1, 0, 3, 0}));
 }
