@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "src/app/SystemClock.h"
 #include "src/storage/MetaLogic.h"
 #include "src/storage/StorageNotify.h"
 #include "src/storage/TimeLogic.h"
 #include "src/storage/UserLogic.h"
 
-void MLifeManager::OnAwake() {}
+void MLifeManager::OnAwake() { SystemClock::AddListener(this, &MLifeManager::PassOneSecond); }
 
-void MLifeManager::OnDestroy() { D_MonoSingleton::OnDestroy(); }
+void MLifeManager::OnDestroy() {
+    // The clock's listeners outlive a runtime; a dead manager must not stay among them.
+    SystemClock::RemoveListener(this, &MLifeManager::PassOneSecond);
+    D_MonoSingleton::OnDestroy();
+}
 
 bool MLifeManager::InfiniteLife() const { return UserLogic::Inst()->User.HasBuff(RewardType::BuffLife); }
 

@@ -29,9 +29,9 @@ void ReadById(const Engine::Json& data, std::map<int32_t, Record>& out, Id id, c
 
 } // namespace
 
-std::chrono::seconds BuffModel::BuffTimeSpan() const {
+TimeSpan BuffModel::BuffTimeSpan() const {
     const int64_t d = BuffTime - ServerNow();
-    return std::chrono::seconds(d <= 0 ? 0 : d);
+    return d <= 0 ? TimeSpan{} : TimeSpan::FromSeconds(d);
 }
 
 int64_t BuffModel::TimeLeft() const { return std::max<int64_t>(0, BuffTime - ServerNow()); }
@@ -63,9 +63,9 @@ BuffModel& PropsModel::GetBuffModel(int32_t buffId) {
     return BuffMap.try_emplace(buffId, BuffModel::From(buffId)).first->second;
 }
 
-std::chrono::seconds PropsModel::GetBuffTimeSpan(int32_t buffId) const {
+TimeSpan PropsModel::GetBuffTimeSpan(int32_t buffId) const {
     auto it = BuffMap.find(buffId);
-    return it == BuffMap.end() ? std::chrono::seconds(0) : it->second.BuffTimeSpan();
+    return it == BuffMap.end() ? TimeSpan{} : it->second.BuffTimeSpan();
 }
 
 int64_t PropsModel::GetBuffTimeLeftSeconds(int32_t buffId) const {

@@ -1,10 +1,10 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <map>
 
 #include "engine/io/Json.h"
 #include "engine/io/Serializable.h"
+#include "src/app/DateTime.h"
 
 // One owned goods or booster.
 struct PropModel {
@@ -24,7 +24,7 @@ struct BuffModel {
     static BuffModel From(int32_t buffId) { return BuffModel{buffId, 0}; }
 
     // Time left, zero once it has run out.
-    std::chrono::seconds BuffTimeSpan() const;
+    TimeSpan BuffTimeSpan() const;
     int64_t TimeLeft() const;
     // A running buff is extended from its end, one that has run out restarts from now.
     void AddSeconds(int64_t seconds);
@@ -46,12 +46,11 @@ public:
     // The buff record of an id, adding one that has ended when there is none.
     BuffModel& GetBuffModel(int32_t buffId);
     // Extends the buff by the span's whole seconds (the fraction is dropped).
-    template <class Rep, class Period>
-    void AddBuff(int32_t buffId, std::chrono::duration<Rep, Period> timeSpan) {
-        GetBuffModel(buffId).AddSeconds(std::chrono::duration_cast<std::chrono::seconds>(timeSpan).count());
+    void AddBuff(int32_t buffId, TimeSpan timeSpan) {
+        GetBuffModel(buffId).AddSeconds(timeSpan.Ticks / TimeSpan::TicksPerSecond);
     }
     // Time left of a buff; zero for an id without a record (none is added).
-    std::chrono::seconds GetBuffTimeSpan(int32_t buffId) const;
+    TimeSpan GetBuffTimeSpan(int32_t buffId) const;
     int64_t GetBuffTimeLeftSeconds(int32_t buffId) const;
 
     std::map<int32_t, PropModel> PropMap;

@@ -1,7 +1,6 @@
 #include "src/storage/RewardLogic.h"
 
 #include <charconv>
-#include <chrono>
 
 #include "engine/core/Log.h"
 #include "src/storage/RewardItemConst.h"
@@ -24,7 +23,7 @@ void RewardLogic::AddReward(std::string_view name, int amount) {
     if (RewardItemConst::IsChestType(name)) {
         AddRewards(GetChestContent(name));
     } else if (RewardItemConst::IsBuffType(name)) {
-        logic.User.AddBuff(name, std::chrono::minutes(amount));
+        logic.User.AddBuff(name, TimeSpan::Make(0, 0, amount, 0));
     } else if (RewardItemConst::IsCoin(name)) {
         logic.AddCoin(amount, false);
     } else if (RewardItemConst::IsLife(name)) {

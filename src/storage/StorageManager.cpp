@@ -5,7 +5,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "src/app/DebugUtil.h"
 #include "src/app/EventDispatcher.h"
+#include "src/app/GameConfig.h"
 #include "src/app/EventKey.h"
 #include "src/storage/StorageRecords.h"
 #include "src/tables/TableTool.h"
@@ -170,8 +172,11 @@ void StorageManager::Save(const std::string& jsonData, bool includeUnversioned) 
 void StorageManager::RefreshAppData() {
     if (!m_inited) return;
     auto& source = AppVersionSource();
-    if (!source) return;
-    GetStorage<StorageAccountInfo>().AppVersion(source());
+    if (source) {
+        GetStorage<StorageAccountInfo>().AppVersion(source());
+    } else if (const GameConfig* config = GameConfig::TryInst()) {
+        GetStorage<StorageAccountInfo>().AppVersion(config->AppVersion);
+    }
 }
 
 void StorageManager::Refresh() {
@@ -242,10 +247,6 @@ void StorageManager::KeepAside(const std::string& text) {
 }
 
 namespace Notify {
-namespace {
-bool g_debugOn = true;
-} // namespace
-
 void RaiseLocalVersion() {
     StorageManager* manager = StorageManager::Inst();
     if (!manager) throw StorageException(StorageManager::kNotInitialised);
@@ -256,14 +257,9 @@ void NoteUnversionedChange() {
     if (StorageManager* manager = StorageManager::Inst()) manager->NoteUnversionedChange();
 }
 
-bool DebugOn() { return g_debugOn; }
-void SetDebugOn(bool on) { g_debugOn = on; }
-void DebugLog(std::string_view text) {
-    if (g_debugOn) Engine::Log::Info("[I]> " + std::string(text));
-}
-void DebugLogError(std::string_view text) {
-    if (g_debugOn) Engine::Log::Error("[E]> " + std::string(text));
-}
+bool DebugOn() { return DebugUtil::Enabled(); }
+void DebugLog(std::string_view text) { DebugUtil::Log(text); }
+void DebugLogError(std::string_view text) { DebugUtil::LogError(text); }
 void Warning(std::string_view text) { Engine::Log::Warning(text); }
 
 } // namespace Notify

@@ -66,7 +66,8 @@ public:
     static std::string convertTypeNameToRemoteName(const std::string& typeName);
     void SaveToRemote(uint64_t dataVersion);
 
-    // Where the application's version text comes from (the device facts); none leaves it unset.
+    // Where the application's version text comes from (the device facts); until one is set, the
+    // settings' AppVersion.
     static void SetAppVersionSource(std::function<std::string()> source);
     static void SetRemoteSender(RemoteSender sender);
 

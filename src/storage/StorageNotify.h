@@ -17,16 +17,13 @@ void RaiseLocalVersion();
 // Marks a change that does not raise the counter, so that the next pause or quit still saves it.
 void NoteUnversionedChange();
 
-// Debug lines: written only when debugging is switched on, so callers test DebugOn before they
-// build a costly text.
+// Debug lines (the DebugUtil gate): written only when debugging is switched on, so callers test
+// DebugOn before they build a costly text.
 bool DebugOn();
 void DebugLog(std::string_view text);
 void DebugLogError(std::string_view text);
 // The platform log's warning channel, every build.
 void Warning(std::string_view text);
-
-// Switches the debug lines on or off (off by default in release settings).
-void SetDebugOn(bool on);
 
 // A change event on the string-keyed bus, with the arguments typed as the field or container.
 template <class... Args>

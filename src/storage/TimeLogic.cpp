@@ -1,19 +1,15 @@
 #include "src/storage/TimeLogic.h"
 
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "src/app/SystemClock.h"
 #include "src/storage/ModelJson.h"
 
 namespace {
 
 int64_t RunSeconds() { return static_cast<int64_t>(std::floor(Engine::Time::RealtimeSinceStartup())); }
-
-int64_t DeviceSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 } // namespace
 
@@ -25,7 +21,7 @@ void TimeLogic::OnGameInit(const Engine::Json& resp) {
 
 void TimeLogic::OnLogin(int64_t serverTime) {
     ServerTime = serverTime;
-    ClientTime = DeviceSeconds();
+    ClientTime = SystemClock::Now();
     GameStartTime = RunSeconds();
 }
 

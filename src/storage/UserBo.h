@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,20 +62,12 @@ public:
         }
     }
 
-    template <class Rep, class Period>
-    void AddBuff(std::string_view buffType, std::chrono::duration<Rep, Period> timeSpan) {
-        Props().AddBuff(CodeOf(buffType), timeSpan);
-    }
-    template <class Rep, class Period>
-    void AddBuff(RewardType buffType, std::chrono::duration<Rep, Period> timeSpan) {
-        Props().AddBuff(static_cast<int32_t>(buffType), timeSpan);
-    }
-    std::chrono::seconds GetBuffTimeSpan(std::string_view type) const { return Props().GetBuffTimeSpan(CodeOf(type)); }
-    std::chrono::seconds GetBuffTimeSpan(RewardType type) const {
-        return Props().GetBuffTimeSpan(static_cast<int32_t>(type));
-    }
-    bool HasBuff(std::string_view buffName) const { return GetBuffTimeSpan(buffName).count() > 0; }
-    bool HasBuff(RewardType rewardBuffType) const { return GetBuffTimeSpan(rewardBuffType).count() > 0; }
+    void AddBuff(std::string_view buffType, TimeSpan timeSpan) { Props().AddBuff(CodeOf(buffType), timeSpan); }
+    void AddBuff(RewardType buffType, TimeSpan timeSpan) { Props().AddBuff(static_cast<int32_t>(buffType), timeSpan); }
+    TimeSpan GetBuffTimeSpan(std::string_view type) const { return Props().GetBuffTimeSpan(CodeOf(type)); }
+    TimeSpan GetBuffTimeSpan(RewardType type) const { return Props().GetBuffTimeSpan(static_cast<int32_t>(type)); }
+    bool HasBuff(std::string_view buffName) const { return GetBuffTimeSpan(buffName) > TimeSpan{}; }
+    bool HasBuff(RewardType rewardBuffType) const { return GetBuffTimeSpan(rewardBuffType) > TimeSpan{}; }
     int64_t GetBuffTimeLeftSeconds(RewardType buffType) const {
         return Props().GetBuffTimeLeftSeconds(static_cast<int32_t>(buffType));
     }

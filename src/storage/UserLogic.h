@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,14 +31,11 @@ public:
     void AddGoods(const Map& rewards) {
         User.UpdateGoods(rewards);
     }
-    template <class Rep, class Period>
-    void AddBuff(std::string_view buffType, std::chrono::duration<Rep, Period> timeSpan) {
-        User.AddBuff(buffType, timeSpan);
-    }
+    void AddBuff(std::string_view buffType, TimeSpan timeSpan) { User.AddBuff(buffType, timeSpan); }
     // A map from buff names to minutes.
     template <class Map>
     void AddBuffs(const Map& buffs) {
-        for (const auto& [name, minutes] : buffs) User.AddBuff(std::string_view(name), std::chrono::minutes(minutes));
+        for (const auto& [name, minutes] : buffs) User.AddBuff(std::string_view(name), TimeSpan::Make(0, 0, minutes, 0));
     }
 
     // The win streak counted before the level now played, as the level statistics hold it.

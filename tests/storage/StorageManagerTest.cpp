@@ -91,7 +91,7 @@ TEST_F(StorageManagerTest, DocumentKeepsNamesVerbatimInDeclarationOrder) {
     Record<StorageAccountInfo>().Uid("42");
     Record<StorageAccountInfo>().adChannel("Store");
     const std::string text = Manager().getJson();
-    EXPECT_EQ(text.rfind("{\"StorageAccountInfo\":{\"_Uid\":\"42\",\"_FbId\":null,\"_DevId\":null,\"_AppVersion\":null,"
+    EXPECT_EQ(text.rfind("{\"StorageAccountInfo\":{\"_Uid\":\"42\",\"_FbId\":null,\"_DevId\":null,\"_AppVersion\":\"1.0.0\","
                          "\"_StorageVersion\":1,\"_StorageId\":0,\"_OtherData\":null,\"_InstallTime\":0,"
                          "\"_OnlineDay\":0,\"_adChannel\":\"Store\"},\"StorageUserInfo\":{\"_HasSetDefault\":false,",
                          0),
@@ -109,6 +109,7 @@ TEST_F(StorageManagerTest, EveryFieldAndEntryComesBackAfterARestart) {
     Record<StorageAccountInfo>().VisitFields(filler);
     Record<StorageUserInfo>().VisitFields(filler);
     Record<StorageGrandTaskInfo>().VisitFields(filler);
+    Record<StorageAccountInfo>().AppVersion("1.0.0"); // every start sets it to the running version
     const std::string original = Manager().getJson();
     Manager().SaveToLocal(original);
 

@@ -14,6 +14,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "src/app/EventDispatcher.h"
+#include "src/app/GameConfig.h"
 #include "src/storage/StorageManager.h"
 #include "src/storage/StorageRecords.h"
 #include "src/storage/StorageWarnings.h"
@@ -92,12 +93,16 @@ protected:
         EventUtil::EventDispatcher::internal_Reset();
         previousStore = Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
         Engine::Paths::SetWritableFolder(folder.Path().string());
-        Framework::Storage::Notify::SetDebugOn(true);
+        auto config = std::make_unique<GameConfig>();
+        config->DebugEnable = true;
+        config->AppVersion = "1.0.0";
+        GameConfig::internal_SetInstance(std::move(config));
     }
     void TearDown() override {
         EventUtil::EventDispatcher::internal_Reset();
         Engine::PlayerPrefs::SetStore(std::move(previousStore));
         Engine::Paths::SetWritableFolder(std::nullopt);
+        GameConfig::internal_Reset();
     }
 
     Framework::Storage::StorageManager& Manager() { return *Framework::Storage::StorageManager::Inst(); }
