@@ -9,6 +9,12 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Serializer.h"
 
+// The screen size comes from the render layer where it exists.
+#if __has_include("engine/render/Screen.h")
+#include "engine/render/Screen.h"
+#define LV_HAS_SCREEN 1
+#endif
+
 namespace {
 
 struct Shared {
@@ -117,9 +123,19 @@ std::string GameConfig::ServerUrl() {
 
 void GameConfig::SetScreenSizeSource(std::function<Engine::Vector2()> source) { State().screenSize = std::move(source); }
 
+namespace {
+Engine::Vector2 ScreenSize() {
+    if (const auto& source = State().screenSize) return source();
+#ifdef LV_HAS_SCREEN
+    return Engine::Screen::Size();
+#else
+    return {1280, 720};
+#endif
+}
+} // namespace
+
 bool GameConfig::IsIpad() {
-    const auto& source = State().screenSize;
-    const Engine::Vector2 size = source ? source() : Engine::Vector2{1280, 720};
+    const Engine::Vector2 size = ScreenSize();
     return IsIpad(size.x, size.y);
 }
 
@@ -129,9 +145,7 @@ bool GameConfig::IsIpad(float screenWidth, float screenHeight) {
 
 Engine::Vector3 GameConfig::GetImageScale(float width) {
     if (!IsIpad()) return {1, 1, 1};
-    const auto& source = State().screenSize;
-    const float screenWidth = source ? source().x : 1280.0f;
-    const float s = screenWidth / width;
+    const float s = ScreenSize().x / width;
     return {s, s, 1};
 }
 

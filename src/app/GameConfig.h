@@ -46,7 +46,7 @@ public:
     static bool IsIpad();
     static bool IsIpad(float screenWidth, float screenHeight);
     static Engine::Vector3 GetImageScale(float width);
-    // Where IsIpad() reads the screen size from; the window layer sets it (1280 × 720 until then).
+    // Overrides where IsIpad() reads the screen size (tests); by default the engine's screen.
     static void SetScreenSizeSource(std::function<Engine::Vector2()> source);
 
     static float defaultCameraSize();
