@@ -37,12 +37,16 @@ int ClampToInt(std::int64_t value) {
     return static_cast<int>(value);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // A decimal number with optional sign, fraction and exponent, blanks around it allowed.
 std::optional<double> ParseDecimal(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -62,29 +66,36 @@ std::optional<double> ParseDecimal(std::string_view text) {
 
 int ToInt(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::number_integer: return ClampToInt(value.get<std::int64_t>());
+    case Json::value_t::number_integer:
+        return ClampToInt(value.get<std::int64_t>());
     case Json::value_t::number_unsigned: {
         auto u = value.get<std::uint64_t>();
-        return u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                                : static_cast<int>(u);
+        return u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   ? std::numeric_limits<int>::max()
+                   : static_cast<int>(u);
     }
-    case Json::value_t::number_float: return ClampToInt(value.get<double>());
+    case Json::value_t::number_float:
+        return ClampToInt(value.get<double>());
     case Json::value_t::string: {
         auto parsed = ParseDecimal(value.get_ref<const std::string&>());
         return parsed ? ClampToInt(*parsed) : 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
 Text ToText(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::string: return value.get<std::string>();
+    case Json::value_t::string:
+        return value.get<std::string>();
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float:
-    case Json::value_t::boolean: return value.dump();
-    default: return std::nullopt;
+    case Json::value_t::boolean:
+        return value.dump();
+    default:
+        return std::nullopt;
     }
 }
 

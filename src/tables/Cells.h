@@ -28,10 +28,10 @@ Text Str(const Json& row, const char* key);
 
 // The children of a row table's root in order: an array's elements or an object's member values.
 // Any other root has no rows.
-template <class Fn>
-void ForEachRow(const Json& root, Fn&& fn) {
+template <class Fn> void ForEachRow(const Json& root, Fn&& fn) {
     if (root.is_array() || root.is_object()) {
-        for (const auto& child : root) fn(child);
+        for (const auto& child : root)
+            fn(child);
     }
 }
 

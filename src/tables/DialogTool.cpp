@@ -22,8 +22,12 @@ const std::vector<TableDialog*>* DialogTool::GetDialogGroup(const std::string& g
     return dialogs.Find(groupId);
 }
 
-void DialogTool::SetAnwser(const std::string& questionId, int anwser) { anwsers.Set(questionId, anwser); }
+void DialogTool::SetAnwser(const std::string& questionId, int anwser) {
+    anwsers.Set(questionId, anwser);
+}
 
-int DialogTool::GetAnwser(const std::string& questionId) { return anwsers.GetOr(questionId, 0); }
+int DialogTool::GetAnwser(const std::string& questionId) {
+    return anwsers.GetOr(questionId, 0);
+}
 
 } // namespace Framework::Tables

@@ -3,39 +3,18 @@
 #include "src/tables/Table.h"
 #include "src/tables/TableLog.h"
 
+#include "engine/io/PlayerPrefs.h"
+
 #include <climits>
 #include <cstdlib>
-#include <map>
 #include <utility>
 
 namespace Framework::Tables {
 namespace {
 
-struct LanguageState {
-    LanguageTool::Prefs prefs;
-    std::function<SystemLanguage()> system;
-    std::map<std::string, int> memoryPrefs; // stands in for the preference store until one is set
-};
-
-LanguageState& State() {
-    static LanguageState state;
-    return state;
-}
-
-int PrefGetInt(const std::string& key, int fallback) {
-    auto& s = State();
-    if (s.prefs.GetInt) return s.prefs.GetInt(key, fallback);
-    auto it = s.memoryPrefs.find(key);
-    return it == s.memoryPrefs.end() ? fallback : it->second;
-}
-
-void PrefSetInt(const std::string& key, int value) {
-    auto& s = State();
-    if (s.prefs.SetInt) {
-        s.prefs.SetInt(key, value);
-    } else {
-        s.memoryPrefs[key] = value;
-    }
+std::function<SystemLanguage()>& SystemSource() {
+    static std::function<SystemLanguage()> source;
+    return source;
 }
 
 // The language of the environment's locale ("zh_CN.UTF-8" and the like) until the platform layer
@@ -63,7 +42,7 @@ SystemLanguage FromEnvironment() {
 
 LanguageTool::LangType LanguageTool::GetLangType() {
     if (_LangType != LangType::NONE) return _LangType;
-    int stored = PrefGetInt(kPrefKey, 0);
+    int stored = Engine::PlayerPrefs::GetInt(kPrefKey, 0);
     LangType lang;
     if (stored == 0) {
         SystemLanguage system = CurrentSystemLanguage();
@@ -82,7 +61,7 @@ LanguageTool::LangType LanguageTool::GetLangType() {
 
 void LanguageTool::SetLangType(LangType langType) {
     if (langType == LangType::NONE) return;
-    PrefSetInt(kPrefKey, static_cast<int>(langType));
+    Engine::PlayerPrefs::SetInt(kPrefKey, static_cast<int>(langType));
     _LangType = langType;
 }
 
@@ -97,33 +76,44 @@ std::string LanguageTool::Get(std::optional<std::string_view> id, LangType langT
     }
     std::string text;
     switch (langType) {
-    case LangType::CHN: text = row->CHA.value_or(""); break;
-    case LangType::EN: text = row->EN.value_or(""); break;
-    default: text = "No LangType"; break;
+    case LangType::CHN:
+        text = row->CHA.value_or("");
+        break;
+    case LangType::EN:
+        text = row->EN.value_or("");
+        break;
+    default:
+        text = "No LangType";
+        break;
     }
     return ReplaceNames(std::move(text), INT_MIN);
 }
 
-std::string LanguageTool::ReplaceNames(std::string txt, int /*lastIndex*/) { return txt; }
+std::string LanguageTool::ReplaceNames(std::string txt, int /*lastIndex*/) {
+    return txt;
+}
 
-std::string LanguageTool::country2Lang(std::string_view country) { return country == "Chinese" ? "CN" : "US"; }
+std::string LanguageTool::country2Lang(std::string_view country) {
+    return country == "Chinese" ? "CN" : "US";
+}
 
 const char* LanguageTool::Name(LangType langType) {
     switch (langType) {
-    case LangType::EN: return "EN";
-    case LangType::CHN: return "CHN";
-    default: return "NONE";
+    case LangType::EN:
+        return "EN";
+    case LangType::CHN:
+        return "CHN";
+    default:
+        return "NONE";
     }
 }
 
-void LanguageTool::SetPrefs(Prefs prefs) { State().prefs = std::move(prefs); }
-
 void LanguageTool::SetSystemLanguageSource(std::function<SystemLanguage()> source) {
-    State().system = std::move(source);
+    SystemSource() = std::move(source);
 }
 
 SystemLanguage LanguageTool::CurrentSystemLanguage() {
-    const auto& source = State().system;
+    const auto& source = SystemSource();
     return source ? source() : FromEnvironment();
 }
 
@@ -138,8 +128,8 @@ std::string LanguageHelper::Get2LetterIsoCodeFromSystemLanguage() {
 std::string LanguageHelper::Get2LetterIsoCode(int systemLanguage) {
     static const char* const kCodes[] = {
         "AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI", "FR",
-        "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT",
-        "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "HK", "EN",
+        "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO",
+        "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI", "CN", "HK", "EN",
     };
     static_assert(sizeof(kCodes) / sizeof(kCodes[0]) == 43);
     if (systemLanguage < 0 || systemLanguage >= 43) return "EN";

@@ -9,8 +9,8 @@
 namespace Framework::Tables {
 
 // The two-language text lookup. The language is chosen once per run: a stored choice under
-// "DefaultLang" wins, otherwise the device's system language decides (Chinese variants → CHN,
-// everything else → EN).
+// "DefaultLang" (engine preference store) wins, otherwise the device's system language decides (Chinese
+// variants → CHN, everything else → EN).
 class LanguageTool {
 public:
     enum class LangType : int { NONE = 0, EN = 2, CHN = 3 };
@@ -30,12 +30,8 @@ public:
     // "EN", "CHN" or "NONE": the language's name as requests carry it.
     static const char* Name(LangType langType);
 
-    // Seams for the preference store and the device, until the platform layer provides them.
-    struct Prefs {
-        std::function<int(const std::string& key, int fallback)> GetInt;
-        std::function<void(const std::string& key, int value)> SetInt;
-    };
-    static void SetPrefs(Prefs prefs); // empty functions restore the in-memory default
+    // The device's system language comes through this seam until the platform layer reports it;
+    // an empty function restores the default (the environment's locale).
     static void SetSystemLanguageSource(std::function<SystemLanguage()> source);
     static SystemLanguage CurrentSystemLanguage();
 

@@ -10,8 +10,7 @@ namespace Framework::Tables {
 // A small map that keeps its keys in the order they were first added; a later value for a key
 // replaces the earlier one in place. Table cells hold a handful of entries and readers walk them in
 // authored order (a bundle's goods become boosters in that order), so order is part of the value.
-template <class K, class V>
-class OrderedDic {
+template <class K, class V> class OrderedDic {
 public:
     using value_type = std::pair<K, V>;
     using const_iterator = typename std::vector<value_type>::const_iterator;
@@ -19,21 +18,22 @@ public:
 
     OrderedDic() = default;
     OrderedDic(std::initializer_list<value_type> items) {
-        for (const auto& item : items) Set(item.first, item.second);
+        for (const auto& item : items)
+            Set(item.first, item.second);
     }
     // Any map of the same key and value types converts, keeping that map's iteration order.
     template <class Map>
-        requires(!std::is_same_v<std::remove_cvref_t<Map>, OrderedDic> && requires(const Map& m) {
-            { m.begin()->first } -> std::convertible_to<const K&>;
-            { m.begin()->second } -> std::convertible_to<const V&>;
-        })
-    OrderedDic(const Map& map) {
-        for (const auto& [key, value] : map) Set(key, value);
+    requires(!std::is_same_v<std::remove_cvref_t<Map>, OrderedDic> && requires(const Map& m) {
+        { m.begin()->first } -> std::convertible_to<const K&>;
+        { m.begin()->second } -> std::convertible_to<const V&>;
+    }) OrderedDic(const Map& map) {
+        for (const auto& [key, value] : map)
+            Set(key, value);
     }
-    template <class Map>
-    static OrderedDic From(const Map& map) {
+    template <class Map> static OrderedDic From(const Map& map) {
         OrderedDic dic;
-        for (const auto& [key, value] : map) dic.Set(key, value);
+        for (const auto& [key, value] : map)
+            dic.Set(key, value);
         return dic;
     }
 

@@ -27,8 +27,8 @@ inline constexpr const char* kRegistryClosedMessage =
 //
 // Rows are handed out by pointer and stay valid for the whole run, also after `Clear`: readers keep
 // rows they were given (the task logic, open panels), so a clear retires rows instead of freeing them.
-template <class Derived, class Key>
-class RowTable {
+// Callers that know no earlier row is held any more (tools, benchmarks) free them with ReleaseRetired.
+template <class Derived, class Key> class RowTable {
     static_assert(std::is_same_v<Key, int> || std::is_same_v<Key, std::string>, "keys are int or string");
     static constexpr bool kStringKey = std::is_same_v<Key, std::string>;
 
@@ -83,7 +83,15 @@ public:
         First = nullptr;
         dic.clear();
         Items.clear();
+        auto& retired = Retired();
+        for (auto& row : Store())
+            retired.push_back(std::move(row));
+        Store().clear();
     }
+
+    // Frees the rows of earlier loads that Clear retired; rows obtained before the last Clear must
+    // no longer be used.
+    static void ReleaseRetired() { Retired().clear(); }
 
     Derived* Head() {
         EnsureLoaded();
@@ -94,30 +102,22 @@ public:
         return static_cast<int>(dic.size());
     }
 
-    Derived* Get(int id)
-        requires(!kStringKey)
-    {
+    Derived* Get(int id) requires(!kStringKey) {
         EnsureLoaded();
         auto it = dic.find(id);
         return it == dic.end() ? nullptr : it->second;
     }
-    Derived* Get(const std::string& id)
-        requires kStringKey
-    {
+    Derived* Get(const std::string& id) requires kStringKey {
         EnsureLoaded();
         auto it = dic.find(id);
         return it == dic.end() ? nullptr : it->second;
     }
     // A null key cannot be looked up: the failure is logged and no row is returned.
-    Derived* Get(const char* id)
-        requires kStringKey
-    {
+    Derived* Get(const char* id) requires kStringKey {
         if (id) return Get(std::string(id));
         return NullKey();
     }
-    Derived* Get(const Text& id)
-        requires kStringKey
-    {
+    Derived* Get(const Text& id) requires kStringKey {
         if (id) return Get(*id);
         return NullKey();
     }
@@ -130,8 +130,7 @@ public:
 
     // A new list of the rows for which `match` holds, in file order; `match` takes the row by
     // reference or by pointer.
-    template <class Pred>
-    RowList FindAll(Pred&& match) {
+    template <class Pred> RowList FindAll(Pred&& match) {
         EnsureLoaded();
         RowList found;
         for (Derived* row : Items) {
@@ -150,9 +149,14 @@ protected:
     }
 
 private:
+    // The rows of the loads since the last Clear (dropped duplicates too), and those of earlier loads.
     static std::vector<std::unique_ptr<Derived>>& Store() {
         static std::vector<std::unique_ptr<Derived>> store;
         return store;
+    }
+    static std::vector<std::unique_ptr<Derived>>& Retired() {
+        static std::vector<std::unique_ptr<Derived>> retired;
+        return retired;
     }
 
     static const Key& KeyOf(const Derived& row) {

@@ -20,8 +20,12 @@ void TableEffectAndSound::ReadColumns(TableEffectAndSound& row, const Json& cell
     row.beizhu = Cells::Str(cell, "beizhu");
 }
 
-void TableSound::ReadValues(const Json& root) { LV_SOUND_VALUES(LV_READ_TEXT) }
+void TableSound::ReadValues(const Json& root) {
+    LV_SOUND_VALUES(LV_READ_TEXT)
+}
 
-void TableSoundDialog::ReadValues(const Json& root) { LV_SOUND_DIALOG_VALUES(LV_READ_TEXT) }
+void TableSoundDialog::ReadValues(const Json& root) {
+    LV_SOUND_DIALOG_VALUES(LV_READ_TEXT)
+}
 
 } // namespace Framework::Tables

@@ -1,26 +1,37 @@
 #include "src/tables/Table.h"
 
 namespace Framework::Tables {
-bool RegistryIsOpen() { return ::Table::Inited; }
+bool RegistryIsOpen() {
+    return ::Table::Inited;
+}
 } // namespace Framework::Tables
 
 namespace {
 
-template <class T>
-Table::Slot MakeSlot(const char* name, T& table) {
-    return Table::Slot{name, T::FileName.c_str(), [&table] { table.Init(); }, [&table] { table.Clear(); }};
+template <class T> Table::Slot MakeSlot(const char* name, T& table) {
+    return Table::Slot{name, T::FileName.c_str(), [&table] { table.Init(); }, [&table] { table.Clear(); },
+                       [] { T::ReleaseRetired(); }};
 }
 
 } // namespace
 
-void Table::Init() { Inited = true; }
+void Table::Init() {
+    Inited = true;
+}
 
 void Table::Clear() {
-    for (const Slot& slot : Slots()) slot.clear();
+    for (const Slot& slot : Slots())
+        slot.clear();
+}
+
+void Table::ReleaseRetired() {
+    for (const Slot& slot : Slots())
+        slot.releaseRetired();
 }
 
 void Table::LoadAll() {
-    for (const Slot& slot : Slots()) slot.init();
+    for (const Slot& slot : Slots())
+        slot.init();
 }
 
 const std::vector<Table::Slot>& Table::Slots() {

@@ -72,6 +72,9 @@ public:
     static void Clear();
     // Loads every registered table in slot order, stopping at the first that fails.
     static void LoadAll();
+    // Frees the rows that earlier clears retired (see RowTable); for tools and benchmarks that
+    // reload many times and hold no rows across a clear.
+    static void ReleaseRetired();
 
     // One registry slot, for tools that walk them all.
     struct Slot {
@@ -79,6 +82,7 @@ public:
         const char* fileName; // the text asset path
         std::function<void()> init;
         std::function<void()> clear;
+        std::function<void()> releaseRetired;
     };
     static const std::vector<Slot>& Slots();
 

@@ -25,8 +25,7 @@ void AddText(TableBI::Params& params, const char* key, TableBI::BIText value) {
 
 // Forms the parameters; a failure stops the forming, is logged with the event's prefix, and the
 // event still goes out with the parameters added before it.
-template <class Fill>
-void Send(const std::string& name, Fill&& fill) {
+template <class Fill> void Send(const std::string& name, Fill&& fill) {
     TableBI::Params params;
     try {
         fill(params);
@@ -38,23 +37,28 @@ void Send(const std::string& name, Fill&& fill) {
 
 } // namespace
 
-void TableBI::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void TableBI::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
 
 std::string TableBI::GoodsJson(const GoodsCounts& counts) {
     Json object = Json::object();
-    for (const auto& [id, count] : counts) object[std::to_string(id)] = count;
+    for (const auto& [id, count] : counts)
+        object[std::to_string(id)] = count;
     return object.dump();
 }
 
 void TableBI::InitTime(const StringStringDic& initCostTimeByStep) {
     Send("InitTime", [&](Params& p) {
         Json object = Json::object();
-        for (const auto& [step, millis] : initCostTimeByStep) object[step] = millis;
+        for (const auto& [step, millis] : initCostTimeByStep)
+            object[step] = millis;
         p.Set("initCostTimeByStep", object.dump());
     });
 }
 
-void TableBI::Ad_Reward(int step, int hasAd, int maxTimes, std::int64_t leftCoin, int adcount, int levelAdCount) {
+void TableBI::Ad_Reward(int step, int hasAd, int maxTimes, std::int64_t leftCoin, int adcount,
+                        int levelAdCount) {
     Send("Ad_Reward", [&](Params& p) {
         AddInt(p, "step", step);
         AddInt(p, "hasAd", hasAd);
@@ -118,8 +122,9 @@ void TableBI::Complete_Level(int LevelId, int RemainMoves, int CoinNum, const Go
     });
 }
 
-void TableBI::Fail_Level(int LevelId, int CoinNum, const GoodsCounts& PreUsedGoods, const GoodsCounts& InUsedGoods,
-                         int buyLifeCount, int watchAdCount, int wheelGotLifeCount, int continuedWinRewardLevel) {
+void TableBI::Fail_Level(int LevelId, int CoinNum, const GoodsCounts& PreUsedGoods,
+                         const GoodsCounts& InUsedGoods, int buyLifeCount, int watchAdCount,
+                         int wheelGotLifeCount, int continuedWinRewardLevel) {
     Send("Fail_Level", [&](Params& p) {
         AddInt(p, "LevelId", LevelId);
         AddInt(p, "CoinNum", CoinNum);

@@ -23,7 +23,8 @@ public:
     static void SetSink(Sink sink);
 
     static void InitTime(const StringStringDic& initCostTimeByStep);
-    static void Ad_Reward(int step, int hasAd, int maxTimes, std::int64_t leftCoin, int adcount, int levelAdCount);
+    static void Ad_Reward(int step, int hasAd, int maxTimes, std::int64_t leftCoin, int adcount,
+                          int levelAdCount);
     static void Open_Close_Shop(int state, int Source, int ShopType);
     static void Custume_Click(BIText productId);
     static void PaySuccess(BIText productId, BIText storeId, int price, int userLevel, int coinsBeforePay,
@@ -34,8 +35,9 @@ public:
     static void Complete_Level(int LevelId, int RemainMoves, int CoinNum, const GoodsCounts& PreUsedGoods,
                                const GoodsCounts& InUsedGoods, int buyLifeCount, int watchAdCount,
                                int wheelGotLifeCount, int continuedWinRewardLevel);
-    static void Fail_Level(int LevelId, int CoinNum, const GoodsCounts& PreUsedGoods, const GoodsCounts& InUsedGoods,
-                           int buyLifeCount, int watchAdCount, int wheelGotLifeCount, int continuedWinRewardLevel);
+    static void Fail_Level(int LevelId, int CoinNum, const GoodsCounts& PreUsedGoods,
+                           const GoodsCounts& InUsedGoods, int buyLifeCount, int watchAdCount,
+                           int wheelGotLifeCount, int continuedWinRewardLevel);
     static void NoWayOut_Level(int LevelId, int RemainMoves);
     static void Login(int Time);
     static void Daily_Sign(int Date, int DayNum, BIText Award);

@@ -10,9 +10,15 @@ namespace {
 
 void DefaultSink(TableLog::Level level, std::string_view text) {
     switch (level) {
-    case TableLog::Level::Info: Engine::Log::Info(std::string("[I]> ").append(text)); break;
-    case TableLog::Level::Warning: Engine::Log::Warning(std::string("[W]> ").append(text)); break;
-    case TableLog::Level::Error: Engine::Log::Error(std::string("[E]> ").append(text)); break;
+    case TableLog::Level::Info:
+        Engine::Log::Info(std::string("[I]> ").append(text));
+        break;
+    case TableLog::Level::Warning:
+        Engine::Log::Warning(std::string("[W]> ").append(text));
+        break;
+    case TableLog::Level::Error:
+        Engine::Log::Error(std::string("[E]> ").append(text));
+        break;
     }
 }
 
@@ -23,11 +29,21 @@ TableLog::Sink& CurrentSink() {
 
 } // namespace
 
-void TableLog::Log(std::string_view text) { CurrentSink()(Level::Info, text); }
-void TableLog::Warning(std::string_view text) { CurrentSink()(Level::Warning, text); }
-void TableLog::Error(std::string_view text) { CurrentSink()(Level::Error, text); }
-void TableLog::Engine(std::string_view text) { Engine::Log::Warning(text); }
+void TableLog::Log(std::string_view text) {
+    CurrentSink()(Level::Info, text);
+}
+void TableLog::Warning(std::string_view text) {
+    CurrentSink()(Level::Warning, text);
+}
+void TableLog::Error(std::string_view text) {
+    CurrentSink()(Level::Error, text);
+}
+void TableLog::Engine(std::string_view text) {
+    Engine::Log::Warning(text);
+}
 
-void TableLog::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink); }
+void TableLog::SetSink(Sink sink) {
+    CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
+}
 
 } // namespace Framework::Tables

@@ -27,11 +27,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -50,7 +54,8 @@ std::optional<int> TryParseInt(std::string_view piece) {
         if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return std::nullopt;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return std::nullopt;
     return static_cast<int>(value);
 }
 
@@ -76,16 +81,17 @@ std::optional<float> TryParseFloat(std::string_view piece) {
     return negative ? -value : value;
 }
 
-bool IsEmpty(const Table::Cell& str) { return !str || str->empty(); }
+bool IsEmpty(const Table::Cell& str) {
+    return !str || str->empty();
+}
 
 // The items of a key-colon-value cell that have both sides, logging the ones that do not.
-template <class Store>
-void ForEachPair(std::string_view whole, const char* function, Store&& store) {
+template <class Store> void ForEachPair(std::string_view whole, const char* function, Store&& store) {
     for (std::string_view item : Split(whole, ',')) {
         auto pieces = Split(item, ':');
         if (pieces.size() < 2 || pieces[0].empty() || pieces[1].empty()) {
-            TableLog::Error(std::string("Table.") + function + " parse error ,string format invalid: " +
-                            std::string(whole));
+            TableLog::Error(std::string("Table.") + function +
+                            " parse error ,string format invalid: " + std::string(whole));
             continue;
         }
         store(pieces[0], pieces[1]);
@@ -94,18 +100,22 @@ void ForEachPair(std::string_view whole, const char* function, Store&& store) {
 
 } // namespace
 
-bool Table::string2Bool(Cell str) { return str && (*str == "1" || *str == "TRUE" || *str == "true"); }
+bool Table::string2Bool(Cell str) {
+    return str && (*str == "1" || *str == "TRUE" || *str == "true");
+}
 
 std::vector<std::string> Table::string2ArrayString(Cell str) {
     std::vector<std::string> result;
     if (IsEmpty(str)) return result;
-    for (std::string_view piece : Split(*str, ',')) result.emplace_back(piece);
+    for (std::string_view piece : Split(*str, ','))
+        result.emplace_back(piece);
     return result;
 }
 
 std::vector<int> Table::string2ArrayInt(Cell str) {
     std::vector<int> result;
-    for (const std::string& piece : string2ArrayString(str)) result.push_back(TryParseInt(piece).value_or(0));
+    for (const std::string& piece : string2ArrayString(str))
+        result.push_back(TryParseInt(piece).value_or(0));
     return result;
 }
 
@@ -135,7 +145,8 @@ Framework::Tables::IntIntDic Table::string2Dic_int_int(Cell str) {
     for (std::string_view item : Split(whole, ',')) {
         auto pieces = Split(item, ':');
         if (pieces.size() < 2) {
-            TableLog::Error("Table.string2Dic_int_int parse error ,string format invalid: " + std::string(whole));
+            TableLog::Error("Table.string2Dic_int_int parse error ,string format invalid: " +
+                            std::string(whole));
             continue;
         }
         int key = ParseIntStrict(pieces[0], "string2Dic_int_int", whole);

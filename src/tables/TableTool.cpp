@@ -4,6 +4,8 @@
 #include "src/tables/TableError.h"
 #include "src/tables/TableLog.h"
 
+#include "engine/io/Paths.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,20 +41,6 @@ bool StorageIsReady() {
     return ready && ready();
 }
 
-bool EscapesBundleFolder(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos) {
-        return true;
-    }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 } // namespace
 
 std::string TableTool::GetTxt(const std::string& filePath) {
@@ -78,19 +66,25 @@ std::string TableTool::GetTxt(const std::string& filePath) {
     throw TableError("table text not found: " + filePath);
 }
 
-void TableTool::SetTextSource(TextSource source) { State().source = std::move(source); }
+void TableTool::SetTextSource(TextSource source) {
+    State().source = std::move(source);
+}
 
 void TableTool::SetChannelSource(StorageReady ready, ChannelSource channel) {
     State().ready = std::move(ready);
     State().channel = std::move(channel);
 }
 
-void TableTool::SetContentRoot(std::string root) { State().root = std::move(root); }
+void TableTool::SetContentRoot(std::string root) {
+    State().root = std::move(root);
+}
 
-const std::string& TableTool::ContentRoot() { return State().root; }
+const std::string& TableTool::ContentRoot() {
+    return State().root;
+}
 
 std::optional<std::string> TableTool::ReadContentFile(const std::string& path) {
-    if (EscapesBundleFolder(path)) {
+    if (!Engine::Paths::IsSafeRelativePath(path) || path.find(':') != std::string::npos) {
         TableLog::Error("refused resource path outside the bundles: " + path);
         return std::nullopt;
     }

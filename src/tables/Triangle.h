@@ -1,8 +1,7 @@
 #pragma once
 
 // A plain triple; composite table cells such as board cells ("column:row:extra") become these.
-template <class T1, class T2, class T3>
-class Triangle {
+template <class T1, class T2, class T3> class Triangle {
 public:
     T1 V1{};
     T2 V2{};

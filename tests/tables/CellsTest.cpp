@@ -12,11 +12,10 @@ TEST(Cells, IntConversion) {
         const char* json;
         int expected;
     } cases[] = {
-        {"12", 12},         {"3.9", 3},          {"-3.9", -3},      {"\"12\"", 12},   {"\" 7 \"", 7},
-        {"\"-4.5\"", -4},   {"\"+8\"", 8},       {"\"abc\"", 0},    {"\"12abc\"", 0}, {"\"\"", 0},
-        {"\"inf\"", 0},     {"\"nan\"", 0},      {"true", 0},       {"false", 0},     {"null", 0},
-        {"[1]", 0},         {"{\"a\":1}", 0},    {"1e12", INT_MAX}, {"-1e12", INT_MIN},
-        {"9999999999", INT_MAX},
+        {"12", 12},       {"3.9", 3},       {"-3.9", -3},      {"\"12\"", 12},     {"\" 7 \"", 7},
+        {"\"-4.5\"", -4}, {"\"+8\"", 8},    {"\"abc\"", 0},    {"\"12abc\"", 0},   {"\"\"", 0},
+        {"\"inf\"", 0},   {"\"nan\"", 0},   {"true", 0},       {"false", 0},       {"null", 0},
+        {"[1]", 0},       {"{\"a\":1}", 0}, {"1e12", INT_MAX}, {"-1e12", INT_MIN}, {"9999999999", INT_MAX},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cells::ToInt(Json::parse(c.json)), c.expected) << c.json;
@@ -28,9 +27,9 @@ TEST(Cells, TextConversion) {
         const char* json;
         std::optional<std::string> expected;
     } cases[] = {
-        {"\"abc\"", "abc"}, {"\"\"", ""},           {"12", "12"},         {"3.5", "3.5"},
-        {"true", "true"},   {"false", "false"},     {"null", std::nullopt}, {"[1]", std::nullopt},
-        {"{}", std::nullopt},
+        {"\"abc\"", "abc"},     {"\"\"", ""},          {"12", "12"},
+        {"3.5", "3.5"},         {"true", "true"},      {"false", "false"},
+        {"null", std::nullopt}, {"[1]", std::nullopt}, {"{}", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cells::ToText(Json::parse(c.json)), c.expected) << c.json;

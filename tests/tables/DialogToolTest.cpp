@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(Dialogs, GroupsKeepFileOrderAndDropDuplicates) {
-    texts["Table/Dialog"] = R"([{"Id":"a","Group":"task1"},{"Id":"b","Group":"task2"},{"Id":"c","Group":"task1"},
+    texts["Table/Dialog"] =
+        R"([{"Id":"a","Group":"task1"},{"Id":"b","Group":"task2"},{"Id":"c","Group":"task1"},
         {"Id":"a","Group":"task1"},{"Id":"d"}])";
     const auto* group = DialogTool::GetDialogGroup("task1");
     ASSERT_NE(group, nullptr);

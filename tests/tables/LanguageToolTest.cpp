@@ -1,5 +1,7 @@
 #include "TableTestSupport.h"
 
+#include "engine/io/MemoryPreferenceStore.h"
+#include "engine/io/PlayerPrefs.h"
 #include "src/tables/LanguageTool.h"
 #include "src/tables/UITextLanguage.h"
 
@@ -13,21 +15,17 @@ protected:
         TableTest::SetUp();
         texts["Table/Language"] = R"([{"Id":"continue","CHA":"继续","EN":"Continue"},
             {"Id":"half","CHA":"只有中文"}])";
-        LanguageTool::SetPrefs({[this](const std::string& key, int fallback) {
-                                    auto it = prefs.find(key);
-                                    return it == prefs.end() ? fallback : it->second;
-                                },
-                                [this](const std::string& key, int value) { prefs[key] = value; }});
+        previousStore = Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
         LanguageTool::SetSystemLanguageSource([this] { return system; });
         LanguageTool::_LangType = LangType::NONE;
     }
     void TearDown() override {
-        LanguageTool::SetPrefs({});
+        Engine::PlayerPrefs::SetStore(std::move(previousStore));
         LanguageTool::SetSystemLanguageSource({});
         LanguageTool::_LangType = LangType::NONE;
         TableTest::TearDown();
     }
-    std::map<std::string, int> prefs;
+    std::unique_ptr<Engine::PreferenceStore> previousStore;
     SystemLanguage system = SystemLanguage::English;
 };
 
@@ -49,13 +47,14 @@ TEST_F(Language, SelectionByStoredChoiceAndSystemLanguage) {
         {99, SystemLanguage::English, LangType::EN}, // likewise
     };
     for (const auto& c : cases) {
-        prefs.clear();
-        if (c.stored) prefs[LanguageTool::kPrefKey] = *c.stored;
+        Engine::PlayerPrefs::DeleteAll();
+        if (c.stored) Engine::PlayerPrefs::SetInt(LanguageTool::kPrefKey, *c.stored);
         system = c.system;
         LanguageTool::_LangType = LangType::NONE;
         EXPECT_EQ(LanguageTool::GetLangType(), c.expected)
             << "stored " << c.stored.value_or(-1) << " system " << static_cast<int>(c.system);
-        EXPECT_EQ(prefs.count(LanguageTool::kPrefKey), c.stored ? 1u : 0u) << "the choice is never written here";
+        EXPECT_EQ(Engine::PlayerPrefs::HasKey(LanguageTool::kPrefKey), c.stored.has_value())
+            << "the choice is never written here";
     }
 }
 
@@ -65,9 +64,9 @@ TEST_F(Language, ChoiceIsFixedForTheRunUntilSet) {
     system = SystemLanguage::English;
     EXPECT_EQ(LanguageTool::GetLangType(), LangType::CHN);
     LanguageTool::SetLangType(LangType::NONE);
-    EXPECT_TRUE(prefs.empty());
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(LanguageTool::kPrefKey));
     LanguageTool::SetLangType(LangType::EN);
-    EXPECT_EQ(prefs[LanguageTool::kPrefKey], 2);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(LanguageTool::kPrefKey), 2);
     EXPECT_EQ(LanguageTool::GetLangType(), LangType::EN);
 }
 
@@ -86,13 +85,15 @@ TEST_F(Language, TwoLetterCodes) {
     struct Case {
         int language;
         const char* code;
-    } cases[] = {{0, "AF"},  {6, "ZH"},  {10, "EN"}, {14, "FR"}, {15, "DE"}, {17, "IW"},
-                 {28, "PT"}, {29, "RO"}, {40, "CN"}, {41, "HK"}, {42, "EN"}, {-1, "EN"}, {43, "EN"}};
-    for (const auto& c : cases) EXPECT_EQ(LanguageHelper::Get2LetterIsoCode(c.language), c.code) << c.language;
+    } cases[] = {{0, "AF"},  {6, "ZH"},  {10, "EN"}, {14, "FR"}, {15, "DE"}, {17, "IW"}, {28, "PT"},
+                 {29, "RO"}, {40, "CN"}, {41, "HK"}, {42, "EN"}, {-1, "EN"}, {43, "EN"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageHelper::Get2LetterIsoCode(c.language), c.code) << c.language;
     system = SystemLanguage::ChineseSimplified;
     EXPECT_EQ(LanguageHelper::Get2LetterIsoCodeFromSystemLanguage(), "CN");
     system = static_cast<SystemLanguage>(77);
-    EXPECT_EQ(LanguageHelper::Get2LetterIsoCodeFromSystemLanguage(), "EN") << "an unknown value answers the fallback";
+    EXPECT_EQ(LanguageHelper::Get2LetterIsoCodeFromSystemLanguage(), "EN")
+        << "an unknown value answers the fallback";
     EXPECT_EQ(LanguageTool::country2Lang("Chinese"), "CN");
     EXPECT_EQ(LanguageTool::country2Lang("French"), "US");
 }
@@ -114,11 +115,8 @@ TEST_F(Language, TextWidgetsLocaliseThemselves) {
         std::string langKey;
         std::string shown;
     } cases[] = {
-        {"@continue", "", "Continue"},
-        {"plain", "", "plain"},
-        {"@", "", "@"},
-        {"anything", "continue", "Continue"},
-        {"@half", "continue", ""},
+        {"@continue", "", "Continue"},        {"plain", "", "plain"},    {"@", "", "@"},
+        {"anything", "continue", "Continue"}, {"@half", "continue", ""},
     };
     for (const auto& c : cases) {
         FakeText widget(c.authored);

@@ -14,10 +14,10 @@ TEST_F(ParseFunctions, Bool) {
     struct Case {
         std::optional<std::string> text;
         bool expected;
-    } cases[] = {{"1", true},      {"TRUE", true},   {"true", true}, {"True", false},
-                 {"tRUE", false},  {"0", false},     {"", false},    {std::nullopt, false},
-                 {" true", false}, {"yes", false}};
-    for (const auto& c : cases) EXPECT_EQ(Table::string2Bool(c.text), c.expected) << c.text.value_or("<null>");
+    } cases[] = {{"1", true},  {"TRUE", true}, {"true", true},        {"True", false},  {"tRUE", false},
+                 {"0", false}, {"", false},    {std::nullopt, false}, {" true", false}, {"yes", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Table::string2Bool(c.text), c.expected) << c.text.value_or("<null>");
 }
 
 TEST_F(ParseFunctions, Arrays) {
@@ -35,7 +35,8 @@ TEST_F(ParseFunctions, Int2) {
     struct Case {
         std::optional<std::string> text;
         int f1, f2;
-    } cases[] = {{"3:4", 3, 4}, {"3:x", 3, 0}, {"3", 0, 0}, {"1:2:3", 0, 0}, {"", 0, 0}, {std::nullopt, 0, 0}};
+    } cases[] = {{"3:4", 3, 4},   {"3:x", 3, 0}, {"3", 0, 0},
+                 {"1:2:3", 0, 0}, {"", 0, 0},    {std::nullopt, 0, 0}};
     for (const auto& c : cases) {
         Int2 value = Table::string2Int2(c.text);
         EXPECT_EQ(value.field1, c.f1) << c.text.value_or("<null>");
@@ -68,7 +69,8 @@ TEST_F(ParseFunctions, DicStringString) {
     EXPECT_EQ(Table::string2Dic_string_string("a:1,b:2,a:3"), (StringStringDic{{"a", "3"}, {"b", "2"}}));
     EXPECT_EQ(Table::string2Dic_string_string("a:1,:2,c:,d"), (StringStringDic{{"a", "1"}}));
     EXPECT_EQ(log.Count(Engine::LogType::Error), 3);
-    EXPECT_TRUE(log.Contains("Table.string2Dic_string_string parse error ,string format invalid: a:1,:2,c:,d"));
+    EXPECT_TRUE(
+        log.Contains("Table.string2Dic_string_string parse error ,string format invalid: a:1,:2,c:,d"));
 }
 
 TEST_F(ParseFunctions, DicStringIntSkipsBadValuesSilently) {

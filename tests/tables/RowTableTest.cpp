@@ -27,10 +27,12 @@ TEST_F(RowTables, ObjectRootReadsLikeArrayRoot) {
     const char* object = R"({"x":{"Id":3,"Price":30},"a":{"Id":1,"Price":10},"m":{"Id":2,"Price":20}})";
     std::vector<std::pair<int, int>> fromArray, fromObject;
     texts["Table/GoodsBundle"] = array;
-    for (auto* row : Table::GoodsBundle.GetAll()) fromArray.emplace_back(row->Id, row->Price);
+    for (auto* row : Table::GoodsBundle.GetAll())
+        fromArray.emplace_back(row->Id, row->Price);
     Table::GoodsBundle.Clear();
     texts["Table/GoodsBundle"] = object;
-    for (auto* row : Table::GoodsBundle.GetAll()) fromObject.emplace_back(row->Id, row->Price);
+    for (auto* row : Table::GoodsBundle.GetAll())
+        fromObject.emplace_back(row->Id, row->Price);
     EXPECT_EQ(fromArray, (std::vector<std::pair<int, int>>{{3, 30}, {1, 10}, {2, 20}}));
     EXPECT_EQ(fromObject, fromArray);
 }

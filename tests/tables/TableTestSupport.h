@@ -15,12 +15,13 @@
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Framework::Tables::TableTool::SetTextSource([this](const std::string& path) -> std::optional<std::string> {
-            loads.push_back(path);
-            auto it = texts.find(path);
-            if (it == texts.end()) return std::nullopt;
-            return it->second;
-        });
+        Framework::Tables::TableTool::SetTextSource(
+            [this](const std::string& path) -> std::optional<std::string> {
+                loads.push_back(path);
+                auto it = texts.find(path);
+                if (it == texts.end()) return std::nullopt;
+                return it->second;
+            });
         Framework::Tables::TableTool::SetChannelSource({}, {});
         Table::Inited = true;
         Table::Clear();
@@ -33,7 +34,8 @@ protected:
 
     int LoadsOf(const std::string& path) const {
         int count = 0;
-        for (const auto& p : loads) count += p == path;
+        for (const auto& p : loads)
+            count += p == path;
         return count;
     }
 
