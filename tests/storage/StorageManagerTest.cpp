@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "src/app/EventKey.h"
 #include "tests/storage/StorageTestSupport.h"
+#include "tests/storage/TableFixtures.h"
 
 namespace {
 
@@ -311,6 +312,17 @@ TEST_F(StorageManagerTest, RemoteSaveGoesThroughTheInstalledSender) {
     EXPECT_FALSE(Manager().syncLock);
     EXPECT_TRUE(log.Contains("SaveToRemote Fail :timeout"));
     StorageManager::SetRemoteSender({});
+}
+
+TEST_F(StorageManagerTest, TablesReadTheVariantOfTheStoredAdvertisingChannel) {
+    StorageTest::TableTexts tables({
+        {"Table/AdChannelPostfix", R"([{"Id":"Store","Postfix":"_store"}])"},
+        {"Table/Chest", R"([{"Id":1,"Key":"ChestPlain"}])"},
+        {"Table/Chest_store", R"([{"Id":1,"Key":"ChestStore"}])"},
+    });
+    PlayerPrefs::SetString(StorageManager::storageKey, R"({"StorageAccountInfo":{"_adChannel":"Store"}})");
+    Initialised();
+    EXPECT_EQ(Table::Chest.Get(1)->Key, Text("ChestStore"));
 }
 
 } // namespace
