@@ -28,7 +28,9 @@ constexpr int kDays = 60;
 constexpr int kBehaviours = 12;
 constexpr int kSmall = 40;
 
-std::string Day(int d) { return "2024_" + std::to_string(1 + d / 28) + "_" + std::to_string(1 + d % 28); }
+std::string Day(int d) {
+    return "2024_" + std::to_string(1 + d / 28) + "_" + std::to_string(1 + d % 28);
+}
 
 // The user record's containers as plain standard containers, filled like the records.
 struct PlainUser {
@@ -89,12 +91,15 @@ void FillRecords(StorageUserInfo& user, PlainUser& plain) {
     }
     for (int d = 0; d < kDays; ++d) {
         std::map<int32_t, int32_t> counts;
-        for (int b = 0; b < kBehaviours; ++b) counts[b] = d + b;
+        for (int b = 0; b < kBehaviours; ++b)
+            counts[b] = d + b;
         user.DailyBI().insert_or_assign(Day(d), counts);
         plain.DailyBI[Day(d)] = counts;
-        for (auto* dict : {&user.AdWheelCount(), &user.DailyWheel(), &user.DailyAdWheelCount(), &user.DailyAdPlayCount()})
+        for (auto* dict :
+             {&user.AdWheelCount(), &user.DailyWheel(), &user.DailyAdWheelCount(), &user.DailyAdPlayCount()})
             dict->insert_or_assign(Day(d), d % 3);
-        for (auto* dict : {&plain.AdWheelCount, &plain.DailyWheel, &plain.DailyAdWheelCount, &plain.DailyAdPlayCount})
+        for (auto* dict :
+             {&plain.AdWheelCount, &plain.DailyWheel, &plain.DailyAdWheelCount, &plain.DailyAdPlayCount})
             (*dict)[Day(d)] = d % 3;
         user.DailyTargetRewardCollected().insert_or_assign(Day(d), d % 2 == 0);
         plain.DailyTargetRewardCollected[Day(d)] = d % 2 == 0;
@@ -104,17 +109,22 @@ void FillRecords(StorageUserInfo& user, PlainUser& plain) {
 // The JSON library alone: plain containers to JSON objects keyed by text, and back. Its plain
 // (sorted) document type is the fair baseline: the insertion-ordered one looks members up linearly.
 using PlainJson = nlohmann::json;
-PlainJson J(const OptText& t) { return t ? PlainJson(*t) : PlainJson(); }
-PlainJson J(int v) { return v; }
-PlainJson J(bool v) { return v; }
-template <class V>
-PlainJson J(const std::vector<V>& list) {
+PlainJson J(const OptText& t) {
+    return t ? PlainJson(*t) : PlainJson();
+}
+PlainJson J(int v) {
+    return v;
+}
+PlainJson J(bool v) {
+    return v;
+}
+template <class V> PlainJson J(const std::vector<V>& list) {
     PlainJson out = PlainJson::array();
-    for (const auto& v : list) out.push_back(J(v));
+    for (const auto& v : list)
+        out.push_back(J(v));
     return out;
 }
-template <class K, class V>
-PlainJson J(const std::map<K, V>& map) {
+template <class K, class V> PlainJson J(const std::map<K, V>& map) {
     PlainJson out = PlainJson::object();
     for (const auto& [k, v] : map) {
         if constexpr (std::is_same_v<K, std::string>)
@@ -125,15 +135,20 @@ PlainJson J(const std::map<K, V>& map) {
     return out;
 }
 
-void Read(const PlainJson& j, OptText& t) { t = j.is_null() ? OptText() : OptText(j.get<std::string>()); }
-void Read(const PlainJson& j, int& v) { v = j.get<int>(); }
-void Read(const PlainJson& j, bool& v) { v = j.get<bool>(); }
-template <class V>
-void Read(const PlainJson& j, std::vector<V>& list) {
-    for (const auto& e : j) Read(e, list.emplace_back());
+void Read(const PlainJson& j, OptText& t) {
+    t = j.is_null() ? OptText() : OptText(j.get<std::string>());
 }
-template <class K, class V>
-void Read(const PlainJson& j, std::map<K, V>& map) {
+void Read(const PlainJson& j, int& v) {
+    v = j.get<int>();
+}
+void Read(const PlainJson& j, bool& v) {
+    v = j.get<bool>();
+}
+template <class V> void Read(const PlainJson& j, std::vector<V>& list) {
+    for (const auto& e : j)
+        Read(e, list.emplace_back());
+}
+template <class K, class V> void Read(const PlainJson& j, std::map<K, V>& map) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         if constexpr (std::is_same_v<K, std::string>)
             Read(it.value(), map[it.key()]);
@@ -142,20 +157,23 @@ void Read(const PlainJson& j, std::map<K, V>& map) {
     }
 }
 
-#define LV_PLAIN_CONTAINERS(X)                                                                        \
-    X(GoodsCount) X(RedDot) X(Furniture) X(AlreadyGuide) X(Purchased) X(AdWheelCount) X(DailyWheel)    \
-    X(DailyAdWheelCount) X(DailyBI) X(DailyTargetRewardCollected) X(LevelScore) X(DailyAdPlayCount)     \
-    X(task_part_progress) X(unlockArchives) X(collections) X(TutorialSteps) X(Stories) X(TaskIds)       \
-    X(Chapters) X(BuffDict)
+#define LV_PLAIN_CONTAINERS(X)                                                                               \
+    X(GoodsCount)                                                                                            \
+    X(RedDot) X(Furniture) X(AlreadyGuide) X(Purchased) X(AdWheelCount) X(DailyWheel) X(DailyAdWheelCount)   \
+        X(DailyBI) X(DailyTargetRewardCollected) X(LevelScore) X(DailyAdPlayCount) X(task_part_progress)     \
+            X(unlockArchives) X(collections) X(TutorialSteps) X(Stories) X(TaskIds) X(Chapters) X(BuffDict)
 
 std::string PlainSave(const PlainUser& user, const PlainJson& account, const PlainJson& grandTask) {
     PlainJson doc = PlainJson::object();
     doc["StorageAccountInfo"] = account;
     PlainJson& u = doc["StorageUserInfo"];
     u = PlainJson::object();
-    for (const auto& [k, v] : user.bools) u[k] = v;
-    for (const auto& [k, v] : user.ints) u[k] = v;
-    for (const auto& [k, v] : user.texts) u[k] = J(v);
+    for (const auto& [k, v] : user.bools)
+        u[k] = v;
+    for (const auto& [k, v] : user.ints)
+        u[k] = v;
+    for (const auto& [k, v] : user.texts)
+        u[k] = J(v);
 #define LV_WRITE(name) u["_" #name] = J(user.name);
     LV_PLAIN_CONTAINERS(LV_WRITE)
 #undef LV_WRITE

@@ -8,9 +8,13 @@ void ChangedDataInLevel::Clear() {
     WheelGotLifeCount = 0;
 }
 
-void ChangedDataInLevel::AddPreLevelGoodsUseCount(int32_t goodsId) { ++PreLevelUsedGoods.try_emplace(goodsId).first->second; }
+void ChangedDataInLevel::AddPreLevelGoodsUseCount(int32_t goodsId) {
+    ++PreLevelUsedGoods.try_emplace(goodsId).first->second;
+}
 
-void ChangedDataInLevel::AddInLevelGoodsUseCount(int32_t goodsId) { ++InLevelUsedGoods.try_emplace(goodsId).first->second; }
+void ChangedDataInLevel::AddInLevelGoodsUseCount(int32_t goodsId) {
+    ++InLevelUsedGoods.try_emplace(goodsId).first->second;
+}
 
 void ChangedDataInLevel::ReduceInLevelGoodsUseCount(int32_t goodsId) {
     auto it = InLevelUsedGoods.find(goodsId);

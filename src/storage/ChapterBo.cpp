@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-ChapterBo::ChapterBo(const Framework::Tables::TableChapter* meta, std::vector<TaskBo> tasks, ChapterStatusEnum status)
+ChapterBo::ChapterBo(const Framework::Tables::TableChapter* meta, std::vector<TaskBo> tasks,
+                     ChapterStatusEnum status)
     : Meta(meta), Tasks(std::move(tasks)), Status(status) {
     if (Tasks.empty()) throw std::invalid_argument("a chapter without tasks cannot be built");
-    for (const TaskBo& task : Tasks) _groupIds.push_back(task.Meta->Group);
+    for (const TaskBo& task : Tasks)
+        _groupIds.push_back(task.Meta->Group);
     std::sort(_groupIds.begin(), _groupIds.end());
     _groupIds.erase(std::unique(_groupIds.begin(), _groupIds.end()), _groupIds.end());
     _currentGroupId = _groupIds.front();
@@ -60,14 +62,17 @@ std::vector<TaskBo*> ChapterBo::GetActiveTasks() {
     std::vector<TaskBo*> open;
     for (TaskBo& task : Tasks)
         if (!task.IsDone() && task.Meta->Group == _currentGroupId) open.push_back(&task);
-    std::stable_sort(open.begin(), open.end(), [](const TaskBo* a, const TaskBo* b) { return a->Meta->Step < b->Meta->Step; });
+    std::stable_sort(open.begin(), open.end(),
+                     [](const TaskBo* a, const TaskBo* b) { return a->Meta->Step < b->Meta->Step; });
     std::vector<int32_t> parts;
-    for (const TaskBo* task : open) parts.push_back(task->Meta->Part);
+    for (const TaskBo* task : open)
+        parts.push_back(task->Meta->Part);
     std::sort(parts.begin(), parts.end());
     parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
     std::vector<TaskBo*> active;
     for (int32_t part : parts)
-        active.push_back(*std::find_if(open.begin(), open.end(), [&](const TaskBo* t) { return t->Meta->Part == part; }));
+        active.push_back(
+            *std::find_if(open.begin(), open.end(), [&](const TaskBo* t) { return t->Meta->Part == part; }));
     return active;
 }
 

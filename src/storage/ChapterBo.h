@@ -15,7 +15,8 @@ public:
 
     // A chapter without tasks cannot be built (std::invalid_argument). A Started chapter seeks its
     // current group at once.
-    ChapterBo(const Framework::Tables::TableChapter* meta, std::vector<TaskBo> tasks, ChapterStatusEnum status);
+    ChapterBo(const Framework::Tables::TableChapter* meta, std::vector<TaskBo> tasks,
+              ChapterStatusEnum status);
 
     int Id() const { return Meta->Id; }
     bool IsInit() const { return Status == ChapterStatusEnum::Init; }

@@ -11,8 +11,10 @@ public:
 
     // The level at which each in-level booster unlocks.
     static const std::map<int, RewardType>& InnerPropUnlockLevelDict() {
-        static const std::map<int, RewardType> dict{
-            {7, RewardType::Hammer}, {13, RewardType::Glove}, {16, RewardType::BiggerRocket}, {18, RewardType::Clover}};
+        static const std::map<int, RewardType> dict{{7, RewardType::Hammer},
+                                                    {13, RewardType::Glove},
+                                                    {16, RewardType::BiggerRocket},
+                                                    {18, RewardType::Clover}};
         return dict;
     }
 };

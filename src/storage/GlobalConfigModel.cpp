@@ -2,4 +2,6 @@
 
 #include "src/storage/ModelJson.h"
 
-GlobalConfigModel GlobalConfigModel::From(const Engine::Json& value) { return ModelJson::Read<GlobalConfigModel>(value); }
+GlobalConfigModel GlobalConfigModel::From(const Engine::Json& value) {
+    return ModelJson::Read<GlobalConfigModel>(value);
+}

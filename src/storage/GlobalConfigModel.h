@@ -18,5 +18,5 @@ struct GlobalConfigModel {
 
     static GlobalConfigModel From(const Engine::Json& value);
 };
-LV_SERIALIZABLE(GlobalConfigModel, ConWinGiftUnlockLevel, GrandTaskUnlockLevel, LifeRecoverTimeInterval, LifeMaxCount,
-                qqGroupUrl)
+LV_SERIALIZABLE(GlobalConfigModel, ConWinGiftUnlockLevel, GrandTaskUnlockLevel, LifeRecoverTimeInterval,
+                LifeMaxCount, qqGroupUrl)

@@ -13,18 +13,23 @@ GrandTaskBo::GrandTaskBo(const Row* row, const GrandTaskModel& info)
     StartTime = Tavrin::Scripts::Common::DateTimeUtil::UnixSecondsToDateTime(info.StartTime);
     EndTime = Tavrin::Scripts::Common::DateTimeUtil::UnixSecondsToDateTime(info.EndTime);
     if (!row) return;
-    for (const Row* other : Table::GrandTask.FindAll([&](const Row& r) { return r.TargetType == row->TargetType; }))
+    for (const Row* other :
+         Table::GrandTask.FindAll([&](const Row& r) { return r.TargetType == row->TargetType; }))
         _metaList.push_back(other);
 }
 
-bool GrandTaskBo::IsBuffReward() const { return Meta->RewardType && Meta->RewardType->starts_with("Buff"); }
+bool GrandTaskBo::IsBuffReward() const {
+    return Meta->RewardType && Meta->RewardType->starts_with("Buff");
+}
 
 TimeSpan GrandTaskBo::TimeLeft() const {
     const TimeSpan left = EndTime - DateTime::Now();
     return left > TimeSpan{} ? left : TimeSpan{};
 }
 
-TimeSpan GrandTaskBo::TargetBuffTimeSpan() const { return UserLogic::Inst()->User.GetBuffTimeSpan("BuffReward"); }
+TimeSpan GrandTaskBo::TargetBuffTimeSpan() const {
+    return UserLogic::Inst()->User.GetBuffTimeSpan("BuffReward");
+}
 
 GrandTaskStepState GrandTaskBo::CreateTaskStepState() const {
     GrandTaskStepState state;

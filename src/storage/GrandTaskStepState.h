@@ -19,7 +19,9 @@ struct GrandTaskStepState {
 
     bool HasNewTask() const { return TaskId < NewTaskId; }
     int32_t ProgressCount() const { return std::min(Count, TaskCount); }
-    float ProgressAmount() const { return static_cast<float>(ProgressCount()) / static_cast<float>(TaskCount); }
+    float ProgressAmount() const {
+        return static_cast<float>(ProgressCount()) / static_cast<float>(TaskCount);
+    }
     // Seconds the progress bar takes for this step.
     float AnimTime() const { return std::max(0.5f, ProgressAmount() * 1.2f); }
 };

@@ -15,16 +15,14 @@ public:
 
     // The stored text, or the empty text when the key was never written.
     std::string LoadData() const { return Engine::PlayerPrefs::GetString(_key, ""); }
-    template <class T>
-    void SaveData(const T& data) const {
+    template <class T> void SaveData(const T& data) const {
         Engine::PlayerPrefs::SetString(_key, Engine::Serializer::ToString(data));
     }
     void ClearData() const { Engine::PlayerPrefs::DeleteKey(_key); }
 
     // Reads the stored record into `record`; an empty text leaves it as it is (a fresh record).
     // False, with the reason, when the stored text does not read.
-    template <class T>
-    bool LoadInto(T& record, std::string* error = nullptr) const {
+    template <class T> bool LoadInto(T& record, std::string* error = nullptr) const {
         const std::string text = LoadData();
         if (text.empty()) return true;
         Engine::SerialResult result = Engine::Serializer::FromString(text, record);

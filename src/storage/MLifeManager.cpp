@@ -8,7 +8,9 @@
 #include "src/storage/TimeLogic.h"
 #include "src/storage/UserLogic.h"
 
-void MLifeManager::OnAwake() { SystemClock::AddListener(this, &MLifeManager::PassOneSecond); }
+void MLifeManager::OnAwake() {
+    SystemClock::AddListener(this, &MLifeManager::PassOneSecond);
+}
 
 void MLifeManager::OnDestroy() {
     // The clock's listeners outlive a runtime; a dead manager must not stay among them.
@@ -16,7 +18,9 @@ void MLifeManager::OnDestroy() {
     D_MonoSingleton::OnDestroy();
 }
 
-bool MLifeManager::InfiniteLife() const { return UserLogic::Inst()->User.HasBuff(RewardType::BuffLife); }
+bool MLifeManager::InfiniteLife() const {
+    return UserLogic::Inst()->User.HasBuff(RewardType::BuffLife);
+}
 
 void MLifeManager::PassOneSecond() {
     UserBo& user = UserLogic::Inst()->User;

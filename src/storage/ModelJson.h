@@ -12,8 +12,7 @@ namespace ModelJson {
 const Engine::Json& Member(const Engine::Json& object, std::string_view name);
 
 // Reads a record with the process-wide naming; a missing object fails with "data should be null".
-template <class T>
-T Read(const Engine::Json& data) {
+template <class T> T Read(const Engine::Json& data) {
     if (!data.is_object()) throw std::invalid_argument("data should be null");
     T record;
     Engine::Serializer::FromJsonOrThrow(data, record);

@@ -11,8 +11,7 @@ namespace Framework::Storage {
 // document is written in this order, so the same changes give the same text on every run.
 // The interface is the plain, untracked one (standard-library names); keys must not be changed
 // through an iterator.
-template <class K, class V>
-class OrderedMap {
+template <class K, class V> class OrderedMap {
 public:
     using key_type = K;
     using mapped_type = V;
@@ -65,7 +64,8 @@ public:
         const std::size_t position = found->second;
         m_index.erase(found);
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(position));
-        for (std::size_t i = position; i < m_items.size(); ++i) m_index[m_items[i].first] = i;
+        for (std::size_t i = position; i < m_items.size(); ++i)
+            m_index[m_items[i].first] = i;
         return 1;
     }
     void clear() {

@@ -11,7 +11,9 @@
 
 namespace {
 
-int64_t ServerNow() { return TimeLogic::Inst()->Now(); }
+int64_t ServerNow() {
+    return TimeLogic::Inst()->Now();
+}
 
 // Reads an array of records into a map by id; the first record of an id wins, the others are logged.
 template <class Record, class Id>
@@ -23,7 +25,8 @@ void ReadById(const Engine::Json& data, std::map<int32_t, Record>& out, Id id, c
     for (auto& record : records) {
         const int32_t key = id(record);
         if (!out.emplace(key, record).second)
-            Engine::Log::Error(std::string("gameInit: a second ") + what + " " + std::to_string(key) + " was left out");
+            Engine::Log::Error(std::string("gameInit: a second ") + what + " " + std::to_string(key) +
+                               " was left out");
     }
 }
 
@@ -34,14 +37,20 @@ TimeSpan BuffModel::BuffTimeSpan() const {
     return d <= 0 ? TimeSpan{} : TimeSpan::FromSeconds(d);
 }
 
-int64_t BuffModel::TimeLeft() const { return std::max<int64_t>(0, BuffTime - ServerNow()); }
+int64_t BuffModel::TimeLeft() const {
+    return std::max<int64_t>(0, BuffTime - ServerNow());
+}
 
-void BuffModel::AddSeconds(int64_t seconds) { BuffTime = std::max(BuffTime, ServerNow()) + seconds; }
+void BuffModel::AddSeconds(int64_t seconds) {
+    BuffTime = std::max(BuffTime, ServerNow()) + seconds;
+}
 
 PropsModel PropsModel::From(const Engine::Json& propsData, const Engine::Json& buffsData) {
     PropsModel model;
-    ReadById(propsData, model.PropMap, [](const PropModel& p) { return p.PropId; }, "prop");
-    ReadById(buffsData, model.BuffMap, [](const BuffModel& b) { return b.BuffId; }, "buff");
+    ReadById(
+        propsData, model.PropMap, [](const PropModel& p) { return p.PropId; }, "prop");
+    ReadById(
+        buffsData, model.BuffMap, [](const BuffModel& b) { return b.BuffId; }, "buff");
     return model;
 }
 

@@ -6,7 +6,8 @@ namespace {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -15,7 +16,8 @@ std::string Lower(std::string_view text) {
 const std::map<std::string, int32_t>& RewardItemConst::RewardNameIdDict() {
     static const std::map<std::string, int32_t> dict = [] {
         std::map<std::string, int32_t> d;
-        for (const auto& entry : kRewardTypeNames) d.emplace(Lower(entry.name), static_cast<int32_t>(entry.type));
+        for (const auto& entry : kRewardTypeNames)
+            d.emplace(Lower(entry.name), static_cast<int32_t>(entry.type));
         return d;
     }();
     return dict;
@@ -24,7 +26,8 @@ const std::map<std::string, int32_t>& RewardItemConst::RewardNameIdDict() {
 const std::map<int32_t, std::string>& RewardItemConst::RewardIdNameDict() {
     static const std::map<int32_t, std::string> dict = [] {
         std::map<int32_t, std::string> d;
-        for (const auto& entry : kRewardTypeNames) d.emplace(static_cast<int32_t>(entry.type), entry.name);
+        for (const auto& entry : kRewardTypeNames)
+            d.emplace(static_cast<int32_t>(entry.type), entry.name);
         return d;
     }();
     return dict;

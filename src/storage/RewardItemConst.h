@@ -20,7 +20,9 @@ public:
     static int32_t GetPropId(const std::optional<std::string>& propName);
     static int32_t GetPropId(std::string_view propName);
     static int32_t GetPropId(const std::string& propName) { return GetPropId(std::string_view(propName)); }
-    static int32_t GetPropId(const char* propName) { return propName ? GetPropId(std::string_view(propName)) : -1; }
+    static int32_t GetPropId(const char* propName) {
+        return propName ? GetPropId(std::string_view(propName)) : -1;
+    }
     // The code's name, or the empty text for an unknown code.
     static std::string GoodsIdToGoodsName(int32_t goodsId);
     // "Buff" and the code's name, or the empty text for an unknown code.

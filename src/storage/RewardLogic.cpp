@@ -76,12 +76,15 @@ RewardLogic::Rewards RewardLogic::GetChestContent(std::string_view key) {
         if (entry.empty()) continue;
         const auto colon = entry.find(':');
         const std::string_view name = Trim(entry.substr(0, colon));
-        const std::string_view amountText = colon == std::string_view::npos ? std::string_view() : Trim(entry.substr(colon + 1));
+        const std::string_view amountText =
+            colon == std::string_view::npos ? std::string_view() : Trim(entry.substr(colon + 1));
         int amount = 0;
         auto [end, ec] = std::from_chars(amountText.data(), amountText.data() + amountText.size(), amount);
         // One mistyped entry must not take the rest of the chest with it.
-        if (name.empty() || amountText.empty() || ec != std::errc() || end != amountText.data() + amountText.size()) {
-            Engine::Log::Error("chest " + std::string(key) + ": entry \"" + std::string(entry) + "\" is not Name:amount");
+        if (name.empty() || amountText.empty() || ec != std::errc() ||
+            end != amountText.data() + amountText.size()) {
+            Engine::Log::Error("chest " + std::string(key) + ": entry \"" + std::string(entry) +
+                               "\" is not Name:amount");
             continue;
         }
         content.Set(std::string(name), amount);

@@ -12,8 +12,7 @@ namespace Framework::Storage {
 // A map of the player document whose PascalCase operations are tracked (change counter and the
 // map's event); the inherited standard-library interface is the plain one. Entries enumerate in the
 // order they were added.
-template <class K, class V>
-class StorageDictionary : public OrderedMap<K, V> {
+template <class K, class V> class StorageDictionary : public OrderedMap<K, V> {
     using Plain = OrderedMap<K, V>;
 
 public:
@@ -72,8 +71,8 @@ public:
             Engine::SerialDetail::AppendMember(out, DocumentJson::KeyText(key), writer.Write(value));
     }
     friend void LvReadJson(const Engine::Json& in, StorageDictionary& map, Engine::SerialReader& reader) {
-        DocumentJson::ReadObject<K, V>(in, reader,
-                                       [&](K&& key, V&& value) { map.insert_or_assign(key, std::move(value)); });
+        DocumentJson::ReadObject<K, V>(
+            in, reader, [&](K&& key, V&& value) { map.insert_or_assign(key, std::move(value)); });
     }
 
 private:

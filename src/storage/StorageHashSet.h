@@ -9,8 +9,7 @@ namespace Framework::Storage {
 
 // A set for further records of the player document; Add, Remove and Clear are tracked and warn on
 // nothing. Held in sorted order so the document text does not depend on hashing.
-template <class T>
-class StorageHashSet : public std::set<T> {
+template <class T> class StorageHashSet : public std::set<T> {
     using Plain = std::set<T>;
 
 public:
@@ -41,7 +40,8 @@ public:
 
     friend void LvWriteJson(const StorageHashSet& set, Engine::Json& out, Engine::SerialWriter& writer) {
         out = Engine::Json::array();
-        for (const T& item : set) out.push_back(writer.Write(item));
+        for (const T& item : set)
+            out.push_back(writer.Write(item));
     }
     friend void LvReadJson(const Engine::Json& in, StorageHashSet& set, Engine::SerialReader& reader) {
         DocumentJson::ReadArray<T>(in, reader, [&](T&& item) { set.insert(std::move(item)); });

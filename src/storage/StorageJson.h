@@ -9,14 +9,12 @@
 // through its plain interface, and stops at the first entry of the wrong shape.
 namespace Framework::Storage::DocumentJson {
 
-template <class K>
-std::string KeyText(const K& key) {
+template <class K> std::string KeyText(const K& key) {
     return Engine::SerialDetail::KeyText(key);
 }
 
 // Parses a member name back into a key; a name that is no key of that type is recorded as an error.
-template <class K>
-bool ParseKey(const std::string& text, K& out, Engine::SerialReader& reader) {
+template <class K> bool ParseKey(const std::string& text, K& out, Engine::SerialReader& reader) {
     if constexpr (std::is_same_v<K, std::string>) {
         out = text;
         return true;

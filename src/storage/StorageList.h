@@ -14,8 +14,7 @@ namespace Framework::Storage {
 // A list of the player document whose PascalCase operations are tracked: they raise the storage
 // change counter so the document gets saved, and some raise the list's event. The standard-library
 // interface it inherits is the plain one (the document reader fills the list through it).
-template <class T>
-class StorageList : public std::vector<T> {
+template <class T> class StorageList : public std::vector<T> {
     using Plain = std::vector<T>;
 
 public:
@@ -29,8 +28,7 @@ public:
         if (Notify::DebugOn()) Notify::DebugLog("StorageList,Add:" + ToLogText(item));
         Notify::RaiseEvent(_eventName, item);
     }
-    template <class Range>
-    void AddRange(const Range& items) {
+    template <class Range> void AddRange(const Range& items) {
         Plain::insert(Plain::end(), std::begin(items), std::end(items));
         Notify::RaiseLocalVersion();
     }
@@ -39,10 +37,10 @@ public:
         Plain::insert(Plain::begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
         Notify::RaiseLocalVersion();
     }
-    template <class Range>
-    void InsertRange(std::size_t index, const Range& items) {
+    template <class Range> void InsertRange(std::size_t index, const Range& items) {
         CheckInsertIndex(index);
-        Plain::insert(Plain::begin() + static_cast<std::ptrdiff_t>(index), std::begin(items), std::end(items));
+        Plain::insert(Plain::begin() + static_cast<std::ptrdiff_t>(index), std::begin(items),
+                      std::end(items));
         Notify::RaiseLocalVersion();
     }
     void Clear() {
@@ -62,8 +60,7 @@ public:
         Notify::RaiseEvent(_eventName, removed);
         return true;
     }
-    template <class Match>
-    int RemoveAll(Match&& match) {
+    template <class Match> int RemoveAll(Match&& match) {
         Notify::Warning(kWarningDelete);
         Notify::RaiseLocalVersion();
         if (Notify::DebugOn()) Notify::DebugLog("StorageList,RemoveAll");
@@ -92,8 +89,7 @@ public:
         Notify::RaiseLocalVersion();
     }
     // `less` orders two elements; elements that compare equal keep their order.
-    template <class Less>
-    void Sort(Less&& less) {
+    template <class Less> void Sort(Less&& less) {
         Notify::Warning(kWarningStructure);
         std::stable_sort(Plain::begin(), Plain::end(), less);
         Notify::RaiseLocalVersion();
@@ -109,11 +105,11 @@ public:
     }
 
     // A plain, untracked list of the converted elements.
-    template <class Converter>
-    auto ConvertAll(Converter&& converter) const {
+    template <class Converter> auto ConvertAll(Converter&& converter) const {
         std::vector<std::decay_t<decltype(converter(std::declval<const T&>()))>> out;
         out.reserve(Plain::size());
-        for (const T& item : *this) out.push_back(converter(item));
+        for (const T& item : *this)
+            out.push_back(converter(item));
         return out;
     }
 
@@ -121,7 +117,8 @@ public:
     friend void LvWriteJson(const StorageList& list, Engine::Json& out, Engine::SerialWriter& writer) {
         out = Engine::Json::array();
         out.get_ref<Engine::Json::array_t&>().reserve(list.size());
-        for (const T& item : list) out.push_back(writer.Write(item));
+        for (const T& item : list)
+            out.push_back(writer.Write(item));
     }
     friend void LvReadJson(const Engine::Json& in, StorageList& list, Engine::SerialReader& reader) {
         DocumentJson::ReadArray<T>(in, reader, [&](T&& item) { list.push_back(std::move(item)); });

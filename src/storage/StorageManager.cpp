@@ -7,8 +7,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "src/app/DebugUtil.h"
 #include "src/app/EventDispatcher.h"
-#include "src/app/GameConfig.h"
 #include "src/app/EventKey.h"
+#include "src/app/GameConfig.h"
 #include "src/storage/StorageRecords.h"
 #include "src/tables/TableTool.h"
 
@@ -31,7 +31,9 @@ void StorageManager::SetAppVersionSource(std::function<std::string()> source) {
     AppVersionSource() = std::move(source);
 }
 
-void StorageManager::SetRemoteSender(RemoteSender sender) { Sender() = std::move(sender); }
+void StorageManager::SetRemoteSender(RemoteSender sender) {
+    Sender() = std::move(sender);
+}
 
 void StorageManager::OnAwake() {
     // The table reader picks a channel variant of a table by the stored advertising channel.
@@ -94,7 +96,8 @@ void StorageManager::SetData(const std::string& jsonData, bool fromLocal) {
     Engine::JsonParseResult parsed = Engine::ParseJson(jsonData);
     if (!parsed || !parsed.Value.is_object()) {
         Notify::DebugLogError("Storage deserialization error,Can't load data from local");
-        Notify::DebugLogError(parsed ? std::string("the document is not an object but ") + parsed.Value.type_name()
+        Notify::DebugLogError(parsed ? std::string("the document is not an object but ") +
+                                           parsed.Value.type_name()
                                      : parsed.Error);
         // The text stays in the store only until the next save overwrites it: keep a copy.
         if (fromLocal) KeepAside(jsonData);
@@ -125,7 +128,8 @@ bool StorageManager::ApplyDocument(const Engine::Json& document, const char* use
         std::string error;
         if (record->FromDocument(*member, error)) continue;
         whole = false;
-        Notify::DebugLogError("StorageManager.FromJson,  initialise Storage error , it is a very serious matter");
+        Notify::DebugLogError(
+            "StorageManager.FromJson,  initialise Storage error , it is a very serious matter");
         Notify::DebugLogError("StorageManager.FromJson, Initialise Storage:" + className +
                               ", storage string:" + Engine::DumpJson(*member) + " ");
         Notify::DebugLogError(error);
@@ -144,7 +148,8 @@ void StorageManager::LogUid() {
 
 std::string StorageManager::getJson() const {
     if (!m_hasStorageMap) {
-        Notify::DebugLogError("StorageManager.ToJson   StorageManager storageMap is null , it is a very serious matter");
+        Notify::DebugLogError(
+            "StorageManager.ToJson   StorageManager storageMap is null , it is a very serious matter");
         return {};
     }
     Engine::Json document = Engine::Json::object();
@@ -153,7 +158,9 @@ std::string StorageManager::getJson() const {
     return Engine::DumpJson(document);
 }
 
-void StorageManager::SaveToLocal(const std::string& jsonData) { Save(jsonData, false); }
+void StorageManager::SaveToLocal(const std::string& jsonData) {
+    Save(jsonData, false);
+}
 
 void StorageManager::Save(const std::string& jsonData, bool includeUnversioned) {
     const bool nothingCounted = m_localVersion == lastSavedLocalVersion;
@@ -233,9 +240,13 @@ void StorageManager::Update() {
     }
 }
 
-void StorageManager::OnApplicationPause(bool) { Save({}, true); }
+void StorageManager::OnApplicationPause(bool) {
+    Save({}, true);
+}
 
-void StorageManager::OnApplicationQuit() { Save({}, true); }
+void StorageManager::OnApplicationQuit() {
+    Save({}, true);
+}
 
 void StorageManager::KeepAside(const std::string& text) {
     const std::string path = Engine::Paths::Join(Engine::Paths::WritableFolder(), badDocumentFile);
@@ -257,10 +268,18 @@ void NoteUnversionedChange() {
     if (StorageManager* manager = StorageManager::Inst()) manager->NoteUnversionedChange();
 }
 
-bool DebugOn() { return DebugUtil::Enabled(); }
-void DebugLog(std::string_view text) { DebugUtil::Log(text); }
-void DebugLogError(std::string_view text) { DebugUtil::LogError(text); }
-void Warning(std::string_view text) { Engine::Log::Warning(text); }
+bool DebugOn() {
+    return DebugUtil::Enabled();
+}
+void DebugLog(std::string_view text) {
+    DebugUtil::Log(text);
+}
+void DebugLogError(std::string_view text) {
+    DebugUtil::LogError(text);
+}
+void Warning(std::string_view text) {
+    Engine::Log::Warning(text);
+}
 
 } // namespace Notify
 } // namespace Framework::Storage

@@ -32,18 +32,16 @@ public:
 
     // Uploads a document text; calls exactly one of the two with the reply text. Set by the layer
     // that owns the older web-request tool.
-    using RemoteSender = std::function<void(const std::string& document, std::function<void(const std::string&)> onSuccess,
-                                            std::function<void(const std::string&)> onFailure)>;
+    using RemoteSender =
+        std::function<void(const std::string& document, std::function<void(const std::string&)> onSuccess,
+                           std::function<void(const std::string&)> onFailure)>;
 
     void Init();
     bool Inited() const { return m_inited; }
 
     // The record stored under T's class name. Throws StorageException before Init or when no record
     // has that name, std::bad_cast when the record has another class.
-    template <class T>
-    T& GetStorage() {
-        return dynamic_cast<T&>(Record(T::kClassName));
-    }
+    template <class T> T& GetStorage() { return dynamic_cast<T&>(Record(T::kClassName)); }
 
     uint64_t LocalVersion() const { return m_localVersion; }
     // Stores the value, then raises the account record's StorageVersion by one.

@@ -26,8 +26,7 @@ void DebugLogError(std::string_view text);
 void Warning(std::string_view text);
 
 // A change event on the string-keyed bus, with the arguments typed as the field or container.
-template <class... Args>
-void RaiseEvent(const std::string& key, const Args&... args) {
+template <class... Args> void RaiseEvent(const std::string& key, const Args&... args) {
     EventUtil::EventDispatcher::TriggerEvent(key, args...);
 }
 

@@ -8,8 +8,7 @@ namespace Framework::Storage {
 
 // A key and a value for further records of the player document. Every set counts and raises the
 // event with the old and new value, even when nothing changed.
-template <class K, class V>
-class StoragePair {
+template <class K, class V> class StoragePair {
 public:
     explicit StoragePair(std::string eventName) : _eventName(std::move(eventName)) {}
 

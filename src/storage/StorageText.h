@@ -13,12 +13,13 @@ namespace Framework::Storage {
 using Text = std::optional<std::string>;
 
 // Texts compare by value; two absent texts are equal.
-inline bool SameText(const Text& a, const Text& b) { return a == b; }
+inline bool SameText(const Text& a, const Text& b) {
+    return a == b;
+}
 
 // The text a value shows in the storage's debug lines: numbers in decimal, booleans as "True" and
 // "False", an absent text as nothing, anything else as its JSON.
-template <class T>
-std::string ToLogText(const T& value) {
+template <class T> std::string ToLogText(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::is_integral_v<T>) {

@@ -24,53 +24,53 @@ using IntStorageList = StorageList<int32_t>;
 using TextStorageList = StorageList<Text>;
 
 // Home, diary, guide and progress flags of the player document, with their containers.
-#define LV_STORAGE_USER_INFO_FIELDS(VALUE, VALUE_OWN_GETTER, CONTAINER)                               \
-    VALUE(StorageUserInfo, bool, HasSetDefault, false)                                                \
-    VALUE(StorageUserInfo, bool, HasGive5Star, false)                                                 \
-    VALUE(StorageUserInfo, int32_t, HeadIconID, true)                                                 \
-    VALUE_OWN_GETTER(StorageUserInfo, Text, NickName, true)                                           \
-    VALUE(StorageUserInfo, int32_t, Level, true)                                                      \
-    VALUE(StorageUserInfo, bool, Rated, true)                                                         \
-    VALUE(StorageUserInfo, bool, HasTutorialPersonalRace, true)                                       \
-    VALUE(StorageUserInfo, bool, HasTutorialDailyTarget, true)                                        \
-    VALUE(StorageUserInfo, bool, HasTutorialDailyWheel, true)                                         \
-    VALUE(StorageUserInfo, bool, HasFirstPurchase, true)                                              \
-    VALUE(StorageUserInfo, int32_t, PayTotal, true)                                                   \
-    VALUE(StorageUserInfo, int32_t, CountDownTime, true)                                              \
-    VALUE(StorageUserInfo, int32_t, InfiniteLifeStartTime, true)                                      \
-    VALUE(StorageUserInfo, int32_t, InfiniteLifeTimeSpan, true)                                       \
-    VALUE(StorageUserInfo, int32_t, GuideFinishLevel, true)                                           \
-    VALUE(StorageUserInfo, int32_t, LevelBox_GainLevel, true)                                         \
-    VALUE(StorageUserInfo, int32_t, continuedWinCount, true)                                          \
-    VALUE(StorageUserInfo, int32_t, FreeWheelStarTime, true)                                          \
-    VALUE(StorageUserInfo, int32_t, LoginRewardDate, true)                                            \
-    VALUE(StorageUserInfo, int32_t, LoginRewardDay, true)                                             \
-    VALUE(StorageUserInfo, int32_t, TutorialRewardLevel, true)                                        \
-    VALUE(StorageUserInfo, int32_t, PurchaseCoinsAmount, true)                                        \
-    VALUE(StorageUserInfo, int32_t, PurchaRewardLevel, true)                                          \
-    VALUE(StorageUserInfo, int32_t, LoginRewardLastDay, true)                                         \
-    VALUE(StorageUserInfo, int32_t, task_chapter_id, true)                                            \
-    VALUE(StorageUserInfo, int32_t, key, true)                                                        \
-    VALUE(StorageUserInfo, int32_t, unlockDiary, true)                                                \
-    CONTAINER(StorageUserInfo, IntIntStorageDictionary, GoodsCount)                                   \
-    CONTAINER(StorageUserInfo, IntIntStorageDictionary, RedDot)                                       \
-    CONTAINER(StorageUserInfo, TextTextStorageDictionary, Furniture)                                  \
-    CONTAINER(StorageUserInfo, IntStorageList, AlreadyGuide)                                          \
-    CONTAINER(StorageUserInfo, TextStorageList, Purchased)                                            \
-    CONTAINER(StorageUserInfo, TextIntStorageDictionary, AdWheelCount)                                \
-    CONTAINER(StorageUserInfo, TextIntStorageDictionary, DailyWheel)                                  \
-    CONTAINER(StorageUserInfo, TextIntStorageDictionary, DailyAdWheelCount)                           \
-    CONTAINER(StorageUserInfo, DailyCountStorageDictionary, DailyBI)                                  \
-    CONTAINER(StorageUserInfo, TextBoolStorageDictionary, DailyTargetRewardCollected)                 \
-    CONTAINER(StorageUserInfo, IntIntStorageDictionary, LevelScore)                                   \
-    CONTAINER(StorageUserInfo, TextIntStorageDictionary, DailyAdPlayCount)                            \
-    CONTAINER(StorageUserInfo, IntIntStorageDictionary, task_part_progress)                           \
-    CONTAINER(StorageUserInfo, ArchiveStorageDictionary, unlockArchives)                              \
-    CONTAINER(StorageUserInfo, IntStorageList, collections)                                           \
-    CONTAINER(StorageUserInfo, TextIntStorageDictionary, TutorialSteps)                               \
-    CONTAINER(StorageUserInfo, TextTextStorageDictionary, Stories)                                    \
-    CONTAINER(StorageUserInfo, IntStorageList, TaskIds)                                               \
-    CONTAINER(StorageUserInfo, IntIntStorageDictionary, Chapters)                                     \
+#define LV_STORAGE_USER_INFO_FIELDS(VALUE, VALUE_OWN_GETTER, CONTAINER)                                      \
+    VALUE(StorageUserInfo, bool, HasSetDefault, false)                                                       \
+    VALUE(StorageUserInfo, bool, HasGive5Star, false)                                                        \
+    VALUE(StorageUserInfo, int32_t, HeadIconID, true)                                                        \
+    VALUE_OWN_GETTER(StorageUserInfo, Text, NickName, true)                                                  \
+    VALUE(StorageUserInfo, int32_t, Level, true)                                                             \
+    VALUE(StorageUserInfo, bool, Rated, true)                                                                \
+    VALUE(StorageUserInfo, bool, HasTutorialPersonalRace, true)                                              \
+    VALUE(StorageUserInfo, bool, HasTutorialDailyTarget, true)                                               \
+    VALUE(StorageUserInfo, bool, HasTutorialDailyWheel, true)                                                \
+    VALUE(StorageUserInfo, bool, HasFirstPurchase, true)                                                     \
+    VALUE(StorageUserInfo, int32_t, PayTotal, true)                                                          \
+    VALUE(StorageUserInfo, int32_t, CountDownTime, true)                                                     \
+    VALUE(StorageUserInfo, int32_t, InfiniteLifeStartTime, true)                                             \
+    VALUE(StorageUserInfo, int32_t, InfiniteLifeTimeSpan, true)                                              \
+    VALUE(StorageUserInfo, int32_t, GuideFinishLevel, true)                                                  \
+    VALUE(StorageUserInfo, int32_t, LevelBox_GainLevel, true)                                                \
+    VALUE(StorageUserInfo, int32_t, continuedWinCount, true)                                                 \
+    VALUE(StorageUserInfo, int32_t, FreeWheelStarTime, true)                                                 \
+    VALUE(StorageUserInfo, int32_t, LoginRewardDate, true)                                                   \
+    VALUE(StorageUserInfo, int32_t, LoginRewardDay, true)                                                    \
+    VALUE(StorageUserInfo, int32_t, TutorialRewardLevel, true)                                               \
+    VALUE(StorageUserInfo, int32_t, PurchaseCoinsAmount, true)                                               \
+    VALUE(StorageUserInfo, int32_t, PurchaRewardLevel, true)                                                 \
+    VALUE(StorageUserInfo, int32_t, LoginRewardLastDay, true)                                                \
+    VALUE(StorageUserInfo, int32_t, task_chapter_id, true)                                                   \
+    VALUE(StorageUserInfo, int32_t, key, true)                                                               \
+    VALUE(StorageUserInfo, int32_t, unlockDiary, true)                                                       \
+    CONTAINER(StorageUserInfo, IntIntStorageDictionary, GoodsCount)                                          \
+    CONTAINER(StorageUserInfo, IntIntStorageDictionary, RedDot)                                              \
+    CONTAINER(StorageUserInfo, TextTextStorageDictionary, Furniture)                                         \
+    CONTAINER(StorageUserInfo, IntStorageList, AlreadyGuide)                                                 \
+    CONTAINER(StorageUserInfo, TextStorageList, Purchased)                                                   \
+    CONTAINER(StorageUserInfo, TextIntStorageDictionary, AdWheelCount)                                       \
+    CONTAINER(StorageUserInfo, TextIntStorageDictionary, DailyWheel)                                         \
+    CONTAINER(StorageUserInfo, TextIntStorageDictionary, DailyAdWheelCount)                                  \
+    CONTAINER(StorageUserInfo, DailyCountStorageDictionary, DailyBI)                                         \
+    CONTAINER(StorageUserInfo, TextBoolStorageDictionary, DailyTargetRewardCollected)                        \
+    CONTAINER(StorageUserInfo, IntIntStorageDictionary, LevelScore)                                          \
+    CONTAINER(StorageUserInfo, TextIntStorageDictionary, DailyAdPlayCount)                                   \
+    CONTAINER(StorageUserInfo, IntIntStorageDictionary, task_part_progress)                                  \
+    CONTAINER(StorageUserInfo, ArchiveStorageDictionary, unlockArchives)                                     \
+    CONTAINER(StorageUserInfo, IntStorageList, collections)                                                  \
+    CONTAINER(StorageUserInfo, TextIntStorageDictionary, TutorialSteps)                                      \
+    CONTAINER(StorageUserInfo, TextTextStorageDictionary, Stories)                                           \
+    CONTAINER(StorageUserInfo, IntStorageList, TaskIds)                                                      \
+    CONTAINER(StorageUserInfo, IntIntStorageDictionary, Chapters)                                            \
     CONTAINER(StorageUserInfo, TextTextStorageDictionary, BuffDict)
 
 class StorageUserInfo final : public StorageRecord<StorageUserInfo> {

@@ -9,7 +9,9 @@
 
 namespace {
 
-int64_t RunSeconds() { return static_cast<int64_t>(std::floor(Engine::Time::RealtimeSinceStartup())); }
+int64_t RunSeconds() {
+    return static_cast<int64_t>(std::floor(Engine::Time::RealtimeSinceStartup()));
+}
 
 } // namespace
 
@@ -25,4 +27,6 @@ void TimeLogic::OnLogin(int64_t serverTime) {
     GameStartTime = RunSeconds();
 }
 
-int64_t TimeLogic::Now() const { return ServerTime + RunSeconds() - GameStartTime; }
+int64_t TimeLogic::Now() const {
+    return ServerTime + RunSeconds() - GameStartTime;
+}

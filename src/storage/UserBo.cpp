@@ -15,11 +15,15 @@ int32_t UserBo::Level() const {
     return level < 2 ? 1 : level;
 }
 
-void UserBo::Level(int32_t value) { User().Level = value; }
+void UserBo::Level(int32_t value) {
+    User().Level = value;
+}
 
 void UserBo::ContinuedWinCount(int32_t value) {
     Extend().ContinuedWinCount = value;
     Engine::Log::Info("update continuedWinCount| " + std::to_string(value));
 }
 
-int32_t UserBo::CodeOf(std::string_view name) { return ParseRewardType(name).value_or(0); }
+int32_t UserBo::CodeOf(std::string_view name) {
+    return ParseRewardType(name).value_or(0);
+}

@@ -52,8 +52,7 @@ public:
     int32_t GetGoodsCount(int32_t id) { return Props().GetProp(id).Num; }
     void SetGoodsCount(int32_t goodsId, int32_t value) { Props().GetProp(goodsId).Num = value; }
     // Each entry of a map from goods names (or ids) to amounts becomes PropsModel.AddProp.
-    template <class Map>
-    void UpdateGoods(const Map& changedProps) {
+    template <class Map> void UpdateGoods(const Map& changedProps) {
         for (const auto& [goods, amount] : changedProps) {
             if constexpr (std::is_convertible_v<decltype(goods), std::string_view>)
                 Props().AddProp(CodeOf(std::string_view(goods)), amount);
@@ -62,10 +61,16 @@ public:
         }
     }
 
-    void AddBuff(std::string_view buffType, TimeSpan timeSpan) { Props().AddBuff(CodeOf(buffType), timeSpan); }
-    void AddBuff(RewardType buffType, TimeSpan timeSpan) { Props().AddBuff(static_cast<int32_t>(buffType), timeSpan); }
+    void AddBuff(std::string_view buffType, TimeSpan timeSpan) {
+        Props().AddBuff(CodeOf(buffType), timeSpan);
+    }
+    void AddBuff(RewardType buffType, TimeSpan timeSpan) {
+        Props().AddBuff(static_cast<int32_t>(buffType), timeSpan);
+    }
     TimeSpan GetBuffTimeSpan(std::string_view type) const { return Props().GetBuffTimeSpan(CodeOf(type)); }
-    TimeSpan GetBuffTimeSpan(RewardType type) const { return Props().GetBuffTimeSpan(static_cast<int32_t>(type)); }
+    TimeSpan GetBuffTimeSpan(RewardType type) const {
+        return Props().GetBuffTimeSpan(static_cast<int32_t>(type));
+    }
     bool HasBuff(std::string_view buffName) const { return GetBuffTimeSpan(buffName) > TimeSpan{}; }
     bool HasBuff(RewardType rewardBuffType) const { return GetBuffTimeSpan(rewardBuffType) > TimeSpan{}; }
     int64_t GetBuffTimeLeftSeconds(RewardType buffType) const {
@@ -91,8 +96,7 @@ private:
     UserExtendModel& Extend() { return Checked(_extendModel); }
     const UserExtendModel& Extend() const { return Checked(_extendModel); }
 
-    template <class T>
-    static T& Checked(const std::unique_ptr<T>& model) {
+    template <class T> static T& Checked(const std::unique_ptr<T>& model) {
         if (!model) throw std::logic_error("the player's values were read before the start-up reply");
         return *model;
     }

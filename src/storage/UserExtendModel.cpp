@@ -13,7 +13,8 @@ UserExtendModel UserExtendModel::From(const Engine::Json& data) {
     ChapterList unique;
     for (auto& chapter : model.Chapters) {
         if (!model.ChapterMap.emplace(chapter->ChapterId, chapter).second) {
-            Engine::Log::Error("userExtend: a second chapter " + std::to_string(chapter->ChapterId) + " was left out");
+            Engine::Log::Error("userExtend: a second chapter " + std::to_string(chapter->ChapterId) +
+                               " was left out");
             continue;
         }
         unique.push_back(chapter);

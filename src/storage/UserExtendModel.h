@@ -15,13 +15,15 @@ class ChapterList : public std::vector<std::shared_ptr<ChapterModel>> {
 public:
     friend void LvWriteJson(const ChapterList& list, Engine::Json& out, Engine::SerialWriter& writer) {
         out = Engine::Json::array();
-        for (const auto& chapter : list) out.push_back(writer.Write(*chapter));
+        for (const auto& chapter : list)
+            out.push_back(writer.Write(*chapter));
     }
     friend void LvReadJson(const Engine::Json& in, ChapterList& list, Engine::SerialReader& reader) {
         std::vector<ChapterModel> plain;
         reader.Read(in, plain);
         list.clear();
-        for (auto& chapter : plain) list.push_back(std::make_shared<ChapterModel>(std::move(chapter)));
+        for (auto& chapter : plain)
+            list.push_back(std::make_shared<ChapterModel>(std::move(chapter)));
     }
 };
 

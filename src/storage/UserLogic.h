@@ -27,15 +27,12 @@ public:
     void AddGoods(int32_t goodsId, int32_t amount);
     void AddGoods(std::string_view goodsName, int32_t amount);
     // A map from goods names to amounts.
-    template <class Map>
-    void AddGoods(const Map& rewards) {
-        User.UpdateGoods(rewards);
-    }
+    template <class Map> void AddGoods(const Map& rewards) { User.UpdateGoods(rewards); }
     void AddBuff(std::string_view buffType, TimeSpan timeSpan) { User.AddBuff(buffType, timeSpan); }
     // A map from buff names to minutes.
-    template <class Map>
-    void AddBuffs(const Map& buffs) {
-        for (const auto& [name, minutes] : buffs) User.AddBuff(std::string_view(name), TimeSpan::Make(0, 0, minutes, 0));
+    template <class Map> void AddBuffs(const Map& buffs) {
+        for (const auto& [name, minutes] : buffs)
+            User.AddBuff(std::string_view(name), TimeSpan::Make(0, 0, minutes, 0));
     }
 
     // The win streak counted before the level now played, as the level statistics hold it.

@@ -2,4 +2,6 @@
 
 #include "src/storage/ModelJson.h"
 
-UserModel UserModel::From(const Engine::Json& data) { return ModelJson::Read<UserModel>(data); }
+UserModel UserModel::From(const Engine::Json& data) {
+    return ModelJson::Read<UserModel>(data);
+}

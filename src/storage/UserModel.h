@@ -24,4 +24,5 @@ struct UserModel {
     // std::invalid_argument "data should be null", a member of the wrong shape with SerialException.
     static UserModel From(const Engine::Json& data);
 };
-LV_SERIALIZABLE(UserModel, Uid, Name, Coin, Life, LifeUpdateTime, Level, LastLevelStatus, Star, TutorialStep, Newbie)
+LV_SERIALIZABLE(UserModel, Uid, Name, Coin, Life, LifeUpdateTime, Level, LastLevelStatus, Star, TutorialStep,
+                Newbie)

@@ -45,7 +45,8 @@ TEST_F(LivesTest, RefillCases) {
         EXPECT_EQ(User().Energy(), c.livesAfter);
         EXPECT_EQ(Now() - User().LifeUpdateTime(), c.updateAfter);
         EXPECT_EQ(Lives().RemainRecoverSecond, c.remain);
-        EXPECT_EQ(announced, c.changed ? std::vector<std::string>{"LifeChanged"} : std::vector<std::string>{});
+        EXPECT_EQ(announced,
+                  c.changed ? std::vector<std::string>{"LifeChanged"} : std::vector<std::string>{});
     }
 }
 

@@ -15,7 +15,8 @@ using Framework::Tables::TableTask;
 // Task rows by (id, group, part, step), kept alive for the chapter that points at them.
 class ChapterFixture : public ::testing::Test {
 protected:
-    ChapterBo Make(const std::vector<std::array<int, 4>>& rows, ChapterStatusEnum status = ChapterStatusEnum::Init) {
+    ChapterBo Make(const std::vector<std::array<int, 4>>& rows,
+                   ChapterStatusEnum status = ChapterStatusEnum::Init) {
         chapterRow.Id = 4;
         taskRows.clear();
         taskRows.reserve(rows.size());
@@ -28,12 +29,14 @@ protected:
             row.Step = step;
             row.Cost = 3;
         }
-        for (const TableTask& row : taskRows) tasks.emplace_back(&row);
+        for (const TableTask& row : taskRows)
+            tasks.emplace_back(&row);
         return ChapterBo(&chapterRow, std::move(tasks), status);
     }
     static std::vector<int> Ids(const std::vector<TaskBo*>& tasks) {
         std::vector<int> ids;
-        for (const TaskBo* t : tasks) ids.push_back(t->Meta->Id);
+        for (const TaskBo* t : tasks)
+            ids.push_back(t->Meta->Id);
         return ids;
     }
 
@@ -96,7 +99,8 @@ TEST(GrandTaskStepStateTest, DerivedValues) {
         int progressCount;
         float amount, animTime;
     };
-    for (const Case& c : {Case{10, 15, 10, 1.0f, 1.2f}, Case{10, 2, 2, 0.2f, 0.5f}, Case{10, 5, 5, 0.5f, 0.6f}}) {
+    for (const Case& c :
+         {Case{10, 15, 10, 1.0f, 1.2f}, Case{10, 2, 2, 0.2f, 0.5f}, Case{10, 5, 5, 0.5f, 0.6f}}) {
         GrandTaskStepState state;
         state.TaskCount = c.taskCount;
         state.Count = c.count;

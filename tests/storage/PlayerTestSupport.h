@@ -22,7 +22,8 @@ namespace PlayerTest {
 
 // The recorded start-up reply of tests/storage/fixtures.
 inline Engine::Json RecordedReply() {
-    auto text = Engine::Files::ReadText(std::string(LV_SOURCE_DIR) + "/tests/storage/fixtures/GameInitReply.json");
+    auto text =
+        Engine::Files::ReadText(std::string(LV_SOURCE_DIR) + "/tests/storage/fixtures/GameInitReply.json");
     return Engine::ParseJson(text.value_or("")).Value;
 }
 
@@ -44,11 +45,13 @@ protected:
             if (const int* value = std::any_cast<int>(&payload.Data)) text += ":" + std::to_string(*value);
             announced.push_back(text);
         }));
-        EventManager::Subscribe(EventManagerType::LifeChanged,
-                                EventManager::Handler([this](const std::any&) { announced.push_back("LifeChanged"); }));
-        EventManager::Subscribe(EventManagerType::PropCountChanged, EventManager::Handler([this](const std::any& id) {
-            announced.push_back("PropCountChanged:" + std::to_string(std::any_cast<int>(id)));
-        }));
+        EventManager::Subscribe(EventManagerType::LifeChanged, EventManager::Handler([this](const std::any&) {
+                                    announced.push_back("LifeChanged");
+                                }));
+        EventManager::Subscribe(
+            EventManagerType::PropCountChanged, EventManager::Handler([this](const std::any& id) {
+                announced.push_back("PropCountChanged:" + std::to_string(std::any_cast<int>(id)));
+            }));
     }
     void TearDown() override {
         SystemClock::internal_Reset();

@@ -31,7 +31,8 @@ TEST_F(RewardLogicTest, EachKindOfRewardGoesWhereItBelongs) {
     EXPECT_EQ(User().Coins(), 50);
     EXPECT_EQ(User().Energy(), 3);
     EXPECT_EQ(User().GetGoodsCount(201), 2) << "props are looked up in any case";
-    EXPECT_EQ(announced, std::vector<std::string>{"PropCountChanged:201"}) << "coins and lives without notices";
+    EXPECT_EQ(announced, std::vector<std::string>{"PropCountChanged:201"})
+        << "coins and lives without notices";
 }
 
 TEST_F(RewardLogicTest, AChestGrantsItsContent) {

@@ -44,7 +44,8 @@ TEST_F(ServerModelsTest, ARecordedStartUpReplyBuildsThePlayersValues) {
     EXPECT_TRUE(User().HasBuff(RewardType::BuffLife));
     EXPECT_EQ(User().GetBuffTimeLeftSeconds(RewardType::BuffLife), 300);
     EXPECT_FALSE(User().HasBuff("BuffReward"));
-    EXPECT_TRUE(User().UserExtend().ChapterMap.at(3)->TaskIds.empty()) << "a missing task list reads as empty";
+    EXPECT_TRUE(User().UserExtend().ChapterMap.at(3)->TaskIds.empty())
+        << "a missing task list reads as empty";
 }
 
 TEST_F(ServerModelsTest, DuplicateIdsKeepTheFirstRecordAndAreLogged) {
@@ -109,14 +110,18 @@ TEST_F(ServerModelsTest, AddPropRefusesToGoBelowZero) {
         bool announced;
     };
     // Starting from 0, in order.
-    const Case cases[] = {{-1, false, 0, false}, {0, true, 0, true}, {3, true, 3, true}, {-4, false, 3, false},
+    const Case cases[] = {{-1, false, 0, false},
+                          {0, true, 0, true},
+                          {3, true, 3, true},
+                          {-4, false, 3, false},
                           {-3, true, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.num);
         announced.clear();
         EXPECT_EQ(User().Props().AddProp(202, c.num), c.accepted);
         EXPECT_EQ(User().GetGoodsCount(202), c.after);
-        EXPECT_EQ(announced, c.announced ? std::vector<std::string>{"PropCountChanged:202"} : std::vector<std::string>{});
+        EXPECT_EQ(announced, c.announced ? std::vector<std::string>{"PropCountChanged:202"}
+                                         : std::vector<std::string>{});
     }
 }
 
@@ -166,8 +171,9 @@ TEST_F(ServerModelsTest, LocalRecordsTravelInCamelCaseAndReadInAnyCase) {
     model.Platform = "taptap";
     model.UserObjectId = "obj-7";
     common.SaveData(model);
-    EXPECT_EQ(common.LoadData(),
-              R"({"localTutorialFlag":1,"platform":"taptap","userObjectId":"obj-7","nickname":"","privacyAgreed":false})");
+    EXPECT_EQ(
+        common.LoadData(),
+        R"({"localTutorialFlag":1,"platform":"taptap","userObjectId":"obj-7","nickname":"","privacyAgreed":false})");
 
     Engine::PlayerPrefs::SetString("ls-register", R"({"USERID":88,"sessionkey":"k","Extra":1})");
     RegisterModel registration;
@@ -185,7 +191,8 @@ TEST_F(ServerModelsTest, LocalRecordsTravelInCamelCaseAndReadInAnyCase) {
 TEST_F(ServerModelsTest, ResetWhenStartReadsPositiveIntegersAsTrue) {
     auto previous = Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
     EXPECT_FALSE(CacheTool::ResetWhenStart()) << "missing";
-    for (auto [stored, expected] : {std::pair{0, false}, std::pair{1, true}, std::pair{7, true}, std::pair{-2, false}}) {
+    for (auto [stored, expected] :
+         {std::pair{0, false}, std::pair{1, true}, std::pair{7, true}, std::pair{-2, false}}) {
         Engine::PlayerPrefs::SetInt(CacheTool::kResetWhenStartKey, stored);
         EXPECT_EQ(CacheTool::ResetWhenStart(), expected) << stored;
     }

@@ -50,13 +50,15 @@ TEST_F(ShippedTablesTest, EveryChestHoldsRewardsTheAccountKnows) {
 }
 
 TEST_F(ShippedTablesTest, GrandTaskLaddersClimbToTheirLastRow) {
-    for (const TableGrandTask* first : Table::GrandTask.FindAll([](const TableGrandTask& r) { return r.Step == 1; })) {
+    for (const TableGrandTask* first :
+         Table::GrandTask.FindAll([](const TableGrandTask& r) { return r.Step == 1; })) {
         SCOPED_TRACE(first->Id);
         GrandTaskModel model;
         model.TaskId = first->Id;
         GrandTaskBo task(first, model);
         int rows = 1;
-        for (task.Add(task.Meta->TargetCount); task.StartNewTarget(); task.Add(task.Meta->TargetCount)) ++rows;
+        for (task.Add(task.Meta->TargetCount); task.StartNewTarget(); task.Add(task.Meta->TargetCount))
+            ++rows;
         EXPECT_EQ(rows, static_cast<int>(task.MetaList().size()));
         EXPECT_EQ(task.Count(), task.Meta->TargetCount) << "the last row keeps its count";
         EXPECT_TRUE(RewardItemConst::IsChestType(*task.Meta->RewardType) ||
@@ -66,13 +68,15 @@ TEST_F(ShippedTablesTest, GrandTaskLaddersClimbToTheirLastRow) {
 
 TEST_F(ShippedTablesTest, EveryChapterBuildsAndOffersTasksUntilDone) {
     std::map<int, std::vector<TaskBo>> byChapter;
-    for (const TableTask* row : Table::Task.GetAll()) byChapter[row->Chapter].emplace_back(row);
+    for (const TableTask* row : Table::Task.GetAll())
+        byChapter[row->Chapter].emplace_back(row);
     ASSERT_FALSE(byChapter.empty());
     for (auto& [id, tasks] : byChapter) {
         SCOPED_TRACE(id);
         ChapterBo chapter(Table::Chapter.Get(id), tasks, ChapterStatusEnum::Started);
         int completed = 0;
-        for (std::vector<TaskBo*> active = chapter.GetActiveTasks(); !active.empty(); active = chapter.GetActiveTasks()) {
+        for (std::vector<TaskBo*> active = chapter.GetActiveTasks(); !active.empty();
+             active = chapter.GetActiveTasks()) {
             chapter.CompleteTask(*active.front());
             ++completed;
         }

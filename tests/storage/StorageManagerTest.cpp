@@ -18,13 +18,14 @@ using Engine::PlayerPrefs;
 // records' field walk; texts include an absent one, an empty one and Chinese text.
 struct Filler {
     int n = 0;
-    template <class Field>
-    void operator()(Field field) {
+    template <class Field> void operator()(Field field) {
         ++n;
         if constexpr (IsStoredValue<Field>::value) {
             using T = std::remove_reference_t<decltype(field.Value)>;
             if constexpr (std::is_same_v<T, Text>)
-                field.Value = n % 7 == 0 ? Text() : n % 5 == 0 ? Text("") : Text("值 \"" + std::to_string(n) + "\"");
+                field.Value = n % 7 == 0   ? Text()
+                              : n % 5 == 0 ? Text("")
+                                           : Text("值 \"" + std::to_string(n) + "\"");
             else if constexpr (std::is_same_v<T, bool>)
                 field.Value = n % 2 == 0;
             else
@@ -92,10 +93,12 @@ TEST_F(StorageManagerTest, DocumentKeepsNamesVerbatimInDeclarationOrder) {
     Record<StorageAccountInfo>().Uid("42");
     Record<StorageAccountInfo>().adChannel("Store");
     const std::string text = Manager().getJson();
-    EXPECT_EQ(text.rfind("{\"StorageAccountInfo\":{\"_Uid\":\"42\",\"_FbId\":null,\"_DevId\":null,\"_AppVersion\":\"1.0.0\","
-                         "\"_StorageVersion\":1,\"_StorageId\":0,\"_OtherData\":null,\"_InstallTime\":0,"
-                         "\"_OnlineDay\":0,\"_adChannel\":\"Store\"},\"StorageUserInfo\":{\"_HasSetDefault\":false,",
-                         0),
+    EXPECT_EQ(text.rfind(
+                  "{\"StorageAccountInfo\":{\"_Uid\":\"42\",\"_FbId\":null,\"_DevId\":null,\"_AppVersion\":"
+                  "\"1.0.0\","
+                  "\"_StorageVersion\":1,\"_StorageId\":0,\"_OtherData\":null,\"_InstallTime\":0,"
+                  "\"_OnlineDay\":0,\"_adChannel\":\"Store\"},\"StorageUserInfo\":{\"_HasSetDefault\":false,",
+                  0),
               0u)
         << text;
     EXPECT_NE(text.find("\"_LevelBox_GainLevel\":0,"), std::string::npos);
@@ -117,7 +120,8 @@ TEST_F(StorageManagerTest, EveryFieldAndEntryComesBackAfterARestart) {
     Restart();
     EXPECT_EQ(Manager().getJson(), original);
     const auto& user = Record<StorageUserInfo>();
-    EXPECT_EQ(user.Furniture().Get("Bed").value_or("").rfind("床 ", 0), 0u) << "upper-case keys stay as they are";
+    EXPECT_EQ(user.Furniture().Get("Bed").value_or("").rfind("床 ", 0), 0u)
+        << "upper-case keys stay as they are";
     EXPECT_FALSE(user.Furniture().Get("lamp").has_value());
     EXPECT_EQ(user.DailyBI().Get("2024_3_5").at(3), 4);
     EXPECT_EQ(user.LevelScore().Get(-5), 7);
@@ -133,11 +137,12 @@ TEST_F(StorageManagerTest, LoadingAddsToContainersWithoutAnnouncing) {
                            R"({"StorageUserInfo":{"_collections":[4,5],"_Furniture":{"Bed":"1"}}})");
     StorageTest::Journal journal;
     Initialised();
-    EXPECT_EQ(journal.entries,
-              (std::vector<std::string>{"log: read storage json from local : " + Stored(), "log:=========local UId:"}))
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"log: read storage json from local : " + Stored(),
+                                                         "log:=========local UId:"}))
         << "no event, warning or count";
     EXPECT_EQ(Record<StorageUserInfo>().collections(), (std::vector<int32_t>{4, 5}));
-    Manager().SetData(R"({"StorageUserInfo":{"_collections":[6],"_Furniture":{"Bed":"3","Desk":"2"}}})", true);
+    Manager().SetData(R"({"StorageUserInfo":{"_collections":[6],"_Furniture":{"Bed":"3","Desk":"2"}}})",
+                      true);
     const auto& user = Record<StorageUserInfo>();
     EXPECT_EQ(user.collections(), (std::vector<int32_t>{4, 5, 6})) << "lists append";
     EXPECT_EQ(user.Furniture().Get("Bed"), Text("3")) << "maps replace equal keys";
@@ -157,16 +162,17 @@ TEST_F(StorageManagerTest, NullAndMissingMembersKeepTheirValues) {
 }
 
 TEST_F(StorageManagerTest, AMalformedMemberSpoilsOnlyItsRecord) {
-    const std::string stored =
-        R"({"StorageAccountInfo":{"_Uid":"7"},)"
-        R"("StorageUserInfo":{"_Level":4,"_Rated":"yes","_PayTotal":9},)"
-        R"("StorageGrandTaskInfo":{"_TaskId":12}})";
+    const std::string stored = R"({"StorageAccountInfo":{"_Uid":"7"},)"
+                               R"("StorageUserInfo":{"_Level":4,"_Rated":"yes","_PayTotal":9},)"
+                               R"("StorageGrandTaskInfo":{"_TaskId":12}})";
     PlayerPrefs::SetString(StorageManager::storageKey, stored);
     Initialised();
     EXPECT_EQ(ErrorLines(), 4);
-    EXPECT_TRUE(log.Contains("[E]> StorageManager.FromJson,  initialise Storage error , it is a very serious matter"));
-    EXPECT_TRUE(log.Contains("[E]> StorageManager.FromJson, Initialise Storage:StorageUserInfo, storage string:"
-                             R"({"_Level":4,"_Rated":"yes","_PayTotal":9} )"));
+    EXPECT_TRUE(log.Contains(
+        "[E]> StorageManager.FromJson,  initialise Storage error , it is a very serious matter"));
+    EXPECT_TRUE(
+        log.Contains("[E]> StorageManager.FromJson, Initialise Storage:StorageUserInfo, storage string:"
+                     R"({"_Level":4,"_Rated":"yes","_PayTotal":9} )"));
     const auto& user = Record<StorageUserInfo>();
     EXPECT_EQ(user.Level(), 4) << "read before the bad member";
     EXPECT_FALSE(user.Rated());
@@ -176,7 +182,8 @@ TEST_F(StorageManagerTest, AMalformedMemberSpoilsOnlyItsRecord) {
     EXPECT_EQ(Engine::Files::ReadText(folder.Path() / StorageManager::badDocumentFile), stored)
         << "the stored text is kept before a save overwrites it";
 
-    PlayerPrefs::SetString(StorageManager::storageKey, R"({"StorageUserInfo":5,"StorageGrandTaskInfo":{"_TaskId":3}})");
+    PlayerPrefs::SetString(StorageManager::storageKey,
+                           R"({"StorageUserInfo":5,"StorageGrandTaskInfo":{"_TaskId":3}})");
     log.Clear();
     Restart();
     EXPECT_EQ(ErrorLines(), 4);
@@ -193,7 +200,8 @@ TEST_F(StorageManagerTest, ADocumentThatDoesNotParseIsKeptAsideAndDefaultsAreUse
         EXPECT_TRUE(Manager().Inited());
         EXPECT_TRUE(log.Contains("[E]> Storage deserialization error,Can't load data from local"));
         EXPECT_FALSE(Record<StorageAccountInfo>().Uid().has_value());
-        EXPECT_EQ(Engine::Files::ReadText(folder.Path() / StorageManager::badDocumentFile), std::string(text));
+        EXPECT_EQ(Engine::Files::ReadText(folder.Path() / StorageManager::badDocumentFile),
+                  std::string(text));
     }
     Record<StorageUserInfo>().Level(2);
     rt.StepFrames(130);
@@ -209,7 +217,8 @@ TEST_F(StorageManagerTest, TenChangesWithinASecondGiveOneSaveTwoSecondsAfterTheP
     user.Level(1);
     uint64_t savedAt = Manager().lastSavedLocalVersion;
     rt.StepFrames(1);
-    ASSERT_EQ(Manager().lastSavedLocalVersion, 1u) << "after a quiet spell the first change goes out next frame";
+    ASSERT_EQ(Manager().lastSavedLocalVersion, 1u)
+        << "after a quiet spell the first change goes out next frame";
     const double firstSave = Engine::Time::UnscaledTime();
 
     const int32_t storageVersion = Record<StorageAccountInfo>().StorageVersion();
@@ -241,7 +250,8 @@ TEST_F(StorageManagerTest, PauseAndResumeSaveAtOnce) {
     PlayerPrefs::DeleteKey(StorageManager::storageKey);
     rt.StepFrames(300);
     rt.NotifyPause(false);
-    EXPECT_FALSE(PlayerPrefs::HasKey(StorageManager::storageKey)) << "nothing new for the timer or the resume";
+    EXPECT_FALSE(PlayerPrefs::HasKey(StorageManager::storageKey))
+        << "nothing new for the timer or the resume";
 }
 
 TEST_F(StorageManagerTest, ChangesThatDoNotCountAreStillSavedAtPauseOrQuit) {
@@ -265,7 +275,8 @@ TEST_F(StorageManagerTest, ChangesThatDoNotCountAreStillSavedAtPauseOrQuit) {
 
 TEST_F(StorageManagerTest, ParsedDocumentsReadTheUserRecordUnderItsServerName) {
     Initialised();
-    Engine::Json node = Engine::ParseJson(R"({"userGame":{"_Level":6},"StorageGrandTaskInfo":{"_Status":2}})").Value;
+    Engine::Json node =
+        Engine::ParseJson(R"({"userGame":{"_Level":6},"StorageGrandTaskInfo":{"_Status":2}})").Value;
     Manager().SetData(&node, false);
     EXPECT_EQ(Record<StorageUserInfo>().Level(), 6);
     EXPECT_EQ(Record<StorageGrandTaskInfo>().Status(), 2);

@@ -86,12 +86,14 @@ TEST_F(StorageRecordsTest, ClearEmptiesThroughTheSettersAndContainers) {
     EXPECT_FALSE(user.HasSetDefault());
     EXPECT_FALSE(user.Rated());
     EXPECT_TRUE(user.Furniture().empty());
-    for (const auto& line : log.Lines()) warnings += line.text == kWarningDelete;
+    for (const auto& line : log.Lines())
+        warnings += line.text == kWarningDelete;
     EXPECT_EQ(warnings, 20) << "one warning per container";
     // NickName, Level and Rated are immediate fields that changed; HasSetDefault is not immediate;
     // every one of the twenty containers counts once.
     EXPECT_EQ(Manager().LocalVersion() - before, 3u + 20u);
-    EXPECT_NE(std::find(journal.entries.begin(), journal.entries.end(), "event:Mira,"), journal.entries.end());
+    EXPECT_NE(std::find(journal.entries.begin(), journal.entries.end(), "event:Mira,"),
+              journal.entries.end());
     const std::string document = Manager().getJson();
     EXPECT_NE(document.find("\"_NickName\":\"\""), std::string::npos);
 }
@@ -100,14 +102,12 @@ TEST_F(StorageRecordsTest, ClearEmptiesThroughTheSettersAndContainers) {
 struct StorageShopInfo : StorageRecord<StorageShopInfo> {
     static constexpr const char* kClassName = "StorageShopInfo";
     const char* ClassName() const override { return kClassName; }
-    template <class V>
-    void VisitFields(V&&) {}
+    template <class V> void VisitFields(V&&) {}
 };
 struct FakeUserInfo : StorageRecord<FakeUserInfo> {
     static constexpr const char* kClassName = "StorageUserInfo";
     const char* ClassName() const override { return kClassName; }
-    template <class V>
-    void VisitFields(V&&) {}
+    template <class V> void VisitFields(V&&) {}
 };
 
 std::string MessageOf(const std::function<void()>& f) {

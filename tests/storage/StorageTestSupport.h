@@ -69,8 +69,7 @@ public:
             Framework::Storage::StorageAccountInfo::StorageAccountInfo_Change_StorageVersion,
             [this](int, int) { entries.push_back("counter"); });
     }
-    template <class... Args>
-    void Listen(const std::string& eventName) {
+    template <class... Args> void Listen(const std::string& eventName) {
         EventUtil::EventDispatcher::AddEventListener(eventName, [this](const Args&... args) {
             std::string text = "event:";
             bool first = true;
@@ -110,10 +109,7 @@ protected:
         Manager().Init();
         return Manager();
     }
-    template <class T>
-    T& Record() {
-        return Manager().GetStorage<T>();
-    }
+    template <class T> T& Record() { return Manager().GetStorage<T>(); }
 
     Engine::Runtime rt;
     Engine::LogCapture log;

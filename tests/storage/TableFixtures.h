@@ -12,11 +12,12 @@ namespace StorageTest {
 class TableTexts {
 public:
     explicit TableTexts(std::map<std::string, std::string> texts) : m_texts(std::move(texts)) {
-        Framework::Tables::TableTool::SetTextSource([this](const std::string& path) -> std::optional<std::string> {
-            auto it = m_texts.find(path);
-            if (it == m_texts.end()) return std::nullopt;
-            return it->second;
-        });
+        Framework::Tables::TableTool::SetTextSource(
+            [this](const std::string& path) -> std::optional<std::string> {
+                auto it = m_texts.find(path);
+                if (it == m_texts.end()) return std::nullopt;
+                return it->second;
+            });
         Table::Inited = true;
         Table::Clear();
     }

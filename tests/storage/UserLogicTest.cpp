@@ -116,7 +116,8 @@ TEST_F(UserLogicTest, StateStartsWithoutANewInnerProp) {
 TEST(RewardItemConstTest, NamesAndCodes) {
     EXPECT_EQ(RewardItemConst::RewardNameIdDict().at("coin"), 1);
     EXPECT_EQ(RewardItemConst::RewardIdNameDict().at(265), "BuffMagnet");
-    for (const char* name : {"Rocket", "rocket", "ROCKET", "rOcKeT"}) EXPECT_EQ(RewardItemConst::GetPropId(name), 101);
+    for (const char* name : {"Rocket", "rocket", "ROCKET", "rOcKeT"})
+        EXPECT_EQ(RewardItemConst::GetPropId(name), 101);
     EXPECT_EQ(RewardItemConst::GetPropId("Rockets"), -1);
     EXPECT_EQ(RewardItemConst::GetPropId(static_cast<const char*>(nullptr)), -1);
     EXPECT_EQ(RewardItemConst::GetPropId(std::optional<std::string>()), -1);
