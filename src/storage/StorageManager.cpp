@@ -75,6 +75,8 @@ void StorageManager::LocalVersion(uint64_t value) {
 }
 
 void StorageManager::CreateStorages() {
+    // Code elsewhere may still hold the old records: they stay alive, cut off from the document.
+    for (auto& [className, record] : m_storageMap) m_retired.push_back(std::move(record));
     m_storageMap.clear();
     m_storageMap.insert_or_assign(StorageAccountInfo::kClassName, std::make_unique<StorageAccountInfo>());
     m_storageMap.insert_or_assign(StorageUserInfo::kClassName, std::make_unique<StorageUserInfo>());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/io/Json.h"
 #include "src/app/D_MonoSingleton.h"
@@ -96,6 +97,7 @@ private:
     void KeepAside(const std::string& text);
 
     OrderedMap<std::string, std::unique_ptr<StorageBase>> m_storageMap;
+    std::vector<std::unique_ptr<StorageBase>> m_retired;
     bool m_hasStorageMap = false;
     bool m_inited = false;
     uint64_t m_localVersion = 0;

@@ -128,8 +128,13 @@ TEST_F(StorageManagerTest, EveryFieldAndEntryComesBackAfterARestart) {
     EXPECT_EQ(user.Purchased().size(), 2u);
     EXPECT_EQ(Manager().LocalVersion(), 0u) << "loading counts nothing";
 
+    auto& old = Record<StorageUserInfo>();
+    const int32_t level = old.Level();
     Manager().Refresh();
     EXPECT_EQ(Manager().getJson(), original);
+    ASSERT_NE(&old, &Record<StorageUserInfo>());
+    old.Level(1); // a record held from before stays usable but no longer reaches the document
+    EXPECT_EQ(Record<StorageUserInfo>().Level(), level);
 }
 
 TEST_F(StorageManagerTest, LoadingAddsToContainersWithoutAnnouncing) {
