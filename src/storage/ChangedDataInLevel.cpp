@@ -1,24 +1,24 @@
 #include "src/storage/ChangedDataInLevel.h"
 
 void ChangedDataInLevel::Clear() {
-    PreLevelUsedGoods.clear();
-    InLevelUsedGoods.clear();
+    PreLevelUsedGoods.Clear();
+    InLevelUsedGoods.Clear();
     BuyLifeCount = 0;
     WatchAdCount = 0;
     WheelGotLifeCount = 0;
 }
 
 void ChangedDataInLevel::AddPreLevelGoodsUseCount(int32_t goodsId) {
-    ++PreLevelUsedGoods.try_emplace(goodsId).first->second;
+    ++PreLevelUsedGoods[goodsId];
 }
 
 void ChangedDataInLevel::AddInLevelGoodsUseCount(int32_t goodsId) {
-    ++InLevelUsedGoods.try_emplace(goodsId).first->second;
+    ++InLevelUsedGoods[goodsId];
 }
 
 void ChangedDataInLevel::ReduceInLevelGoodsUseCount(int32_t goodsId) {
-    auto it = InLevelUsedGoods.find(goodsId);
+    int* count = InLevelUsedGoods.Find(goodsId);
     // A cancel always follows its selection; one without it has nothing to undo.
-    if (it == InLevelUsedGoods.end()) return;
-    if (--it->second <= 0) InLevelUsedGoods.erase(goodsId);
+    if (!count) return;
+    if (--*count <= 0) InLevelUsedGoods.Remove(goodsId);
 }

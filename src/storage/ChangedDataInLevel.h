@@ -1,13 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "src/storage/OrderedMap.h"
+#include "src/tables/CellTypes.h"
 
 // What the player used and bought during the level being played; feeds the level's analytics events
 // and is not stored. Reset when the field of a new level has been built.
 class ChangedDataInLevel {
 public:
-    using GoodsCounts = Framework::Storage::OrderedMap<int32_t, int32_t>;
+    // The analytics events take these maps as they stand.
+    using GoodsCounts = Framework::Tables::IntIntDic;
 
     void Clear();
     void AddPreLevelGoodsUseCount(int32_t goodsId);

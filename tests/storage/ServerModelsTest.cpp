@@ -208,12 +208,12 @@ TEST_F(ServerModelsTest, PerLevelCountersCountSelectionsAndCancels) {
     EXPECT_EQ(&data, &DataManager::Inst()->ChangedDataInLevel());
     data.AddInLevelGoodsUseCount(201);
     data.ReduceInLevelGoodsUseCount(201);
-    EXPECT_FALSE(data.InLevelUsedGoods.contains(201)) << "select then cancel leaves no entry";
+    EXPECT_FALSE(data.InLevelUsedGoods.ContainsKey(201)) << "select then cancel leaves no entry";
     data.AddInLevelGoodsUseCount(201);
-    EXPECT_EQ(data.InLevelUsedGoods.at(201), 1);
+    EXPECT_EQ(data.InLevelUsedGoods.GetOr(201, 0), 1);
     data.AddPreLevelGoodsUseCount(101);
     data.AddPreLevelGoodsUseCount(101);
-    EXPECT_EQ(data.PreLevelUsedGoods.at(101), 2);
+    EXPECT_EQ(data.PreLevelUsedGoods.GetOr(101, 0), 2);
     data.AddBuyLifeCount();
     data.AddWatchAdCount();
     data.ReduceInLevelGoodsUseCount(999); // a cancel without its selection changes nothing
