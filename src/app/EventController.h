@@ -43,13 +43,33 @@ public:
             Handler<Args...> handler;
             std::string method;
         };
-        std::vector<Entry> entries;
+        using Entries = std::vector<Entry>;
 
-        bool Empty() const override { return entries.empty(); }
-        int Count() const override { return static_cast<int>(entries.size()); }
+        // Copy on write: a raise keeps the list it started with while listeners change it.
+        std::shared_ptr<const Entries> Snapshot() const { return m_entries; }
+        void Append(Entry e) {
+            auto next = std::make_shared<Entries>(*m_entries);
+            next->push_back(std::move(e));
+            m_entries = std::move(next);
+        }
+        // Removes the last occurrence of the handler; false when it is not there.
+        bool RemoveLast(const Handler<Args...>& handler) {
+            for (size_t i = m_entries->size(); i-- > 0;) {
+                if ((*m_entries)[i].handler == handler) {
+                    auto next = std::make_shared<Entries>(*m_entries);
+                    next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                    m_entries = std::move(next);
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        bool Empty() const override { return m_entries->empty(); }
+        int Count() const override { return static_cast<int>(m_entries->size()); }
         std::vector<std::string> MethodNames() const override {
             std::vector<std::string> out;
-            for (const auto& e : entries) out.push_back(e.method);
+            for (const auto& e : *m_entries) out.push_back(e.method);
             return out;
         }
         std::string ShortTypeName() const override { return ShortSignature(); }
@@ -69,6 +89,8 @@ public:
             }
             return s;
         }
+
+        std::shared_ptr<const Entries> m_entries = std::make_shared<const Entries>();
     };
 
     using Router = std::map<std::string, std::unique_ptr<ListenerListBase>, std::less<>>;
@@ -78,19 +100,14 @@ public:
     void AddEventListener(std::string_view eventType, Handler<Args...> handler, std::string_view methodName = {}) {
         if (!handler) return;
         auto* list = OnListenerAdding<Args...>(eventType);
-        list->entries.push_back({std::move(handler), std::string(methodName.empty() ? "<lambda>" : methodName)});
+        list->Append({std::move(handler), std::string(methodName.empty() ? "<lambda>" : methodName)});
     }
 
     template <class... Args>
     void RemoveEventListener(std::string_view eventType, const Handler<Args...>& handler) {
         auto* list = OnListenerRemoving<Args...>(eventType);
         if (!list) return;
-        for (auto it = list->entries.rbegin(); it != list->entries.rend(); ++it) {
-            if (it->handler == handler) {
-                list->entries.erase(std::next(it).base());
-                break;
-            }
-        }
+        list->RemoveLast(handler);
         OnListenerRemoved(eventType);
     }
 
@@ -104,8 +121,8 @@ public:
         if (!list)
             throw EventException(
                 TextFormat::Format("TriggerEvent {0} error: types of parameters are not match.", eventType));
-        const auto snapshot = list->entries;
-        for (const auto& entry : snapshot) {
+        const auto snapshot = list->Snapshot();
+        for (const auto& entry : *snapshot) {
             try {
                 entry.handler(args...);
             } catch (const std::exception& e) {
