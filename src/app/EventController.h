@@ -22,8 +22,7 @@ namespace EventUtil {
 // a listener that throws is logged and the others still run.
 class EventController {
 public:
-    template <class... Args>
-    using Handler = Engine::Delegate<void(const Args&...)>;
+    template <class... Args> using Handler = Engine::Delegate<void(const Args&...)>;
 
     // The listeners of one name; the concrete list type carries the signature.
     class ListenerListBase {
@@ -36,8 +35,7 @@ public:
         virtual std::string FullTypeName() const = 0;
     };
 
-    template <class... Args>
-    class ListenerList final : public ListenerListBase {
+    template <class... Args> class ListenerList final : public ListenerListBase {
     public:
         struct Entry {
             Handler<Args...> handler;
@@ -69,7 +67,8 @@ public:
         int Count() const override { return static_cast<int>(m_entries->size()); }
         std::vector<std::string> MethodNames() const override {
             std::vector<std::string> out;
-            for (const auto& e : *m_entries) out.push_back(e.method);
+            for (const auto& e : *m_entries)
+                out.push_back(e.method);
             return out;
         }
         std::string ShortTypeName() const override { return ShortSignature(); }
@@ -83,7 +82,8 @@ public:
             if constexpr (sizeof...(Args) > 0) {
                 s += "<";
                 bool first = true;
-                ((s += (first ? "" : ","), s += full ? TypeName::Of<Args>() : TypeName::ShortOf<Args>(), first = false),
+                ((s += (first ? "" : ","), s += full ? TypeName::Of<Args>() : TypeName::ShortOf<Args>(),
+                  first = false),
                  ...);
                 s += ">";
             }
@@ -97,7 +97,8 @@ public:
 
     // Listener registration. The method name is what GetListenerInfo reports for it.
     template <class... Args>
-    void AddEventListener(std::string_view eventType, Handler<Args...> handler, std::string_view methodName = {}) {
+    void AddEventListener(std::string_view eventType, Handler<Args...> handler,
+                          std::string_view methodName = {}) {
         if (!handler) return;
         auto* list = OnListenerAdding<Args...>(eventType);
         list->Append({std::move(handler), std::string(methodName.empty() ? "<lambda>" : methodName)});
@@ -112,8 +113,7 @@ public:
     }
 
     // Raises the event: every listener of the name, in registration order, over a copy of the list.
-    template <class... A>
-    void TriggerEvent(std::string_view eventType, const A&... args) {
+    template <class... A> void TriggerEvent(std::string_view eventType, const A&... args) {
         using List = ListenerList<CallableTraits::BusArg_t<A>...>;
         auto it = m_theRouter.find(eventType);
         if (it == m_theRouter.end()) return;
@@ -136,16 +136,18 @@ public:
     void MarkAsPermanent(std::string_view eventType) { m_permanentEvents.emplace_back(eventType); }
     // Drops every entry whose name is not permanent.
     void Cleanup();
-    bool ContainsEvent(std::string_view eventType) const { return m_theRouter.find(eventType) != m_theRouter.end(); }
+    bool ContainsEvent(std::string_view eventType) const {
+        return m_theRouter.find(eventType) != m_theRouter.end();
+    }
     std::map<std::string, std::vector<std::string>> GetListenerInfo() const;
     const Router& TheRouter() const { return m_theRouter; }
     const std::vector<std::string>& PermanentEvents() const { return m_permanentEvents; }
 
-    template <class... Args>
-    ListenerList<Args...>* OnListenerAdding(std::string_view eventType) {
+    template <class... Args> ListenerList<Args...>* OnListenerAdding(std::string_view eventType) {
         using List = ListenerList<Args...>;
         auto it = m_theRouter.find(eventType);
-        if (it == m_theRouter.end()) it = m_theRouter.emplace(std::string(eventType), std::make_unique<List>()).first;
+        if (it == m_theRouter.end())
+            it = m_theRouter.emplace(std::string(eventType), std::make_unique<List>()).first;
         auto* list = dynamic_cast<List*>(it->second.get());
         if (!list)
             throw EventException(TextFormat::Format(
@@ -155,16 +157,15 @@ public:
     }
 
     // The name's list when it has the handler's signature; empty when there is no entry.
-    template <class... Args>
-    ListenerList<Args...>* OnListenerRemoving(std::string_view eventType) {
+    template <class... Args> ListenerList<Args...>* OnListenerRemoving(std::string_view eventType) {
         using List = ListenerList<Args...>;
         auto it = m_theRouter.find(eventType);
         if (it == m_theRouter.end()) return nullptr;
         auto* list = dynamic_cast<List*>(it->second.get());
         if (!list)
-            throw EventException(TextFormat::Format(
-                "Remove listener {0}\" failed, Current type is {1}, adding type is {2}.", eventType,
-                it->second->FullTypeName(), List::FullSignature()));
+            throw EventException(
+                TextFormat::Format("Remove listener {0}\" failed, Current type is {1}, adding type is {2}.",
+                                   eventType, it->second->FullTypeName(), List::FullSignature()));
         return list;
     }
 
