@@ -13,14 +13,15 @@
 // The base's own Awake/Start/OnDestroy do the singleton work (call OnAwake, call OnStart, forget the
 // instance). A subclass that overrides one of those hooks replaces that work unless it calls the
 // base version; subclasses put their set-up in OnAwake/OnStart instead.
-template <class T>
-class D_MonoSingleton : public Engine::Component {
+template <class T> class D_MonoSingleton : public Engine::Component {
 public:
-    // One static read and the destroyed-object test once created. Empty only when no runtime runs.
+    // One static read and the destroyed-object test once created. Empty only when no runtime (or no
+    // scene) exists to hold the object.
     static T* Inst() {
         if (T* existing = _instance.Get()) return existing;
         if (!Engine::Runtime::Current()) return nullptr;
         Engine::GameObject* go = Engine::GameObject::Create(ObjectName());
+        if (!go) return nullptr;
         Engine::GameObject::DontDestroyOnLoad(go);
         go->transform()->SetLocalPosition({0, 0, 0});
         go->transform()->SetLocalEulerAngles({0, 0, 0});

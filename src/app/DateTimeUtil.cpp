@@ -8,7 +8,9 @@ namespace Tavrin::Scripts::Common {
 namespace {
 std::string Two(int64_t v) {
     v = std::llabs(v);
-    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+    std::string text = std::to_string(v);
+    if (v < 10) text.insert(0, 1, '0');
+    return text;
 }
 } // namespace
 
@@ -20,7 +22,9 @@ std::string DateTimeUtil::ShortTimeSpanToString(TimeSpan tl) {
     return Two(hours) + ":" + Two(tl.Minutes()) + ":" + Two(tl.Seconds());
 }
 
-std::string DateTimeUtil::ShortSecondsToString(int64_t seconds) { return ShortTimeSpanToString(TimeSpan::FromSeconds(seconds)); }
+std::string DateTimeUtil::ShortSecondsToString(int64_t seconds) {
+    return ShortTimeSpanToString(TimeSpan::FromSeconds(seconds));
+}
 
 std::string DateTimeUtil::TimeSpanToString(TimeSpan tl) {
     if (tl.Days() <= 0) return Two(tl.Hours()) + ":" + Two(tl.Minutes()) + ":" + Two(tl.Seconds());
@@ -34,7 +38,8 @@ DateTime DateTimeUtil::UnixSecondsToDateTime(int64_t unixSeconds) {
 DateTime DateTimeUtil::GetDateTimeOfWeekDay(const DateTime& dt, DayOfWeek weekday) {
     const int current = static_cast<int>(dt.DayOfWeek());
     int offset = static_cast<int>(weekday) - current;
-    if (dt.DayOfWeek() == DayOfWeek::Sunday && weekday != DayOfWeek::Sunday) offset = static_cast<int>(weekday) - 7;
+    if (dt.DayOfWeek() == DayOfWeek::Sunday && weekday != DayOfWeek::Sunday)
+        offset = static_cast<int>(weekday) - 7;
     return dt.Date().AddDays(offset);
 }
 
