@@ -1,6 +1,7 @@
 #pragma once
 
-// A plain triple; composite table cells such as board cells ("column:row:extra") become these.
+// A plain triple; fields not given keep their default (0 or empty). The table parser reads
+// composite cells ("column:row:extra") into these.
 template <class T1, class T2, class T3> class Triangle {
 public:
     T1 V1{};
