@@ -57,5 +57,7 @@ std::string RewardItemConst::GoodsIdToBuffName(int32_t goodsId) {
 std::string RewardItemConst::GetRewardAmountString(std::string_view type, int amount) {
     if (IsBuffType(type)) return std::to_string(amount) + "分钟";
     if (type == "Coin") return std::to_string(amount);
-    return "X" + std::to_string(amount);
+    std::string text = "X"; // built in two steps: GCC 12 misreads "X" + std::string as overlapping
+    text += std::to_string(amount);
+    return text;
 }
