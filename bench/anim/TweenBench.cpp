@@ -61,7 +61,8 @@ struct Plain {
 void BM_PlainLoop(benchmark::State& state) {
     std::vector<float> out(kTweens);
     std::vector<Plain> items;
-    for (int i = 0; i < kTweens; ++i) items.push_back({0, 1.0f + i % 7, 0, 3600.0f, Ease::OutQuad, &out[i]});
+    for (int i = 0; i < kTweens; ++i)
+        items.push_back({0, 1.0f + i % 7, 0, 3600.0f, Ease::OutQuad, &out[i]});
     for (auto _ : state) {
         for (Plain& p : items) {
             p.elapsed += kDt;

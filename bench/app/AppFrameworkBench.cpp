@@ -27,7 +27,8 @@ BenchManager* g_plain = nullptr;
 void BM_SingletonInst(benchmark::State& state) {
     Engine::Runtime rt;
     BenchManager::Inst();
-    for (auto _ : state) benchmark::DoNotOptimize(++BenchManager::Inst()->calls);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(++BenchManager::Inst()->calls);
 }
 BENCHMARK(BM_SingletonInst);
 
@@ -49,8 +50,10 @@ struct Listener {
 void BM_TriggerEventFourListeners(benchmark::State& state) {
     EventUtil::EventDispatcher::internal_Reset();
     Listener l[4];
-    for (auto& x : l) EventUtil::EventDispatcher::AddEventListener("Bench", &x, &Listener::On);
-    for (auto _ : state) EventUtil::EventDispatcher::TriggerEvent("Bench", 1);
+    for (auto& x : l)
+        EventUtil::EventDispatcher::AddEventListener("Bench", &x, &Listener::On);
+    for (auto _ : state)
+        EventUtil::EventDispatcher::TriggerEvent("Bench", 1);
     benchmark::DoNotOptimize(g_sum);
     EventUtil::EventDispatcher::internal_Reset();
 }
@@ -59,10 +62,12 @@ BENCHMARK(BM_TriggerEventFourListeners);
 void BM_VectorOfFunctionsFourListeners(benchmark::State& state) {
     Listener l[4];
     std::vector<std::function<void(const int&)>> fns;
-    for (auto& x : l) fns.emplace_back([&x](const int& v) { x.On(v); });
+    for (auto& x : l)
+        fns.emplace_back([&x](const int& v) { x.On(v); });
     for (auto _ : state) {
         auto copy = fns; // the bus walks a copy too, so listeners may unsubscribe during a raise
-        for (auto& f : copy) f(1);
+        for (auto& f : copy)
+            f(1);
     }
     benchmark::DoNotOptimize(g_sum);
 }
@@ -70,7 +75,8 @@ BENCHMARK(BM_VectorOfFunctionsFourListeners);
 
 void BM_DebugLogOff(benchmark::State& state) {
     GameConfig::internal_SetInstance(std::make_unique<GameConfig>());
-    for (auto _ : state) DebugUtil::Log("AssetBundle __{0}__ is not exist", 42);
+    for (auto _ : state)
+        DebugUtil::Log("AssetBundle __{0}__ is not exist", 42);
     GameConfig::internal_Reset();
 }
 BENCHMARK(BM_DebugLogOff);

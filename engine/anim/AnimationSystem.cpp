@@ -11,7 +11,9 @@ void Animated::RegisterAnimated(Component* self) {
     if (Runtime* rt = Runtime::Current()) rt->Service<AnimationSystem>().Register(self, this);
 }
 
-void AnimationSystem::FrameUpdate() { Advance(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void AnimationSystem::FrameUpdate() {
+    Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+}
 
 void AnimationSystem::Advance(float scaledDt, float unscaledDt) {
     bool dead = false;
@@ -30,8 +32,7 @@ void AnimationSystem::Advance(float scaledDt, float unscaledDt) {
             Log::Exception(std::string("Animation step: ") + e.what());
         }
     }
-    if (dead)
-        std::erase_if(m_entries, [](const Entry& e) { return !e.component; });
+    if (dead) std::erase_if(m_entries, [](const Entry& e) { return !e.component; });
 }
 
 } // namespace Engine

@@ -20,7 +20,8 @@ Json Read() {
 }
 
 void Write(const Json& doc) {
-    if (!WriteJsonFile(LocalNotifications::RecordFile(), doc)) Log::Error("notifications: cannot record the schedule");
+    if (!WriteJsonFile(LocalNotifications::RecordFile(), doc))
+        Log::Error("notifications: cannot record the schedule");
 }
 
 // The local wall-clock reading of a UTC instant, for people reading the record.
@@ -39,12 +40,16 @@ std::string LocalText(int64_t utcSeconds) {
 
 } // namespace
 
-std::string LocalNotifications::RecordFile() { return Paths::Join(Paths::WritableFolder(), "notifications.json"); }
+std::string LocalNotifications::RecordFile() {
+    return Paths::Join(Paths::WritableFolder(), "notifications.json");
+}
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     Json doc = Read();
     Json& channels = doc["channels"];
-    Json entry = {{"id", channel.Id}, {"name", channel.Name}, {"description", channel.Description},
+    Json entry = {{"id", channel.Id},
+                  {"name", channel.Name},
+                  {"description", channel.Description},
                   {"importance", channel.Importance}};
     for (auto& c : channels)
         if (c.value("id", "") == channel.Id) {
@@ -59,7 +64,8 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 int LocalNotifications::Send(const LocalNotification& n, const std::string& channelId) {
     Json doc = Read();
     bool known = false;
-    for (const auto& c : doc["channels"]) known = known || c.value("id", "") == channelId;
+    for (const auto& c : doc["channels"])
+        known = known || c.value("id", "") == channelId;
     if (!known) Log::Warning("notifications: channel '" + channelId + "' is not registered");
     const int id = doc["nextId"].get<int>();
     doc["nextId"] = id + 1;
@@ -89,7 +95,8 @@ std::vector<NotificationChannel> LocalNotifications::Channels() {
     std::vector<NotificationChannel> out;
     const Json doc = Read();
     for (const auto& c : doc["channels"])
-        out.push_back({c.value("id", ""), c.value("name", ""), c.value("description", ""), c.value("importance", 3)});
+        out.push_back(
+            {c.value("id", ""), c.value("name", ""), c.value("description", ""), c.value("importance", 3)});
     return out;
 }
 
@@ -97,7 +104,8 @@ std::vector<LocalNotifications::Scheduled> LocalNotifications::Pending() {
     std::vector<Scheduled> out;
     const Json doc = Read();
     for (const auto& s : doc["scheduled"])
-        out.push_back({s.value("id", 0), s.value("channel", ""),
+        out.push_back({s.value("id", 0),
+                       s.value("channel", ""),
                        {s.value("title", ""), s.value("text", ""), s.value("fireTimeUtc", int64_t{0})}});
     return out;
 }

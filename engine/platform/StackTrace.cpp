@@ -20,8 +20,8 @@ std::string Readable(const char* symbol) {
     if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return line;
     std::string mangled = line.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                               std::free);
+    std::unique_ptr<char, void (*)(void*)> out(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
     return status == 0 && out ? std::string(out.get()) : mangled;
 }
 } // namespace
@@ -32,11 +32,14 @@ std::vector<std::string> StackTrace::Capture(int skip) {
     std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
     std::vector<std::string> out;
     if (!symbols) return out;
-    for (int i = 1 + (skip > 0 ? skip : 0); i < count; ++i) out.push_back(Readable(symbols.get()[i]));
+    for (int i = 1 + (skip > 0 ? skip : 0); i < count; ++i)
+        out.push_back(Readable(symbols.get()[i]));
     return out;
 }
 #else
-std::vector<std::string> StackTrace::Capture(int) { return {}; }
+std::vector<std::string> StackTrace::Capture(int) {
+    return {};
+}
 #endif
 
 } // namespace Engine

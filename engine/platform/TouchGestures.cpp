@@ -38,12 +38,15 @@ Gesture Current() {
 void Raise(GestureType type, const Gesture& g) {
     // A snapshot: handlers that add or remove handlers change the next gesture, not this one.
     const auto handlers = S().handlers[static_cast<size_t>(type)];
-    for (const auto& h : handlers) h(g);
+    for (const auto& h : handlers)
+        h(g);
 }
 
 } // namespace
 
-Vector3 Gesture::GetTouchToWorldPoint(Vector3 depthPoint) const { return Gestures::ScreenToWorld(position, depthPoint); }
+Vector3 Gesture::GetTouchToWorldPoint(Vector3 depthPoint) const {
+    return Gestures::ScreenToWorld(position, depthPoint);
+}
 
 void Gestures::Add(GestureType type, Handler handler) {
     if (handler) S().handlers[static_cast<size_t>(type)].push_back(std::move(handler));
@@ -54,7 +57,9 @@ void Gestures::Remove(GestureType type, const Handler& handler) {
     list.erase(std::remove(list.begin(), list.end(), handler), list.end());
 }
 
-int Gestures::HandlerCount(GestureType type) { return static_cast<int>(S().handlers[static_cast<size_t>(type)].size()); }
+int Gestures::HandlerCount(GestureType type) {
+    return static_cast<int>(S().handlers[static_cast<size_t>(type)].size());
+}
 
 void Gestures::PointerDown(Vector2 screen) {
     State& s = S();
@@ -101,6 +106,8 @@ Vector3 Gestures::ScreenToWorld(Vector2 screen, Vector3 depthPoint) {
     return {screen.x, screen.y, depthPoint.z};
 }
 
-void Gestures::internal_Reset() { S() = State{}; }
+void Gestures::internal_Reset() {
+    S() = State{};
+}
 
 } // namespace Engine::Touch

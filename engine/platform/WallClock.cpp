@@ -26,7 +26,8 @@ int SystemOffset(std::time_t t) {
 int64_t WallClock::UtcNowTicks() {
     if (g_fixedTicks) return *g_fixedTicks;
     using namespace std::chrono;
-    return duration_cast<duration<int64_t, std::ratio<1, TicksPerSecond>>>(system_clock::now().time_since_epoch())
+    return duration_cast<duration<int64_t, std::ratio<1, TicksPerSecond>>>(
+               system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -44,7 +45,11 @@ int64_t WallClock::LocalToUtcSeconds(int64_t localSeconds) {
     return again < guess ? again : guess;
 }
 
-void WallClock::SetFixedUtcTicks(std::optional<int64_t> ticks) { g_fixedTicks = ticks; }
-void WallClock::SetFixedLocalOffset(std::optional<int> seconds) { g_fixedOffset = seconds; }
+void WallClock::SetFixedUtcTicks(std::optional<int64_t> ticks) {
+    g_fixedTicks = ticks;
+}
+void WallClock::SetFixedLocalOffset(std::optional<int> seconds) {
+    g_fixedOffset = seconds;
+}
 
 } // namespace Engine

@@ -24,6 +24,10 @@ void ActionBus::Send(const ActionPayloadVo& actionPayload) {
         if (IsBound(h)) h(actionPayload);
 }
 
-void ActionBus::Send(const std::string& actionName) { Send(ActionPayloadVo::Create(actionName)); }
+void ActionBus::Send(const std::string& actionName) {
+    Send(ActionPayloadVo::Create(actionName));
+}
 
-void ActionBus::Send(const std::string& actionName, int value) { Send(ActionPayloadVo::Create(actionName, value)); }
+void ActionBus::Send(const std::string& actionName, int value) {
+    Send(ActionPayloadVo::Create(actionName, value));
+}

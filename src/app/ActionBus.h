@@ -17,16 +17,12 @@ public:
 
     void Bind(Handler handler);
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    void Bind(T* target, void (C::*method)(const ActionPayloadVo&)) {
-        Bind(Handler(target, method));
-    }
+    requires std::is_base_of_v<C, T>
+    void Bind(T* target, void (C::*method)(const ActionPayloadVo&)) { Bind(Handler(target, method)); }
     void Unbind(const Handler& handler);
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    void Unbind(T* target, void (C::*method)(const ActionPayloadVo&)) {
-        Unbind(Handler(target, method));
-    }
+    requires std::is_base_of_v<C, T>
+    void Unbind(T* target, void (C::*method)(const ActionPayloadVo&)) { Unbind(Handler(target, method)); }
     bool IsBound(const Handler& handler) const;
     int Count() const { return static_cast<int>(_actions.size()); }
 

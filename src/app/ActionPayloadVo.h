@@ -7,5 +7,7 @@ struct ActionPayloadVo {
     std::string Name;
     std::any Data;
 
-    static ActionPayloadVo Create(std::string name, std::any data = {}) { return {std::move(name), std::move(data)}; }
+    static ActionPayloadVo Create(std::string name, std::any data = {}) {
+        return {std::move(name), std::move(data)};
+    }
 };

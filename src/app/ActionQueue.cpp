@@ -34,9 +34,12 @@ void ActionQueue::Update() {
     if (current->running) current->Update();
 }
 
-bool ActionQueue::isRunning() const { return !actionsQueue.empty() && actionsQueue.front() && actionsQueue.front()->running; }
+bool ActionQueue::isRunning() const {
+    return !actionsQueue.empty() && actionsQueue.front() && actionsQueue.front()->running;
+}
 
 void ActionQueue::OnActionExit(BaseAction& action) {
-    auto it = std::find_if(actionsQueue.begin(), actionsQueue.end(), [&](const auto& a) { return a.get() == &action; });
+    auto it = std::find_if(actionsQueue.begin(), actionsQueue.end(),
+                           [&](const auto& a) { return a.get() == &action; });
     if (it != actionsQueue.end()) actionsQueue.erase(it);
 }

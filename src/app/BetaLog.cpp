@@ -57,7 +57,8 @@ void Log::Exception(std::exception_ptr exception, const Engine::Object* context)
 
 std::string Log::GetStacksInfo() {
     std::string out;
-    for (const auto& frame : Engine::StackTrace::Capture(1)) out += frame + "\n";
+    for (const auto& frame : Engine::StackTrace::Capture(1))
+        out += frame + "\n";
     return out;
 }
 
@@ -66,7 +67,8 @@ std::string Log::GetStackInfo(std::source_location where) {
     std::string fn = where.function_name();
     auto paren = fn.find('(');
     std::string qualified = fn.substr(0, paren);
-    if (auto space = qualified.rfind(' '); space != std::string::npos) qualified = qualified.substr(space + 1);
+    if (auto space = qualified.rfind(' '); space != std::string::npos)
+        qualified = qualified.substr(space + 1);
     std::string method = qualified, type;
     if (auto sep = qualified.rfind("::"); sep != std::string::npos) {
         method = qualified.substr(sep + 2);

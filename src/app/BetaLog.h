@@ -3,6 +3,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "src/app/TextFormat.h"
@@ -16,30 +17,33 @@ public:
     static constexpr bool SHOW_STACK = true;
 
     static void Info(std::string_view message, const Engine::Object* context = nullptr);
+    // Any value with a text form (numbers, names of enumerations that provide ToString).
+    template <class T>
+    requires(!std::is_convertible_v<const T&, std::string_view>) static void Info(
+        const T& message, const Engine::Object* context = nullptr) {
+        Info(std::string_view(TextFormat::ToText(message)), context);
+    }
     static void Warning(std::string_view message, const Engine::Object* context = nullptr);
     static void Error(std::string_view message, const Engine::Object* context = nullptr);
     static void Exception(const std::exception& exception, const Engine::Object* context = nullptr);
     // For a catch (...) block: whatever was thrown, standard exception or not.
     static void Exception(std::exception_ptr exception, const Engine::Object* context = nullptr);
 
-    template <class... A>
-    static void InfoFormat(std::string_view format, const A&... args) {
+    template <class... A> static void InfoFormat(std::string_view format, const A&... args) {
         Info(TextFormat::Format(format, args...));
     }
     template <class... A>
     static void InfoFormat(const Engine::Object* context, std::string_view format, const A&... args) {
         Info(TextFormat::Format(format, args...), context);
     }
-    template <class... A>
-    static void WarningFormat(std::string_view format, const A&... args) {
+    template <class... A> static void WarningFormat(std::string_view format, const A&... args) {
         Warning(TextFormat::Format(format, args...));
     }
     template <class... A>
     static void WarningFormat(const Engine::Object* context, std::string_view format, const A&... args) {
         Warning(TextFormat::Format(format, args...), context);
     }
-    template <class... A>
-    static void ErrorFormat(std::string_view format, const A&... args) {
+    template <class... A> static void ErrorFormat(std::string_view format, const A&... args) {
         Error(TextFormat::Format(format, args...));
     }
     template <class... A>

@@ -15,8 +15,9 @@ public:
     }
     // The provider is called only when the key is missing.
     template <class Map, class Key, class Provider>
-        requires std::is_invocable_r_v<typename Map::mapped_type, Provider&>
-    static typename Map::mapped_type GetValueOrDefault(const Map& dictionary, const Key& key, Provider&& provider) {
+    requires std::is_invocable_r_v<typename Map::mapped_type, Provider&>
+    static typename Map::mapped_type GetValueOrDefault(const Map& dictionary, const Key& key,
+                                                       Provider&& provider) {
         auto it = dictionary.find(key);
         return it != dictionary.end() ? it->second : provider();
     }

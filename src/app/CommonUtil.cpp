@@ -16,7 +16,8 @@ std::vector<std::string> SplitDots(std::string_view v) {
     size_t start = 0;
     for (;;) {
         size_t dot = v.find('.', start);
-        parts.emplace_back(v.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.emplace_back(
+            v.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
@@ -25,8 +26,10 @@ std::vector<std::string> SplitDots(std::string_view v) {
 
 // An integer as the version texts write it: optional sign, digits, surrounding blanks allowed.
 std::optional<int> ParseInt(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     int value = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -77,11 +80,12 @@ std::string CommonUtil::SubAssetVersionIncrease(const std::string& Version) {
 }
 
 std::vector<Engine::Vector3> CommonUtil::GetBezierCurveWithThreePoints(Engine::Vector3 p1, Engine::Vector3 p2,
-                                                                        Engine::Vector3 p3, int vertexCount) {
+                                                                       Engine::Vector3 p3, int vertexCount) {
     std::vector<Engine::Vector3> points;
     const float step = 1.0f / static_cast<float>(vertexCount);
     for (float t = 0; t <= 1.0f; t += step) {
-        points.push_back(Engine::Vector3::Lerp(Engine::Vector3::Lerp(p1, p2, t), Engine::Vector3::Lerp(p2, p3, t), t));
+        points.push_back(
+            Engine::Vector3::Lerp(Engine::Vector3::Lerp(p1, p2, t), Engine::Vector3::Lerp(p2, p3, t), t));
         if (step <= 0 || step != step) break; // a step of 0 or NaN would never reach 1
     }
     points.push_back(p3);

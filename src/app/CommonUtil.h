@@ -28,8 +28,10 @@ public:
 
     // Points of the quadratic curve from p1 through control p2 to p3, stepping t by 1/vertexCount
     // in single precision, then p3 once more.
-    static std::vector<Engine::Vector3> GetBezierCurveWithThreePoints(Engine::Vector3 point_1, Engine::Vector3 point_2,
-                                                                      Engine::Vector3 point_3, int vertexCount);
+    static std::vector<Engine::Vector3> GetBezierCurveWithThreePoints(Engine::Vector3 point_1,
+                                                                      Engine::Vector3 point_2,
+                                                                      Engine::Vector3 point_3,
+                                                                      int vertexCount);
 
     // Calls back after `time` scaled seconds, on the persistent routine host.
     static Engine::Coroutine DelayCall(float time, std::function<void()> callback);

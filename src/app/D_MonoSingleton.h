@@ -13,8 +13,7 @@
 // The base's own Awake/Start/OnDestroy do the singleton work (call OnAwake, call OnStart, forget the
 // instance). A subclass that overrides one of those hooks replaces that work unless it calls the
 // base version; subclasses put their set-up in OnAwake/OnStart instead.
-template <class T>
-class D_MonoSingleton : public Engine::Component {
+template <class T> class D_MonoSingleton : public Engine::Component {
 public:
     // One static read and the destroyed-object test once created. Empty only when no runtime (or no
     // scene) exists to hold the object.

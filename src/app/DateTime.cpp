@@ -35,11 +35,15 @@ namespace {
 
 constexpr int64_t kDay = TimeSpan::TicksPerDay;
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-const std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
-const std::array<const char*, 7> kDays = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
+const std::array<const char*, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
 
 std::string Pad(int64_t v, int width) {
     std::string s = std::to_string(v < 0 ? -v : v);
@@ -54,8 +58,12 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
               minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond),
       m_kind(kind) {}
 
-DateTime DateTime::UtcNow() { return DateTime(Engine::WallClock::UtcNowTicks(), DateTimeKind::Utc); }
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::UtcNow() {
+    return DateTime(Engine::WallClock::UtcNowTicks(), DateTimeKind::Utc);
+}
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 int DateTime::Year() const {
     int y, m, d;
@@ -72,25 +80,31 @@ int DateTime::Day() const {
     Calendar::CivilFromDays(FloorDiv(m_ticks, kDay), y, m, d);
     return d;
 }
-int DateTime::Hour() const { return static_cast<int>((m_ticks - FloorDiv(m_ticks, kDay) * kDay) / TimeSpan::TicksPerHour); }
+int DateTime::Hour() const {
+    return static_cast<int>((m_ticks - FloorDiv(m_ticks, kDay) * kDay) / TimeSpan::TicksPerHour);
+}
 int DateTime::Minute() const {
     return static_cast<int>((m_ticks - FloorDiv(m_ticks, TimeSpan::TicksPerHour) * TimeSpan::TicksPerHour) /
                             TimeSpan::TicksPerMinute);
 }
 int DateTime::Second() const {
-    return static_cast<int>((m_ticks - FloorDiv(m_ticks, TimeSpan::TicksPerMinute) * TimeSpan::TicksPerMinute) /
-                            TimeSpan::TicksPerSecond);
+    return static_cast<int>(
+        (m_ticks - FloorDiv(m_ticks, TimeSpan::TicksPerMinute) * TimeSpan::TicksPerMinute) /
+        TimeSpan::TicksPerSecond);
 }
 int DateTime::Millisecond() const {
-    return static_cast<int>((m_ticks - FloorDiv(m_ticks, TimeSpan::TicksPerSecond) * TimeSpan::TicksPerSecond) /
-                            TimeSpan::TicksPerMillisecond);
+    return static_cast<int>(
+        (m_ticks - FloorDiv(m_ticks, TimeSpan::TicksPerSecond) * TimeSpan::TicksPerSecond) /
+        TimeSpan::TicksPerMillisecond);
 }
 DayOfWeek DateTime::DayOfWeek() const {
     // 1970-01-01 was a Thursday.
     const int64_t days = FloorDiv(m_ticks, kDay);
     return static_cast<::DayOfWeek>(((days + 4) % 7 + 7) % 7);
 }
-DateTime DateTime::Date() const { return DateTime(FloorDiv(m_ticks, kDay) * kDay, m_kind); }
+DateTime DateTime::Date() const {
+    return DateTime(FloorDiv(m_ticks, kDay) * kDay, m_kind);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     return AddTicks(static_cast<int64_t>(std::trunc(seconds * TimeSpan::TicksPerSecond)));
@@ -124,27 +138,42 @@ std::string DateTime::ToString(std::string_view f) const {
     for (size_t i = 0; i < f.size();) {
         const char c = f[i];
         size_t n = 1;
-        while (i + n < f.size() && f[i + n] == c) ++n;
+        while (i + n < f.size() && f[i + n] == c)
+            ++n;
         switch (c) {
-        case 'y': out += n <= 2 ? Pad(y % 100, static_cast<int>(n)) : Pad(y, static_cast<int>(n)); break;
+        case 'y':
+            out += n <= 2 ? Pad(y % 100, static_cast<int>(n)) : Pad(y, static_cast<int>(n));
+            break;
         case 'M':
-            out += n >= 4 ? kMonths[mo - 1] : n == 3 ? std::string(kMonths[mo - 1]).substr(0, 3) : Pad(mo, static_cast<int>(n));
+            out += n >= 4   ? kMonths[mo - 1]
+                   : n == 3 ? std::string(kMonths[mo - 1]).substr(0, 3)
+                            : Pad(mo, static_cast<int>(n));
             break;
         case 'd': {
             const char* name = kDays[static_cast<int>(DayOfWeek())];
             out += n >= 4 ? name : n == 3 ? std::string(name).substr(0, 3) : Pad(d, static_cast<int>(n));
             break;
         }
-        case 'H': out += Pad(h, n >= 2 ? 2 : 1); break;
-        case 'h': out += Pad(h % 12 == 0 ? 12 : h % 12, n >= 2 ? 2 : 1); break;
-        case 'm': out += Pad(mi, n >= 2 ? 2 : 1); break;
-        case 's': out += Pad(s, n >= 2 ? 2 : 1); break;
+        case 'H':
+            out += Pad(h, n >= 2 ? 2 : 1);
+            break;
+        case 'h':
+            out += Pad(h % 12 == 0 ? 12 : h % 12, n >= 2 ? 2 : 1);
+            break;
+        case 'm':
+            out += Pad(mi, n >= 2 ? 2 : 1);
+            break;
+        case 's':
+            out += Pad(s, n >= 2 ? 2 : 1);
+            break;
         case 'f': {
             std::string digits = Pad(fraction, 7);
             out += digits.substr(0, n > 7 ? 7 : n);
             break;
         }
-        case 't': out += n >= 2 ? (h < 12 ? "AM" : "PM") : (h < 12 ? "A" : "P"); break;
+        case 't':
+            out += n >= 2 ? (h < 12 ? "AM" : "PM") : (h < 12 ? "A" : "P");
+            break;
         case '\'':
         case '"': {
             const size_t close = f.find(c, i + 1);
@@ -157,7 +186,9 @@ std::string DateTime::ToString(std::string_view f) const {
             if (i + 1 < f.size()) out += f[i + 1];
             i += 2;
             continue;
-        default: out.append(n, c); break;
+        default:
+            out.append(n, c);
+            break;
         }
         i += n;
     }
@@ -165,8 +196,10 @@ std::string DateTime::ToString(std::string_view f) const {
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     int a = 0, b = 0, c = 0, h = 0, mi = 0, s = 0;
     char sep1 = 0, sep2 = 0, t = 0, z = 0;
     int consumed = 0;
@@ -194,7 +227,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
             if (rest.size() != 1 || (z = rest[0]) != 'Z') return std::nullopt;
         }
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+    if (month < 1 || month > 12 || day < 1 || day > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 ||
+        s > 59)
         return std::nullopt;
     static constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

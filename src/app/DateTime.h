@@ -20,7 +20,8 @@ struct TimeSpan {
     static TimeSpan FromMilliseconds(int64_t ms) { return {ms * TicksPerMillisecond}; }
     static TimeSpan FromDays(int64_t days) { return {days * TicksPerDay}; }
     static TimeSpan Make(int days, int hours, int minutes, int seconds) {
-        return {days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond};
+        return {days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
+                seconds * TicksPerSecond};
     }
 
     int Days() const { return static_cast<int>(Ticks / TicksPerDay); }
@@ -49,7 +50,9 @@ public:
     DateTime() = default;
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
-    static DateTime FromTicks(int64_t ticksSince1970, DateTimeKind kind) { return DateTime(ticksSince1970, kind); }
+    static DateTime FromTicks(int64_t ticksSince1970, DateTimeKind kind) {
+        return DateTime(ticksSince1970, kind);
+    }
 
     static DateTime UtcNow();
     static DateTime Now();

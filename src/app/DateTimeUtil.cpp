@@ -22,7 +22,9 @@ std::string DateTimeUtil::ShortTimeSpanToString(TimeSpan tl) {
     return Two(hours) + ":" + Two(tl.Minutes()) + ":" + Two(tl.Seconds());
 }
 
-std::string DateTimeUtil::ShortSecondsToString(int64_t seconds) { return ShortTimeSpanToString(TimeSpan::FromSeconds(seconds)); }
+std::string DateTimeUtil::ShortSecondsToString(int64_t seconds) {
+    return ShortTimeSpanToString(TimeSpan::FromSeconds(seconds));
+}
 
 std::string DateTimeUtil::TimeSpanToString(TimeSpan tl) {
     if (tl.Days() <= 0) return Two(tl.Hours()) + ":" + Two(tl.Minutes()) + ":" + Two(tl.Seconds());
@@ -36,7 +38,8 @@ DateTime DateTimeUtil::UnixSecondsToDateTime(int64_t unixSeconds) {
 DateTime DateTimeUtil::GetDateTimeOfWeekDay(const DateTime& dt, DayOfWeek weekday) {
     const int current = static_cast<int>(dt.DayOfWeek());
     int offset = static_cast<int>(weekday) - current;
-    if (dt.DayOfWeek() == DayOfWeek::Sunday && weekday != DayOfWeek::Sunday) offset = static_cast<int>(weekday) - 7;
+    if (dt.DayOfWeek() == DayOfWeek::Sunday && weekday != DayOfWeek::Sunday)
+        offset = static_cast<int>(weekday) - 7;
     return dt.Date().AddDays(offset);
 }
 

@@ -11,22 +11,18 @@
 // a composite format ("{0}"); without, it is written as it stands, braces included. Never throws.
 class DebugUtil {
 public:
-    template <class... A>
-    static void Log(std::string_view str, const A&... args) {
+    template <class... A> static void Log(std::string_view str, const A&... args) {
         Write(Engine::LogType::Log, "[I]> ", str, args...);
     }
-    template <class... A>
-    static void LogWarning(std::string_view str, const A&... args) {
+    template <class... A> static void LogWarning(std::string_view str, const A&... args) {
         Write(Engine::LogType::Warning, "[W]> ", str, args...);
     }
-    template <class... A>
-    static void LogError(std::string_view str, const A&... args) {
+    template <class... A> static void LogError(std::string_view str, const A&... args) {
         Write(Engine::LogType::Error, "[E]> ", str, args...);
     }
 
     // The composite format of `str` with the arguments; throws TextFormat::FormatError for a bad format.
-    template <class... A>
-    static std::string GetLogString(std::string_view str, const A&... args) {
+    template <class... A> static std::string GetLogString(std::string_view str, const A&... args) {
         return TextFormat::Format(str, args...);
     }
 

@@ -13,13 +13,11 @@
 #if __has_include("engine/ui/Event.h")
 #include "engine/ui/Event.h"
 
-template <class... Args>
-class Event : public Engine::UI::Event<Args...> {};
+template <class... Args> class Event : public Engine::UI::Event<Args...> {};
 
 #else
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Listener = Engine::Delegate<void(Args...)>;
 

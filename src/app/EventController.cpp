@@ -7,12 +7,14 @@ void EventController::Cleanup() {
     for (const auto& [name, list] : m_theRouter)
         if (std::find(m_permanentEvents.begin(), m_permanentEvents.end(), name) == m_permanentEvents.end())
             drop.push_back(name);
-    for (const auto& name : drop) m_theRouter.erase(name);
+    for (const auto& name : drop)
+        m_theRouter.erase(name);
 }
 
 std::map<std::string, std::vector<std::string>> EventController::GetListenerInfo() const {
     std::map<std::string, std::vector<std::string>> info;
-    for (const auto& [name, list] : m_theRouter) info[name] = list->MethodNames();
+    for (const auto& [name, list] : m_theRouter)
+        info[name] = list->MethodNames();
     return info;
 }
 

@@ -22,8 +22,7 @@ namespace EventUtil {
 // a listener that throws is logged and the others still run.
 class EventController {
 public:
-    template <class... Args>
-    using Handler = Engine::Delegate<void(const Args&...)>;
+    template <class... Args> using Handler = Engine::Delegate<void(const Args&...)>;
 
     // The listeners of one name; the concrete list type carries the signature.
     class ListenerListBase {
@@ -36,20 +35,40 @@ public:
         virtual std::string FullTypeName() const = 0;
     };
 
-    template <class... Args>
-    class ListenerList final : public ListenerListBase {
+    template <class... Args> class ListenerList final : public ListenerListBase {
     public:
         struct Entry {
             Handler<Args...> handler;
             std::string method;
         };
-        std::vector<Entry> entries;
+        using Entries = std::vector<Entry>;
 
-        bool Empty() const override { return entries.empty(); }
-        int Count() const override { return static_cast<int>(entries.size()); }
+        // Copy on write: a raise keeps the list it started with while listeners change it.
+        std::shared_ptr<const Entries> Snapshot() const { return m_entries; }
+        void Append(Entry e) {
+            auto next = std::make_shared<Entries>(*m_entries);
+            next->push_back(std::move(e));
+            m_entries = std::move(next);
+        }
+        // Removes the last occurrence of the handler; false when it is not there.
+        bool RemoveLast(const Handler<Args...>& handler) {
+            for (size_t i = m_entries->size(); i-- > 0;) {
+                if ((*m_entries)[i].handler == handler) {
+                    auto next = std::make_shared<Entries>(*m_entries);
+                    next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                    m_entries = std::move(next);
+                    return true;
+                }
+            }
+            return false;
+        }
+
+        bool Empty() const override { return m_entries->empty(); }
+        int Count() const override { return static_cast<int>(m_entries->size()); }
         std::vector<std::string> MethodNames() const override {
             std::vector<std::string> out;
-            for (const auto& e : entries) out.push_back(e.method);
+            for (const auto& e : *m_entries)
+                out.push_back(e.method);
             return out;
         }
         std::string ShortTypeName() const override { return ShortSignature(); }
@@ -63,40 +82,38 @@ public:
             if constexpr (sizeof...(Args) > 0) {
                 s += "<";
                 bool first = true;
-                ((s += (first ? "" : ","), s += full ? TypeName::Of<Args>() : TypeName::ShortOf<Args>(), first = false),
+                ((s += (first ? "" : ","), s += full ? TypeName::Of<Args>() : TypeName::ShortOf<Args>(),
+                  first = false),
                  ...);
                 s += ">";
             }
             return s;
         }
+
+        std::shared_ptr<const Entries> m_entries = std::make_shared<const Entries>();
     };
 
     using Router = std::map<std::string, std::unique_ptr<ListenerListBase>, std::less<>>;
 
     // Listener registration. The method name is what GetListenerInfo reports for it.
     template <class... Args>
-    void AddEventListener(std::string_view eventType, Handler<Args...> handler, std::string_view methodName = {}) {
+    void AddEventListener(std::string_view eventType, Handler<Args...> handler,
+                          std::string_view methodName = {}) {
         if (!handler) return;
         auto* list = OnListenerAdding<Args...>(eventType);
-        list->entries.push_back({std::move(handler), std::string(methodName.empty() ? "<lambda>" : methodName)});
+        list->Append({std::move(handler), std::string(methodName.empty() ? "<lambda>" : methodName)});
     }
 
     template <class... Args>
     void RemoveEventListener(std::string_view eventType, const Handler<Args...>& handler) {
         auto* list = OnListenerRemoving<Args...>(eventType);
         if (!list) return;
-        for (auto it = list->entries.rbegin(); it != list->entries.rend(); ++it) {
-            if (it->handler == handler) {
-                list->entries.erase(std::next(it).base());
-                break;
-            }
-        }
+        list->RemoveLast(handler);
         OnListenerRemoved(eventType);
     }
 
     // Raises the event: every listener of the name, in registration order, over a copy of the list.
-    template <class... A>
-    void TriggerEvent(std::string_view eventType, const A&... args) {
+    template <class... A> void TriggerEvent(std::string_view eventType, const A&... args) {
         using List = ListenerList<CallableTraits::BusArg_t<A>...>;
         auto it = m_theRouter.find(eventType);
         if (it == m_theRouter.end()) return;
@@ -104,8 +121,8 @@ public:
         if (!list)
             throw EventException(
                 TextFormat::Format("TriggerEvent {0} error: types of parameters are not match.", eventType));
-        const auto snapshot = list->entries;
-        for (const auto& entry : snapshot) {
+        const auto snapshot = list->Snapshot();
+        for (const auto& entry : *snapshot) {
             try {
                 entry.handler(args...);
             } catch (const std::exception& e) {
@@ -119,16 +136,18 @@ public:
     void MarkAsPermanent(std::string_view eventType) { m_permanentEvents.emplace_back(eventType); }
     // Drops every entry whose name is not permanent.
     void Cleanup();
-    bool ContainsEvent(std::string_view eventType) const { return m_theRouter.find(eventType) != m_theRouter.end(); }
+    bool ContainsEvent(std::string_view eventType) const {
+        return m_theRouter.find(eventType) != m_theRouter.end();
+    }
     std::map<std::string, std::vector<std::string>> GetListenerInfo() const;
     const Router& TheRouter() const { return m_theRouter; }
     const std::vector<std::string>& PermanentEvents() const { return m_permanentEvents; }
 
-    template <class... Args>
-    ListenerList<Args...>* OnListenerAdding(std::string_view eventType) {
+    template <class... Args> ListenerList<Args...>* OnListenerAdding(std::string_view eventType) {
         using List = ListenerList<Args...>;
         auto it = m_theRouter.find(eventType);
-        if (it == m_theRouter.end()) it = m_theRouter.emplace(std::string(eventType), std::make_unique<List>()).first;
+        if (it == m_theRouter.end())
+            it = m_theRouter.emplace(std::string(eventType), std::make_unique<List>()).first;
         auto* list = dynamic_cast<List*>(it->second.get());
         if (!list)
             throw EventException(TextFormat::Format(
@@ -138,16 +157,15 @@ public:
     }
 
     // The name's list when it has the handler's signature; empty when there is no entry.
-    template <class... Args>
-    ListenerList<Args...>* OnListenerRemoving(std::string_view eventType) {
+    template <class... Args> ListenerList<Args...>* OnListenerRemoving(std::string_view eventType) {
         using List = ListenerList<Args...>;
         auto it = m_theRouter.find(eventType);
         if (it == m_theRouter.end()) return nullptr;
         auto* list = dynamic_cast<List*>(it->second.get());
         if (!list)
-            throw EventException(TextFormat::Format(
-                "Remove listener {0}\" failed, Current type is {1}, adding type is {2}.", eventType,
-                it->second->FullTypeName(), List::FullSignature()));
+            throw EventException(
+                TextFormat::Format("Remove listener {0}\" failed, Current type is {1}, adding type is {2}.",
+                                   eventType, it->second->FullTypeName(), List::FullSignature()));
         return list;
     }
 

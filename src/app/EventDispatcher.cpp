@@ -14,6 +14,8 @@ EventController& EventDispatcher::Controller() {
     return *shared;
 }
 
-void EventDispatcher::internal_Reset() { Shared().reset(); }
+void EventDispatcher::internal_Reset() {
+    Shared().reset();
+}
 
 } // namespace EventUtil

@@ -15,10 +15,8 @@
 namespace EventUtil {
 
 namespace detail {
-template <class H>
-inline constexpr bool IsHandler = false;
-template <class... Args>
-inline constexpr bool IsHandler<EventController::Handler<Args...>> = true;
+template <class H> inline constexpr bool IsHandler = false;
+template <class... Args> inline constexpr bool IsHandler<EventController::Handler<Args...>> = true;
 } // namespace detail
 
 // The static facade of the string-keyed bus that the whole game calls. Every operation forwards
@@ -29,8 +27,7 @@ inline constexpr bool IsHandler<EventController::Handler<Args...>> = true;
 // identity: the same object and method, the same function, or a copy of the same Handler.
 class EventDispatcher : public D_MonoSingleton<EventDispatcher> {
 public:
-    template <class... Args>
-    using Handler = EventController::Handler<Args...>;
+    template <class... Args> using Handler = EventController::Handler<Args...>;
 
     static EventController& Controller();
     // Forgets every listener and permanent name (tests; a fresh run).
@@ -38,17 +35,22 @@ public:
     static void Init() {}
 
     template <class... Args>
-    static void AddEventListener(std::string_view eventType, Handler<Args...> handler, std::string_view methodName = {}) {
+    static void AddEventListener(std::string_view eventType, Handler<Args...> handler,
+                                 std::string_view methodName = {}) {
         Controller().AddEventListener<Args...>(eventType, std::move(handler), methodName);
     }
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    static void AddEventListener(std::string_view eventType, T* target, M method, std::string_view methodName = {}) {
-        AddHandler(eventType, MakeHandler(target, method), methodName.empty() ? DefaultName<T>() : methodName);
+    requires std::is_member_function_pointer_v<M>
+    static void AddEventListener(std::string_view eventType, T* target, M method,
+                                 std::string_view methodName = {}) {
+        AddHandler(eventType, MakeHandler(target, method),
+                   methodName.empty() ? DefaultName<T>() : methodName);
     }
     template <class F>
-        requires(!std::is_member_function_pointer_v<std::decay_t<F>> && !detail::IsHandler<std::decay_t<F>>)
-    static void AddEventListener(std::string_view eventType, F&& f, std::string_view methodName = {}) {
+    requires(
+        !std::is_member_function_pointer_v<std::decay_t<F>> &&
+        !detail::IsHandler<std::decay_t<F>>) static void AddEventListener(std::string_view eventType, F&& f,
+                                                                          std::string_view methodName = {}) {
         AddHandler(eventType, MakeHandler(std::forward<F>(f)), methodName);
     }
 
@@ -57,7 +59,7 @@ public:
         Controller().RemoveEventListener<Args...>(eventType, handler);
     }
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static void RemoveEventListener(std::string_view eventType, T* target, M method) {
         RemoveHandler(eventType, MakeHandler(target, method));
     }
@@ -66,14 +68,15 @@ public:
         RemoveHandler(eventType, MakeHandler(fn));
     }
 
-    template <class... A>
-    static void TriggerEvent(std::string_view eventType, const A&... args) {
+    template <class... A> static void TriggerEvent(std::string_view eventType, const A&... args) {
         Controller().TriggerEvent(eventType, args...);
     }
 
     static void MarkAsPermanent(std::string_view eventType) { Controller().MarkAsPermanent(eventType); }
     static void Cleanup() { Controller().Cleanup(); }
-    static std::map<std::string, std::vector<std::string>> GetListenerInfo() { return Controller().GetListenerInfo(); }
+    static std::map<std::string, std::vector<std::string>> GetListenerInfo() {
+        return Controller().GetListenerInfo();
+    }
     static const EventController::Router& TheRouter() { return Controller().TheRouter(); }
 
 private:
@@ -85,33 +88,25 @@ private:
     static void RemoveHandler(std::string_view eventType, const Handler<Args...>& h) {
         Controller().RemoveEventListener<Args...>(eventType, h);
     }
-    template <class T>
-    static std::string DefaultName() {
-        return TypeName::ShortOf<T>();
-    }
+    template <class T> static std::string DefaultName() { return TypeName::ShortOf<T>(); }
 
-    template <class Tuple>
-    struct HandlerFor;
-    template <class... P>
-    struct HandlerFor<std::tuple<P...>> {
+    template <class Tuple> struct HandlerFor;
+    template <class... P> struct HandlerFor<std::tuple<P...>> {
         using type = Handler<CallableTraits::BusArg_t<P>...>;
     };
 
-    template <class T, class M>
-    static auto MakeHandler(T* target, M method) {
+    template <class T, class M> static auto MakeHandler(T* target, M method) {
         using H = typename HandlerFor<typename CallableTraits::Params<M>::type>::type;
         return H(target, method);
     }
-    template <class R, class... P>
-    static auto MakeHandler(R (*fn)(P...)) {
+    template <class R, class... P> static auto MakeHandler(R (*fn)(P...)) {
         using H = Handler<CallableTraits::BusArg_t<P>...>;
         // A function keeps its identity: its address is its key.
         return H::WithKey(nullptr, reinterpret_cast<std::uintptr_t>(fn),
                           [fn](const CallableTraits::BusArg_t<P>&... a) { fn(a...); });
     }
     template <class F>
-        requires(!std::is_pointer_v<std::decay_t<F>>)
-    static auto MakeHandler(F&& f) {
+    requires(!std::is_pointer_v<std::decay_t<F>>) static auto MakeHandler(F&& f) {
         using H = typename HandlerFor<typename CallableTraits::Params<std::decay_t<F>>::type>::type;
         return H(std::forward<F>(f));
     }

@@ -12,7 +12,9 @@ EventManager* Instance() {
 }
 } // namespace
 
-void EventManager::OnAwake() { m_EventHandlers.clear(); }
+void EventManager::OnAwake() {
+    m_EventHandlers.clear();
+}
 
 void EventManager::Subscribe(EventManagerType key, Handler handler) {
     EventManager* inst = Instance();
@@ -51,12 +53,14 @@ void EventManager::Fire(EventManagerType key, const std::any& arg) {
     if (it == inst->m_EventHandlers.end()) return;
     // The delivery works on its own copy: (un)subscribing during it changes the next one.
     const std::vector<Handler> handlers = it->second;
-    for (const auto& h : handlers) h(arg);
+    for (const auto& h : handlers)
+        h(arg);
 }
 
 bool EventManager::Check(EventManagerType key, const Handler& handler) {
     EventManager* inst = Instance();
     if (!inst) return false;
     auto it = inst->m_EventHandlers.find(key);
-    return it != inst->m_EventHandlers.end() && std::find(it->second.begin(), it->second.end(), handler) != it->second.end();
+    return it != inst->m_EventHandlers.end() &&
+           std::find(it->second.begin(), it->second.end(), handler) != it->second.end();
 }

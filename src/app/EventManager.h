@@ -17,13 +17,13 @@ public:
 
     static void Subscribe(EventManagerType key, Handler handler);
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     static void Subscribe(EventManagerType key, T* target, void (C::*method)(const std::any&)) {
         Subscribe(key, Handler(target, method));
     }
     static void Unsubscribe(EventManagerType key, const Handler& handler);
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     static void Unsubscribe(EventManagerType key, T* target, void (C::*method)(const std::any&)) {
         Unsubscribe(key, Handler(target, method));
     }

@@ -8,8 +8,9 @@
 
 namespace Orlamo::Common::Game {
 
-std::shared_ptr<IFrameActionIndex> FrameTickList::RegisterAction(std::function<void()> callback, int delayFrame,
-                                                                 int callbackTimes, int deltaFrame) {
+std::shared_ptr<IFrameActionIndex> FrameTickList::RegisterAction(std::function<void()> callback,
+                                                                 int delayFrame, int callbackTimes,
+                                                                 int deltaFrame) {
     auto handle = std::make_shared<ActionHandle>();
     handle->Action = std::move(callback);
     handle->DelayFrame = delayFrame;
@@ -99,12 +100,14 @@ std::shared_ptr<IFrameActionIndex> FrameSchedule::RegisterAction(int priority, s
     return List(priority).RegisterAction(std::move(callback), 0, callbackTimes, deltaFrame);
 }
 
-std::shared_ptr<IFrameActionIndex> FrameSchedule::RegisterDelayAction(int priority, std::function<void()> callback,
+std::shared_ptr<IFrameActionIndex> FrameSchedule::RegisterDelayAction(int priority,
+                                                                      std::function<void()> callback,
                                                                       int delayFrame, int deltaFrame) {
     return List(priority).RegisterAction(std::move(callback), delayFrame, 1, deltaFrame);
 }
 
-std::shared_ptr<IFrameActionIndex> FrameSchedule::RegisterDelayAction(int priority, std::function<void()> callback,
+std::shared_ptr<IFrameActionIndex> FrameSchedule::RegisterDelayAction(int priority,
+                                                                      std::function<void()> callback,
                                                                       int delayFrame, int callbackTimes,
                                                                       int deltaFrame) {
     return List(priority).RegisterAction(std::move(callback), delayFrame, callbackTimes, deltaFrame);
@@ -121,7 +124,8 @@ void FrameSchedule::RemoveAction(const std::shared_ptr<IFrameActionIndex>& index
 void FrameSchedule::FixedTick() {
     if (!_gameObject || !_gameObject->ActiveInHierarchy()) return;
     ++m_frameCount;
-    for (auto& list : m_tickLst) list.Tick();
+    for (auto& list : m_tickLst)
+        list.Tick();
 }
 
 void FrameSchedule::FrameTick() {

@@ -18,8 +18,7 @@ public:
 };
 
 // An item that knows its own node in the list that holds it, so it can be unlinked in O(1).
-template <class T>
-class ILinkedListNode {
+template <class T> class ILinkedListNode {
 public:
     using NodeType = typename std::list<std::shared_ptr<T>>::iterator;
     virtual ~ILinkedListNode() = default;
@@ -66,8 +65,8 @@ public:
         std::optional<NodeType> m_node;
     };
 
-    std::shared_ptr<IFrameActionIndex> RegisterAction(std::function<void()> callback, int delayFrame, int callbackTimes,
-                                                      int deltaFrame);
+    std::shared_ptr<IFrameActionIndex> RegisterAction(std::function<void()> callback, int delayFrame,
+                                                      int callbackTimes, int deltaFrame);
     void Tick();
     int Count() const { return static_cast<int>(_handles.size()); }
 
@@ -100,13 +99,14 @@ public:
     void Start();
     void OnDestroy();
 
-    std::shared_ptr<IFrameActionIndex> RegisterAction(int priority, std::function<void()> callback, int deltaFrame);
-    std::shared_ptr<IFrameActionIndex> RegisterAction(int priority, std::function<void()> callback, int callbackTimes,
+    std::shared_ptr<IFrameActionIndex> RegisterAction(int priority, std::function<void()> callback,
                                                       int deltaFrame);
-    std::shared_ptr<IFrameActionIndex> RegisterDelayAction(int priority, std::function<void()> callback, int delayFrame,
-                                                           int deltaFrame);
-    std::shared_ptr<IFrameActionIndex> RegisterDelayAction(int priority, std::function<void()> callback, int delayFrame,
-                                                           int callbackTimes, int deltaFrame);
+    std::shared_ptr<IFrameActionIndex> RegisterAction(int priority, std::function<void()> callback,
+                                                      int callbackTimes, int deltaFrame);
+    std::shared_ptr<IFrameActionIndex> RegisterDelayAction(int priority, std::function<void()> callback,
+                                                           int delayFrame, int deltaFrame);
+    std::shared_ptr<IFrameActionIndex> RegisterDelayAction(int priority, std::function<void()> callback,
+                                                           int delayFrame, int callbackTimes, int deltaFrame);
     std::shared_ptr<IFrameActionIndex> RegisterDisplayAction(std::function<void()> callback);
     void RemoveAction(const std::shared_ptr<IFrameActionIndex>& index);
 

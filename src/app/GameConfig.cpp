@@ -34,7 +34,9 @@ std::string WithSlash(std::string url) {
 }
 
 bool IsHttpUrl(const std::string& url) {
-    auto startsWith = [&](const char* p) { return url.rfind(p, 0) == 0 && url.size() > std::char_traits<char>::length(p); };
+    auto startsWith = [&](const char* p) {
+        return url.rfind(p, 0) == 0 && url.size() > std::char_traits<char>::length(p);
+    };
     if (!startsWith("http://") && !startsWith("https://")) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
@@ -44,7 +46,8 @@ bool IsHttpUrl(const std::string& url) {
 } // namespace
 
 std::string GameConfig::ResourceFile() {
-    return Engine::Paths::Join(Engine::Paths::BuiltinFolder(), std::string(ConfigurationControllerPath) + ".json");
+    return Engine::Paths::Join(Engine::Paths::BuiltinFolder(),
+                               std::string(ConfigurationControllerPath) + ".json");
 }
 
 std::unique_ptr<GameConfig> GameConfig::Load(const std::string& path) {
@@ -54,8 +57,11 @@ std::unique_ptr<GameConfig> GameConfig::Load(const std::string& path) {
         return nullptr;
     }
     auto config = std::make_unique<GameConfig>();
-    Engine::SerialResult result = Engine::Serializer::FromJson(parsed.Value, *config, Engine::NameMode::Verbatim);
-    if (!result) Engine::Log::Warning("GameConfig: members left at their defaults in " + path + ":\n" + result.Describe());
+    Engine::SerialResult result =
+        Engine::Serializer::FromJson(parsed.Value, *config, Engine::NameMode::Verbatim);
+    if (!result)
+        Engine::Log::Warning("GameConfig: members left at their defaults in " + path + ":\n" +
+                             result.Describe());
     return config;
 }
 
@@ -74,8 +80,8 @@ GameConfig* GameConfig::TryInst() {
 
 GameConfig& GameConfig::Inst() {
     if (GameConfig* config = TryInst()) return *config;
-    throw std::runtime_error(std::string("GameConfig: the built-in resource \"") + ConfigurationControllerPath +
-                             "\" is missing");
+    throw std::runtime_error(std::string("GameConfig: the built-in resource \"") +
+                             ConfigurationControllerPath + "\" is missing");
 }
 
 void GameConfig::ApplyLaunchOptions(const Engine::LaunchOptions& options) {
@@ -115,13 +121,18 @@ std::string GameConfig::ServerUrl() {
     const GameConfig& config = Inst();
     if (!config.ServerOverride.empty()) return WithSlash(config.ServerOverride);
     switch (config.serverType()) {
-    case static_cast<int>(ServerType::Local): return WithSlash(config.LocalServer);
-    case static_cast<int>(ServerType::Qa): return WithSlash(config.QaServer);
-    default: return WithSlash(config.ProdServer);
+    case static_cast<int>(ServerType::Local):
+        return WithSlash(config.LocalServer);
+    case static_cast<int>(ServerType::Qa):
+        return WithSlash(config.QaServer);
+    default:
+        return WithSlash(config.ProdServer);
     }
 }
 
-void GameConfig::SetScreenSizeSource(std::function<Engine::Vector2()> source) { State().screenSize = std::move(source); }
+void GameConfig::SetScreenSizeSource(std::function<Engine::Vector2()> source) {
+    State().screenSize = std::move(source);
+}
 
 namespace {
 Engine::Vector2 ScreenSize() {
@@ -150,7 +161,8 @@ Engine::Vector3 GameConfig::GetImageScale(float width) {
 }
 
 float GameConfig::defaultCameraSize() {
-    if (_defaultCameraSize <= 0) _defaultCameraSize = Engine::PlayerPrefs::GetFloat(defaultCameraSizeKey, defaultCamSize_const);
+    if (_defaultCameraSize <= 0)
+        _defaultCameraSize = Engine::PlayerPrefs::GetFloat(defaultCameraSizeKey, defaultCamSize_const);
     return _defaultCameraSize;
 }
 
@@ -160,7 +172,8 @@ void GameConfig::SetDefaultCameraSize(float size) {
 }
 
 float GameConfig::aimCameraSize() {
-    if (_aimCameraSize <= 0) _aimCameraSize = Engine::PlayerPrefs::GetFloat(aimCameraSizeKey, aimCamSize_const);
+    if (_aimCameraSize <= 0)
+        _aimCameraSize = Engine::PlayerPrefs::GetFloat(aimCameraSizeKey, aimCamSize_const);
     return _aimCameraSize;
 }
 

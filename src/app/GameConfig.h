@@ -80,9 +80,9 @@ public:
     std::string ServerOverride;
 
 private:
-    LV_SERIALIZABLE_FRIEND(GameConfig, GameName, AppVersion, PatchBuild, RefreshAb, _serverType, UseTapTap, ProdServer,
-                           QaServer, LocalServer, DebugEnable, NetEnable, UseDebugLevel, RewardSucess, BuildNumber,
-                           HideGuide, autoPilot, giveContinueWinBonus)
+    LV_SERIALIZABLE_FRIEND(GameConfig, GameName, AppVersion, PatchBuild, RefreshAb, _serverType, UseTapTap,
+                           ProdServer, QaServer, LocalServer, DebugEnable, NetEnable, UseDebugLevel,
+                           RewardSucess, BuildNumber, HideGuide, autoPilot, giveContinueWinBonus)
 
     inline static float _defaultCameraSize = 0;
     inline static float _aimCameraSize = 0;

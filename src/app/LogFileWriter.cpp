@@ -10,9 +10,15 @@
 
 namespace BetaLog {
 
-LogFileWriter::LogFileWriter() { Open(Engine::Paths::WritableFolder()); }
-LogFileWriter::LogFileWriter(const std::string& baseFolder) { Open(baseFolder); }
-LogFileWriter::~LogFileWriter() { Release(); }
+LogFileWriter::LogFileWriter() {
+    Open(Engine::Paths::WritableFolder());
+}
+LogFileWriter::LogFileWriter(const std::string& baseFolder) {
+    Open(baseFolder);
+}
+LogFileWriter::~LogFileWriter() {
+    Release();
+}
 
 std::string LogFileWriter::FileNameForToday() {
     return TextFormat::Format("log_{0}.txt", DateTime::Now().ToString("yyyyMMdd"));

@@ -26,7 +26,8 @@ void NotifyManager::schaduleAndroidNotifications() {
     Engine::PlayerPrefs::SetString(NotifyKey, ids);
 }
 
-int NotifyManager::schaduleAndroidNotification(const std::string& title, const std::string& content, int seconds) {
+int NotifyManager::schaduleAndroidNotification(const std::string& title, const std::string& content,
+                                               int seconds) {
     const DateTime fire = DateTime::Now().AddSeconds(seconds);
     Engine::Log::Info("-------Notify Android date: " + fire.ToString("yyyy-MM-dd HH:mm:ss"));
     const int64_t fireUtc = fire.ToUniversalTime().TicksSince1970() / TimeSpan::TicksPerSecond;
@@ -37,7 +38,8 @@ void NotifyManager::cancleAndroidSchaduleAndroidNotification() {
     const std::string value = Engine::PlayerPrefs::GetString(NotifyKey, "");
     Engine::PlayerPrefs::DeleteKey(NotifyKey);
     if (value.empty()) return;
-    for (const auto& piece : Tavrin::Scripts::Common::StringUtils::Split(value, ",", StringSplitOptions::None)) {
+    for (const auto& piece :
+         Tavrin::Scripts::Common::StringUtils::Split(value, ",", StringSplitOptions::None)) {
         int id = 0;
         auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
         if (piece.empty() || ec != std::errc() || p != piece.data() + piece.size()) continue;

@@ -4,13 +4,15 @@ void ObjectCommon::SetObjActive(Engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
 
-Engine::Transform* ObjectCommon::GetTransChild(Engine::Transform* trans, std::string_view name, bool includeSelf) {
+Engine::Transform* ObjectCommon::GetTransChild(Engine::Transform* trans, std::string_view name,
+                                               bool includeSelf) {
     if (!trans || name.empty()) return nullptr;
     if (includeSelf && trans->gameObject()->Name() == name) return trans;
     return trans->Find(name);
 }
 
-Engine::GameObject* ObjectCommon::GetChild(Engine::Transform* trans, std::string_view name, bool includeSelf) {
+Engine::GameObject* ObjectCommon::GetChild(Engine::Transform* trans, std::string_view name,
+                                           bool includeSelf) {
     Engine::Transform* t = GetTransChild(trans, name, includeSelf);
     return t ? t->gameObject() : nullptr;
 }
@@ -24,13 +26,15 @@ Engine::GameObject* ObjectCommon::GetDirectChild(Engine::GameObject* go, std::st
 
 void ObjectCommon::SetActive(Engine::GameObject* gobj, bool active) {
     if (!gobj) return;
-    for (int i = 0; i < gobj->ChildCount(); ++i) SetActive(gobj->GetChild(i), active);
+    for (int i = 0; i < gobj->ChildCount(); ++i)
+        SetActive(gobj->GetChild(i), active);
     if (gobj->ActiveSelf() != active) gobj->SetActive(active);
 }
 
 void ObjectCommon::SetChildrenActive(Engine::GameObject* gobj, bool active) {
     if (!gobj) return;
-    for (int i = 0; i < gobj->ChildCount(); ++i) SetActive(gobj->GetChild(i), active);
+    for (int i = 0; i < gobj->ChildCount(); ++i)
+        SetActive(gobj->GetChild(i), active);
 }
 
 bool ObjectCommon::SetObjAllChildLayer(Engine::GameObject* parentObj, int layer) {
@@ -42,7 +46,8 @@ bool ObjectCommon::SetObjAllChildLayer(Engine::GameObject* parentObj, int layer)
 void ObjectCommon::SetObjectAndChildrenLayer(Engine::GameObject* gObj, int layer) {
     if (!gObj) return;
     gObj->SetLayer(layer);
-    for (int i = 0; i < gObj->ChildCount(); ++i) SetObjectAndChildrenLayer(gObj->GetChild(i), layer);
+    for (int i = 0; i < gObj->ChildCount(); ++i)
+        SetObjectAndChildrenLayer(gObj->GetChild(i), layer);
 }
 
 void ObjectCommon::DestoryChildren(Engine::GameObject* gobj) {

@@ -10,32 +10,30 @@ class ObjectCommon {
 public:
     static void SetObjActive(Engine::GameObject* go, bool active);
     // The node itself (when includeSelf and its name matches) or the child at a name or slash path.
-    static Engine::Transform* GetTransChild(Engine::Transform* trans, std::string_view name, bool includeSelf = false);
-    static Engine::GameObject* GetChild(Engine::Transform* trans, std::string_view name, bool includeSelf = false);
+    static Engine::Transform* GetTransChild(Engine::Transform* trans, std::string_view name,
+                                            bool includeSelf = false);
+    static Engine::GameObject* GetChild(Engine::Transform* trans, std::string_view name,
+                                        bool includeSelf = false);
     static Engine::GameObject* GetDirectChild(Engine::GameObject* go, std::string_view name);
 
-    template <class T>
-    static T* GetChildComponent(Engine::Transform* trans, std::string_view name) {
+    template <class T> static T* GetChildComponent(Engine::Transform* trans, std::string_view name) {
         if (!trans) return nullptr;
         if (name.empty()) return trans->gameObject()->GetComponent<T>();
         Engine::Transform* child = GetTransChild(trans, name);
         return child ? child->gameObject()->GetComponent<T>() : nullptr;
     }
-    template <class T>
-    static std::vector<T*> GetComponents(Engine::Transform* trans, std::string_view name) {
+    template <class T> static std::vector<T*> GetComponents(Engine::Transform* trans, std::string_view name) {
         if (!trans) return {};
         if (name.empty()) return trans->gameObject()->GetComponents<T>();
         Engine::Transform* child = GetTransChild(trans, name);
         return child ? child->gameObject()->GetComponents<T>() : std::vector<T*>{};
     }
-    template <class T>
-    static T* AddChildComponent(Engine::GameObject* go, std::string_view name) {
+    template <class T> static T* AddChildComponent(Engine::GameObject* go, std::string_view name) {
         if (!go || name.empty()) return nullptr;
         Engine::GameObject* child = GetChild(go->transform(), name);
         return child ? GetComponentAddIfNotExist<T>(child) : nullptr;
     }
-    template <class T>
-    static T* GetComponentAddIfNotExist(Engine::GameObject* go) {
+    template <class T> static T* GetComponentAddIfNotExist(Engine::GameObject* go) {
         if (!go) return nullptr;
         if (T* existing = go->GetComponent<T>()) return existing;
         return go->AddComponent<T>();

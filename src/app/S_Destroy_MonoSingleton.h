@@ -4,8 +4,7 @@
 
 // Base of a scene-bound singleton: registers like S_MonoSingleton but stays in its scene, so the
 // instance ends with the scene (or with DestroyInst).
-template <class T>
-class S_Destroy_MonoSingleton : public Engine::Component {
+template <class T> class S_Destroy_MonoSingleton : public Engine::Component {
 public:
     static T* Inst() { return _instance.Get(); }
 

@@ -8,8 +8,7 @@
 //
 // As with D_MonoSingleton, a subclass overriding Awake/Start/OnDestroy replaces the base's work
 // for that moment unless it calls the base version.
-template <class T>
-class S_MonoSingleton : public Engine::Component {
+template <class T> class S_MonoSingleton : public Engine::Component {
 public:
     static T* Inst() { return _instance.Get(); }
 

@@ -6,8 +6,7 @@
 #include <vector>
 
 // One state of a StateMachine over the enumeration T.
-template <class T>
-class IState {
+template <class T> class IState {
 public:
     virtual ~IState() = default;
     virtual T StateType() const = 0;
@@ -18,8 +17,7 @@ public:
 };
 
 // An allowed transition of a StateMachine.
-template <class T>
-struct StateRelation {
+template <class T> struct StateRelation {
     T FromState{};
     T ToState{};
 };
@@ -28,8 +26,7 @@ struct StateRelation {
 // state objects (NewState); the machine builds them on first use after construction, one per
 // state named in the table, in the order the names first appear, so the subclass is complete
 // when NewState runs.
-template <class T>
-class StateMachine {
+template <class T> class StateMachine {
 public:
     StateMachine(std::vector<StateRelation<T>> relations, T startStateType)
         : _relations(std::move(relations)), _startStateType(startStateType) {}
@@ -113,8 +110,7 @@ private:
 };
 
 // A multiset of lock keys: a key locked twice stays locked until it is unlocked twice.
-template <class T>
-class Locker {
+template <class T> class Locker {
 public:
     void Lock(T key) { lockKeys.push_back(key); }
     void UnLock(T key) {

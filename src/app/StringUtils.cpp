@@ -14,7 +14,8 @@ std::vector<std::string> StringUtils::Split(std::string_view value, std::string_
         return out;
     }
     size_t start = 0;
-    for (size_t at; (at = value.find(separator, start)) != std::string_view::npos; start = at + separator.size())
+    for (size_t at; (at = value.find(separator, start)) != std::string_view::npos;
+         start = at + separator.size())
         keep(value.substr(start, at - start));
     keep(value.substr(start));
     return out;

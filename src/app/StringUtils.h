@@ -12,8 +12,9 @@ class StringUtils {
 public:
     // Empty for an empty value; the pieces between every occurrence of the separator, empty pieces
     // dropped unless asked to keep them. An empty separator leaves the value whole.
-    static std::vector<std::string> Split(std::string_view value, std::string_view separator,
-                                          StringSplitOptions options = StringSplitOptions::RemoveEmptyEntries);
+    static std::vector<std::string>
+    Split(std::string_view value, std::string_view separator,
+          StringSplitOptions options = StringSplitOptions::RemoveEmptyEntries);
 };
 
 } // namespace Tavrin::Scripts::Common

@@ -27,19 +27,25 @@ int SystemClock::Get0ClockOfUtcTime(const DateTime& date) {
     return static_cast<int>((midnight - UtcStartTime).Ticks / kTicksPerSecond);
 }
 
-DateTime SystemClock::SecondToDateTime(double second) { return UtcStartTime.AddSeconds(second); }
+DateTime SystemClock::SecondToDateTime(double second) {
+    return UtcStartTime.AddSeconds(second);
+}
 
 bool SystemClock::SameDay(const DateTime& a, const DateTime& b) {
     return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
 }
 
-bool SystemClock::SameDay(int a, int b) { return SameDay(SecondToDateTime(a), SecondToDateTime(b)); }
+bool SystemClock::SameDay(int a, int b) {
+    return SameDay(SecondToDateTime(a), SecondToDateTime(b));
+}
 
 int SystemClock::DaySpan(const DateTime& end, const DateTime& start) {
     return static_cast<int>((end - start).Ticks / kTicksPerDay);
 }
 
-int SystemClock::day() const { return DateTime::Now().Day(); }
+int SystemClock::day() const {
+    return DateTime::Now().Day();
+}
 
 void SystemClock::AddListener(Listener callback) {
     if (callback) OnSecond.push_back(std::move(callback));
@@ -50,9 +56,14 @@ void SystemClock::RemoveListener(const Listener& callback) {
     if (it != OnSecond.rend()) OnSecond.erase(std::next(it).base());
 }
 
-void SystemClock::Init() { EventUtil::EventDispatcher::AddEventListener(EventKey::HeartBeat, &SystemClock::OnHeartBeat, "OnHeartBeat"); }
+void SystemClock::Init() {
+    EventUtil::EventDispatcher::AddEventListener(EventKey::HeartBeat, &SystemClock::OnHeartBeat,
+                                                 "OnHeartBeat");
+}
 
-void SystemClock::Update() { internal_Accumulate(Engine::Time::FixedDeltaTime()); }
+void SystemClock::Update() {
+    internal_Accumulate(Engine::Time::FixedDeltaTime());
+}
 
 void SystemClock::internal_Accumulate(float step) {
     _sumTime += step;
@@ -60,7 +71,8 @@ void SystemClock::internal_Accumulate(float step) {
         _sumTime -= 1.0f;
         // A listener's exception leaves this tick at that listener, as the frame loop reports it.
         const std::vector<Listener> listeners = OnSecond;
-        for (const auto& l : listeners) l();
+        for (const auto& l : listeners)
+            l();
     }
 }
 

@@ -29,17 +29,13 @@ public:
 
     static void AddListener(Listener callback);
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    static void AddListener(T* target, void (C::*method)()) {
-        AddListener(Listener(target, method));
-    }
+    requires std::is_base_of_v<C, T>
+    static void AddListener(T* target, void (C::*method)()) { AddListener(Listener(target, method)); }
     // Removes the last registration of the callback.
     static void RemoveListener(const Listener& callback);
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    static void RemoveListener(T* target, void (C::*method)()) {
-        RemoveListener(Listener(target, method));
-    }
+    requires std::is_base_of_v<C, T>
+    static void RemoveListener(T* target, void (C::*method)()) { RemoveListener(Listener(target, method)); }
 
     // Listens to "HeartBeat" with an operation that does nothing.
     void Init();

@@ -11,14 +11,17 @@ constexpr float kEndless = 4294967296.0f;
 } // namespace
 
 TTimer::TTimer(float Interval, uint32_t LoopsCount, Callback callback)
-    : m_Interval(Interval), m_LoopsCount(std::max<uint32_t>(LoopsCount, 1)), m_Delegate(std::move(callback)) {}
+    : m_Interval(Interval), m_LoopsCount(std::max<uint32_t>(LoopsCount, 1)), m_Delegate(std::move(callback)) {
+}
 
 void TTimer::UpdateActionFromEvent() {
     if (m_InfiniteLoops) m_LoopsCount = INFINITE;
     if (m_Event.ListenerCount() > 0) m_Delegate = [this] { m_Event.Invoke(); };
 }
 
-void TTimer::UpdateTimer() { UpdateTimer(Engine::Time::DeltaTime()); }
+void TTimer::UpdateTimer() {
+    UpdateTimer(Engine::Time::DeltaTime());
+}
 
 void TTimer::UpdateTimer(float frameDuration) {
     if (m_bIsPaused) return;
@@ -40,13 +43,19 @@ void TTimer::UpdateTimer(float frameDuration) {
     }
 }
 
-float TTimer::Duration() const { return IsEndless() ? kEndless : m_Interval * static_cast<float>(m_LoopsCount); }
+float TTimer::Duration() const {
+    return IsEndless() ? kEndless : m_Interval * static_cast<float>(m_LoopsCount);
+}
 
 float TTimer::RemainingTime() const {
     if (IsEndless() && m_Interval > 0) return kEndless;
     return std::max(0.0f, m_Interval * static_cast<float>(m_LoopsCount) - m_ElapsedTime);
 }
 
-float TTimer::CurrentCycleRemainingTime() const { return std::max(0.0f, m_Interval - m_CurrentCycleElapsedTime); }
+float TTimer::CurrentCycleRemainingTime() const {
+    return std::max(0.0f, m_Interval - m_CurrentCycleElapsedTime);
+}
 
-bool TTimer::ShouldClear() const { return !m_Delegate || std::fabs(RemainingTime()) < 0.0001f; }
+bool TTimer::ShouldClear() const {
+    return !m_Delegate || std::fabs(RemainingTime()) < 0.0001f;
+}

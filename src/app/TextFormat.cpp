@@ -25,7 +25,8 @@ std::string ApplyFormatString(const Arg& arg, std::string_view spec) {
     }
     if (kind == 'X' && arg.integer) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, (spec[0] == 'x') ? "%llx" : "%llX", static_cast<unsigned long long>(*arg.integer));
+        std::snprintf(buf, sizeof buf, (spec[0] == 'x') ? "%llx" : "%llX",
+                      static_cast<unsigned long long>(*arg.integer));
         std::string s = buf;
         if (digits > 0 && static_cast<int>(s.size()) < digits) s.insert(0, digits - s.size(), '0');
         return s;
@@ -85,12 +86,14 @@ std::string Composite(std::string_view format, const std::vector<Arg>& args) {
         int alignment = 0;
         if (auto comma = item.find(','); comma != std::string_view::npos) {
             std::string_view a = item.substr(comma + 1);
-            while (!a.empty() && a.front() == ' ') a.remove_prefix(1);
+            while (!a.empty() && a.front() == ' ')
+                a.remove_prefix(1);
             auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), alignment);
             if (ec != std::errc() || p != a.data() + a.size()) throw FormatError();
             item = item.substr(0, comma);
         }
-        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        while (!item.empty() && item.back() == ' ')
+            item.remove_suffix(1);
         size_t index = 0;
         auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
         if (item.empty() || ec != std::errc() || p != item.data() + item.size()) throw FormatError();

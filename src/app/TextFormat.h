@@ -34,10 +34,11 @@ concept HasAdlToString = requires(const T& v) {
     { ToString(v) } -> std::convertible_to<std::string>;
 };
 template <class T>
-concept Streamable = requires(std::ostream& os, const T& v) { os << v; };
+concept Streamable = requires(std::ostream& os, const T& v) {
+    os << v;
+};
 
-template <class T>
-Arg MakeArg(const T& value) {
+template <class T> Arg MakeArg(const T& value) {
     using D = std::decay_t<T>;
     if constexpr (std::is_same_v<D, bool>) {
         return {value ? "True" : "False", {}, {}};
@@ -68,16 +69,14 @@ Arg MakeArg(const T& value) {
     }
 }
 
-template <class T>
-std::string ToText(const T& value) {
+template <class T> std::string ToText(const T& value) {
     return MakeArg(value).text;
 }
 
 // Throws FormatError for unbalanced braces or a missing argument.
 std::string Composite(std::string_view format, const std::vector<Arg>& args);
 
-template <class... A>
-std::string Format(std::string_view format, const A&... args) {
+template <class... A> std::string Format(std::string_view format, const A&... args) {
     return Composite(format, std::vector<Arg>{MakeArg(args)...});
 }
 

@@ -10,12 +10,14 @@ namespace {
 
 std::string Demangle(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                               std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(mangled);
 }
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
+    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
+        s.replace(pos, from.size(), to);
 }
 
 bool IsNameChar(char c) {
@@ -25,7 +27,8 @@ bool IsNameChar(char c) {
 } // namespace
 
 std::string Dotted(std::string name) {
-    ReplaceAll(name, "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >", "std::string");
+    ReplaceAll(name, "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
+               "std::string");
     ReplaceAll(name, "std::basic_string<char, std::char_traits<char>, std::allocator<char> >", "std::string");
     ReplaceAll(name, "(anonymous namespace)::", "");
     ReplaceAll(name, "::", ".");
@@ -34,7 +37,9 @@ std::string Dotted(std::string name) {
     return name;
 }
 
-std::string Of(const std::type_info& type) { return Dotted(Demangle(type.name())); }
+std::string Of(const std::type_info& type) {
+    return Dotted(Demangle(type.name()));
+}
 
 std::string ShortOf(const std::type_info& type) {
     const std::string full = Of(type);

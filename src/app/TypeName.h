@@ -11,12 +11,10 @@ std::string Of(const std::type_info& type);
 // The same without the namespaces (the last segment of each qualified name).
 std::string ShortOf(const std::type_info& type);
 
-template <class T>
-std::string Of() {
+template <class T> std::string Of() {
     return Of(typeid(T));
 }
-template <class T>
-std::string ShortOf() {
+template <class T> std::string ShortOf() {
     return ShortOf(typeid(T));
 }
 

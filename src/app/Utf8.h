@@ -11,8 +11,7 @@ size_t Length(std::string_view text);
 std::string Prefix(std::string_view text, size_t count);
 
 // Calls f(codePoint, bytes) for each code point; a malformed byte comes as U+FFFD with its one byte.
-template <class F>
-void ForEach(std::string_view s, F&& f) {
+template <class F> void ForEach(std::string_view s, F&& f) {
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;

@@ -6,7 +6,8 @@ namespace Framework::Utils {
 
 void Utils::ClearChilds(Engine::Transform* parent) {
     if (!parent) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) Engine::Object::Destroy(parent->GetChild(i)->gameObject());
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        Engine::Object::Destroy(parent->GetChild(i)->gameObject());
 }
 
 int Utils::RandomByWeight(const std::vector<std::pair<int, int>>& idWeights) {
@@ -30,7 +31,8 @@ int Utils::RandomByWeight(const std::map<int, int>& idWeights) {
 
 int Utils::RandomByWeight(const std::vector<int>& weightList) {
     int sum = 0;
-    for (int w : weightList) sum += w;
+    for (int w : weightList)
+        sum += w;
     const int r = Engine::Random::Range(0, sum);
     int total = 0;
     for (size_t i = 0; i < weightList.size(); ++i) {
@@ -42,7 +44,8 @@ int Utils::RandomByWeight(const std::vector<int>& weightList) {
 
 std::vector<int> Utils::GetRandomList(int beginInt, int endInt) {
     std::vector<int> list;
-    for (int i = beginInt; i <= endInt; ++i) list.push_back(i);
+    for (int i = beginInt; i <= endInt; ++i)
+        list.push_back(i);
     for (int i = beginInt; i <= endInt; ++i) {
         const int r = Random().Range(beginInt, endInt);
         std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(r)]);
@@ -50,7 +53,9 @@ std::vector<int> Utils::GetRandomList(int beginInt, int endInt) {
     return list;
 }
 
-int32_t Utils::GetRandomSeed() { return static_cast<int32_t>(Engine::Random::NextUInt()); }
+int32_t Utils::GetRandomSeed() {
+    return static_cast<int32_t>(Engine::Random::NextUInt());
+}
 
 Engine::Random::Generator& Utils::Random() {
     // Seeded from the game's random service rather than from the device, so a seeded run repeats.

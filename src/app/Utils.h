@@ -21,8 +21,7 @@ namespace Framework::Utils {
 class Utils {
 public:
     // --- scene objects -------------------------------------------------------------------
-    template <class T>
-    static T* GetComponent(Engine::GameObject* go) {
+    template <class T> static T* GetComponent(Engine::GameObject* go) {
         if (!go) return nullptr;
         if (T* existing = go->GetComponent<T>()) return existing;
         return go->AddComponent<T>();
@@ -31,27 +30,23 @@ public:
     static void ClearChilds(Engine::Transform* parent);
 
     // --- arrays --------------------------------------------------------------------------
-    template <class T, class Pred>
-    static T ArrayFind(const std::vector<T>& array, Pred&& condition) {
+    template <class T, class Pred> static T ArrayFind(const std::vector<T>& array, Pred&& condition) {
         for (const auto& item : array)
             if (condition(item)) return item;
         return T{};
     }
-    template <class T, class Pred>
-    static int ArrayFindIndex(const std::vector<T>& array, Pred&& condition) {
+    template <class T, class Pred> static int ArrayFindIndex(const std::vector<T>& array, Pred&& condition) {
         for (size_t i = 0; i < array.size(); ++i)
             if (condition(array[i])) return static_cast<int>(i);
         return -1;
     }
-    template <class T>
-    static std::vector<T> ArrayAdd(const std::vector<T>& array, T item) {
+    template <class T> static std::vector<T> ArrayAdd(const std::vector<T>& array, T item) {
         std::vector<T> out = array;
         out.push_back(std::move(item));
         return out;
     }
     // Text forms joined by "," without spaces; an empty element (null, empty optional) adds nothing.
-    template <class T>
-    static std::string ArrayToString(const std::vector<T>& array) {
+    template <class T> static std::string ArrayToString(const std::vector<T>& array) {
         std::string out;
         for (size_t i = 0; i < array.size(); ++i) {
             if (i) out += ',';
@@ -92,7 +87,8 @@ public:
     static int64_t GetDayInterval(int64_t seconds1, int64_t seconds2);
     static bool IsSameDay(int64_t seconds1, int64_t seconds2);
     // A millisecond Unix time as local wall-clock text, shifted by the zone offset of now.
-    static std::string GetTimeStampDateString(double timeStamp, std::string_view format = "yyyy-MM-dd HH:mm:ss");
+    static std::string GetTimeStampDateString(double timeStamp,
+                                              std::string_view format = "yyyy-MM-dd HH:mm:ss");
     static DateTime ConvertTime(std::string_view timestring, const DateTime& defaultTime);
     static std::string GetMonthName(int month);
 
@@ -106,11 +102,13 @@ public:
     static std::string ValidateEx(const std::string& text);
 
 private:
-    template <class T>
-    static std::string ElementText(const T& v) {
+    template <class T> static std::string ElementText(const T& v) {
         if constexpr (std::is_pointer_v<T>) {
             return v ? TextFormat::ToText(*v) : std::string();
-        } else if constexpr (requires { v.has_value(); *v; }) {
+        } else if constexpr (requires {
+                                 v.has_value();
+                                 *v;
+                             }) {
             return v.has_value() ? TextFormat::ToText(*v) : std::string();
         } else {
             return TextFormat::ToText(v);

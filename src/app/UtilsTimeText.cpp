@@ -11,10 +11,13 @@ namespace {
 
 const DateTime kUtcEpoch{1970, 1, 1, 0, 0, 0, DateTimeKind::Utc};
 
-bool Contains(const std::string& s, const char* token) { return s.find(token) != std::string::npos; }
+bool Contains(const std::string& s, const char* token) {
+    return s.find(token) != std::string::npos;
+}
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
+    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
+        s.replace(pos, from.size(), to);
 }
 
 std::string Lead0(int64_t v) {
@@ -27,11 +30,11 @@ std::string Lead0(int64_t v) {
 // UTF-16 halves are surrogates).
 bool IsOther(char32_t c) {
     if (c >= 0x10000) return true;
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;                                      // Cc
-    if (c >= 0xD800 && c <= 0xDFFF) return true;                                                // Cs
-    if (c >= 0xE000 && c <= 0xF8FF) return true;                                                // Co
-    if ((c >= 0xFDD0 && c <= 0xFDEF) || c == 0xFFFE || c == 0xFFFF) return true;                // Cn
-    if (c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C || c == 0x6DD || c == 0x70F ||     // Cf
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;                                   // Cc
+    if (c >= 0xD800 && c <= 0xDFFF) return true;                                             // Cs
+    if (c >= 0xE000 && c <= 0xF8FF) return true;                                             // Co
+    if ((c >= 0xFDD0 && c <= 0xFDEF) || c == 0xFFFE || c == 0xFFFF) return true;             // Cn
+    if (c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C || c == 0x6DD || c == 0x70F || // Cf
         c == 0x890 || c == 0x891 || c == 0x8E2 || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) ||
         c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB))
@@ -83,7 +86,9 @@ int64_t Utils::TotalSeconds() {
     return static_cast<int64_t>(std::nearbyint(seconds)); // halves to even
 }
 
-DateTime Utils::ParseTime(int64_t seconds) { return kUtcEpoch.AddTicks(seconds * TimeSpan::TicksPerSecond); }
+DateTime Utils::ParseTime(int64_t seconds) {
+    return kUtcEpoch.AddTicks(seconds * TimeSpan::TicksPerSecond);
+}
 
 DateTime Utils::ParseTimeMilliSecond(int64_t milliseconds) {
     return kUtcEpoch.AddTicks(milliseconds * TimeSpan::TicksPerMillisecond);
@@ -93,18 +98,23 @@ DateTime Utils::ParseTimeFromNow(int64_t countdown) {
     return DateTime::UtcNow().AddTicks(countdown * TimeSpan::TicksPerSecond);
 }
 
-int64_t Utils::GetDayBySeconds(int64_t seconds) { return seconds / 86400; }
+int64_t Utils::GetDayBySeconds(int64_t seconds) {
+    return seconds / 86400;
+}
 
 int64_t Utils::GetDayInterval(int64_t seconds1, int64_t seconds2) {
     return std::llabs(GetDayBySeconds(seconds1) - GetDayBySeconds(seconds2));
 }
 
-bool Utils::IsSameDay(int64_t seconds1, int64_t seconds2) { return GetDayInterval(seconds1, seconds2) == 0; }
+bool Utils::IsSameDay(int64_t seconds1, int64_t seconds2) {
+    return GetDayInterval(seconds1, seconds2) == 0;
+}
 
 std::string Utils::GetTimeStampDateString(double timeStamp, std::string_view format) {
     const int64_t nowSeconds = DateTime::UtcNow().TicksSince1970() / TimeSpan::TicksPerSecond;
     const int offset = Engine::WallClock::LocalOffsetSeconds(nowSeconds);
-    const DateTime shown = DateTime::FromTicks(0, DateTimeKind::Local).AddSeconds(offset).AddMilliseconds(timeStamp);
+    const DateTime shown =
+        DateTime::FromTicks(0, DateTimeKind::Local).AddSeconds(offset).AddMilliseconds(timeStamp);
     return shown.ToString(format);
 }
 
@@ -127,7 +137,8 @@ std::string Utils::Validate(const std::string& text) {
     std::string out;
     Utf8::ForEach(text, [&](char32_t c, std::string_view bytes) {
         // A malformed byte is not text either.
-        if (!IsOther(c) && !(c == 0xFFFD && bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 0x80))
+        if (!IsOther(c) &&
+            !(c == 0xFFFD && bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 0x80))
             out.append(bytes);
     });
     return out;

@@ -1,6 +1,6 @@
 #pragma once
 #include "src/tables/OrderedDic.h"
-#include "src/tables/Triangle.h"
+#include "src/app/Triangle.h"
 
 #include <optional>
 #include <string>

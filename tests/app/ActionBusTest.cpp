@@ -26,7 +26,9 @@ protected:
     ActionBus& bus = *ActionBus::Inst();
 };
 
-TEST_F(ActionBusTest, SendingWithNoHandlerDoesNothing) { EXPECT_NO_THROW(bus.Send("UpdateCoin", 5)); }
+TEST_F(ActionBusTest, SendingWithNoHandlerDoesNothing) {
+    EXPECT_NO_THROW(bus.Send("UpdateCoin", 5));
+}
 
 TEST_F(ActionBusTest, HandlerBoundTwiceIsCalledOncePerSend) {
     bus.Bind(&a, &View::OnAction);
@@ -61,7 +63,8 @@ TEST_F(ActionBusTest, BindingAndUnbindingDuringASendChangeOnlyLaterSends) {
     bus.Bind(first);
     bus.Bind(&b, &View::OnAction);
     bus.Send("TaskCompleted");
-    EXPECT_EQ(journal, std::vector<std::string>{"first<TaskCompleted"}) << "b unbound before its turn is skipped";
+    EXPECT_EQ(journal, std::vector<std::string>{"first<TaskCompleted"})
+        << "b unbound before its turn is skipped";
     journal.clear();
     bus.Send("TaskCompleted");
     EXPECT_EQ(journal, (std::vector<std::string>{"first<TaskCompleted", "late<TaskCompleted"}));

@@ -70,7 +70,8 @@ TEST_F(ActionQueueTest, ActionIsEnteredAndUpdatedInOneFrameAndTheNextFollowsAfte
     queue.Update();
     EXPECT_FALSE(queue.isRunning());
     queue.Update();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Enter", "a.Update", "a.Exit", "b.Enter", "b.Update", "b.Exit"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.Enter", "a.Update", "a.Exit", "b.Enter", "b.Update", "b.Exit"}));
     EXPECT_TRUE(queue.Actions().empty());
 }
 

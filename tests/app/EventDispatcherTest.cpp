@@ -24,7 +24,9 @@ struct Listener {
 };
 
 std::vector<std::string>* g_freeJournal = nullptr;
-void FreeListener() { g_freeJournal->push_back("free"); }
+void FreeListener() {
+    g_freeJournal->push_back("free");
+}
 
 class EventDispatcherTest : public ::testing::Test {
 protected:
@@ -71,8 +73,9 @@ TEST_F(EventDispatcherTest, ListenersOfUpToFourArgumentsReceiveThem) {
 TEST_F(EventDispatcherTest, AddingAnotherSignatureFailsAndKeepsTheListeners) {
     Listener clock{&journal, "clock"}, other{&journal, "other"};
     EventDispatcher::AddEventListener(EventKey::HeartBeat, &clock, &Listener::OnNone);
-    EXPECT_EQ(MessageOf([&] { EventDispatcher::AddEventListener(EventKey::HeartBeat, &other, &Listener::OnInt); }),
-              "Try to add not correct event HeartBeat. Current type is Action, adding type is Action<int>.");
+    EXPECT_EQ(
+        MessageOf([&] { EventDispatcher::AddEventListener(EventKey::HeartBeat, &other, &Listener::OnInt); }),
+        "Try to add not correct event HeartBeat. Current type is Action, adding type is Action<int>.");
     EventDispatcher::TriggerEvent(EventKey::HeartBeat);
     EXPECT_EQ(journal, std::vector<std::string>{"clock"});
     EXPECT_EQ(EventDispatcher::TheRouter().at("HeartBeat")->Count(), 1);
@@ -181,7 +184,8 @@ TEST_F(EventDispatcherTest, CleanupKeepsOnlyPermanentNames) {
 TEST_F(EventDispatcherTest, ListenerInfoNamesListenersInRegistrationOrder) {
     Listener l{&journal, "l"};
     EventDispatcher::AddEventListener("E", &l, &Listener::OnNone, "OnNone");
-    EventDispatcher::AddEventListener("E", [] {}, "Refresh");
+    EventDispatcher::AddEventListener(
+        "E", [] {}, "Refresh");
     auto info = EventDispatcher::GetListenerInfo();
     EXPECT_EQ(info["E"], (std::vector<std::string>{"OnNone", "Refresh"}));
 }

@@ -78,7 +78,8 @@ TEST_F(EventManagerTest, UnsubscribeKeyDropsAllItsHandlers) {
 TEST_F(EventManagerTest, HandlerUnsubscribedDuringFireStillRunsInThatDelivery) {
     EventManager::Subscribe(EventManagerType::MoveCountChange, EventManager::Handler([&](const std::any&) {
                                 journal.push_back("first");
-                                EventManager::Unsubscribe(EventManagerType::MoveCountChange, &b, &Handler::On);
+                                EventManager::Unsubscribe(EventManagerType::MoveCountChange, &b,
+                                                          &Handler::On);
                             }));
     EventManager::Subscribe(EventManagerType::MoveCountChange, &b, &Handler::On);
     EventManager::Fire(EventManagerType::MoveCountChange);

@@ -59,10 +59,13 @@ TEST_F(FrameScheduleTest, CallbackRegisteringOnALaterListRunsInTheSameStep) {
     s->Start();
     std::vector<int> inner;
     bool registered = false;
-    s->RegisterAction(0, [&] {
-        if (!registered) s->RegisterAction(3, Note(inner), -1);
-        registered = true;
-    }, -1);
+    s->RegisterAction(
+        0,
+        [&] {
+            if (!registered) s->RegisterAction(3, Note(inner), -1);
+            registered = true;
+        },
+        -1);
     Step(2);
     EXPECT_EQ(inner, (std::vector<int>{1, 2}));
 }
@@ -72,10 +75,13 @@ TEST_F(FrameScheduleTest, RemovingDuringItsOwnCallbackStopsFurtherRuns) {
     s->Start();
     int runs = 0;
     std::shared_ptr<Orlamo::Common::Game::IFrameActionIndex> handle;
-    handle = s->RegisterAction(0, [&] {
-        ++runs;
-        s->RemoveAction(handle);
-    }, -1);
+    handle = s->RegisterAction(
+        0,
+        [&] {
+            ++runs;
+            s->RemoveAction(handle);
+        },
+        -1);
     s->RemoveAction(nullptr);
     Step(4);
     EXPECT_EQ(runs, 1);

@@ -55,7 +55,7 @@ TEST_F(GameConfigTest, ServerUrlFollowsTheServerKindAndEndsWithOneSlash) {
     };
     for (const auto& c : cases) {
         auto config = std::make_unique<GameConfig>();
-        config->QaServer = "https://qa.test/briselqa";  // no trailing slash: one is added
+        config->QaServer = "https://qa.test/briselqa";    // no trailing slash: one is added
         config->ProdServer = "https://prod.test/brisel/"; // already has one: kept as it is
         config->LocalServer = "http://127.0.0.1:18088/";
         config->_serverType = c.asset;

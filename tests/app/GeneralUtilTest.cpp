@@ -50,10 +50,12 @@ TEST(RandomUtilTest, WeightedChoiceEdgeCases) {
     Engine::Random::InitState(7);
     EXPECT_EQ(Utils::RandomByWeight(std::vector<std::pair<int, int>>{{7, 0}, {9, 0}}), 9);
     EXPECT_EQ(Utils::RandomByWeight(std::vector<std::pair<int, int>>{}), 0);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Utils::RandomByWeight(std::vector<int>{0, 5}), 1);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Utils::RandomByWeight(std::vector<int>{0, 5}), 1);
     EXPECT_EQ(Utils::RandomByWeight(std::vector<int>{0, 0}), 0);
     std::map<int, int> seen;
-    for (int i = 0; i < 400; ++i) ++seen[Utils::RandomByWeight(std::map<int, int>{{1, 1}, {2, 3}})];
+    for (int i = 0; i < 400; ++i)
+        ++seen[Utils::RandomByWeight(std::map<int, int>{{1, 1}, {2, 3}})];
     EXPECT_GT(seen[2], seen[1] * 2) << "a weight of 3 against 1 wins about three quarters";
 }
 
@@ -81,7 +83,8 @@ TEST(GeometryUtilTest, MiddlePointAndCurve) {
 
 TEST(TextUtilTest, SplitTrimAndNicknames) {
     EXPECT_EQ(StringUtils::Split("a,,b", ","), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(StringUtils::Split("a,,b", ",", StringSplitOptions::None), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(StringUtils::Split("a,,b", ",", StringSplitOptions::None),
+              (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(StringUtils::Split("a||b||", "||"), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(StringUtils::Split("", ",").empty());
     EXPECT_EQ(EliteUtil::TrimString("abcdef", 4, "..."), "abcd...");

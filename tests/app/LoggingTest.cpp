@@ -76,7 +76,8 @@ TEST(BetaLogTest, StackInfoNamesTheCallingTypeAndMethod) {
 std::vector<std::string> ReadLines(const std::filesystem::path& p) {
     std::ifstream in(p);
     std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
     return lines;
 }
 
@@ -111,13 +112,16 @@ TEST(LogFileWriterTest, LinesFromManyThreadsLandWhole) {
     const std::string line(200, 'x');
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
-            for (int i = 0; i < 100; ++i) w.WriteLog(line);
+            for (int i = 0; i < 100; ++i)
+                w.WriteLog(line);
         });
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     w.Release();
     auto lines = ReadLines(w.FilePath());
     ASSERT_EQ(lines.size(), 400u);
-    for (const auto& l : lines) EXPECT_EQ(l, line);
+    for (const auto& l : lines)
+        EXPECT_EQ(l, line);
 }
 
 } // namespace

@@ -35,10 +35,12 @@ protected:
 };
 
 TEST_F(ObjectCommonTest, SetActiveGoesDepthFirstSoDescendantsGoBeforeTheirParent) {
-    for (GameObject* go : {root, a, a1, b}) go->AddComponent<DisableNote>(&journal);
+    for (GameObject* go : {root, a, a1, b})
+        go->AddComponent<DisableNote>(&journal);
     ObjectCommon::SetActive(root, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"a1", "a", "b", "root"}));
-    for (GameObject* go : {root, a, a1, b}) EXPECT_FALSE(go->ActiveSelf());
+    for (GameObject* go : {root, a, a1, b})
+        EXPECT_FALSE(go->ActiveSelf());
 
     ObjectCommon::SetActive(root, true);
     ObjectCommon::SetChildrenActive(root, false);
@@ -57,7 +59,8 @@ TEST_F(ObjectCommonTest, ChildLookups) {
     EXPECT_EQ(ObjectCommon::GetDirectChild(root, "b"), b);
     EXPECT_EQ(ObjectCommon::GetDirectChild(root, "a1"), nullptr) << "direct children only";
     EXPECT_EQ(ObjectCommon::GetParentGameObject(a1, "root"), root);
-    EXPECT_EQ(ObjectCommon::GetParentGameObject(a1, "a1"), nullptr) << "the object itself is not its own ancestor";
+    EXPECT_EQ(ObjectCommon::GetParentGameObject(a1, "a1"), nullptr)
+        << "the object itself is not its own ancestor";
 
     struct Marker : Engine::Component {};
     EXPECT_EQ(ObjectCommon::GetChildComponent<Marker>(root->transform(), "a"), nullptr);
@@ -72,7 +75,8 @@ TEST_F(ObjectCommonTest, ChildLookups) {
 TEST_F(ObjectCommonTest, LayersReachInactiveNodesToo) {
     a->SetActive(false);
     EXPECT_TRUE(ObjectCommon::SetObjAllChildLayer(root, 5));
-    for (GameObject* go : {root, a, a1, b}) EXPECT_EQ(go->Layer(), 5);
+    for (GameObject* go : {root, a, a1, b})
+        EXPECT_EQ(go->Layer(), 5);
     EXPECT_FALSE(ObjectCommon::SetObjAllChildLayer(nullptr, 5));
 }
 

@@ -7,7 +7,8 @@
 // A fresh in-memory preference store for the length of a test.
 class ScopedPrefs {
 public:
-    ScopedPrefs() : m_previous(Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>())) {}
+    ScopedPrefs()
+        : m_previous(Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>())) {}
     ~ScopedPrefs() { Engine::PlayerPrefs::SetStore(std::move(m_previous)); }
     ScopedPrefs(const ScopedPrefs&) = delete;
     ScopedPrefs& operator=(const ScopedPrefs&) = delete;

@@ -27,8 +27,7 @@ protected:
 class PlainManager : public D_MonoSingleton<PlainManager> {};
 
 namespace Outer {
-template <class T>
-class Box : public D_MonoSingleton<Box<T>> {};
+template <class T> class Box : public D_MonoSingleton<Box<T>> {};
 } // namespace Outer
 
 namespace {
@@ -72,7 +71,8 @@ TEST_F(SingletonTest, ObjectNamesCarryTheDottedTypeName) {
         {PlainManager::ObjectName(), "MonoSingleton:PlainManager"},
         {Outer::Box<int>::ObjectName(), "MonoSingleton:Outer.Box<int>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want);
 
     Res* res = Res::Inst();
     ASSERT_NE(res, nullptr);
@@ -109,7 +109,9 @@ TEST_F(SingletonTest, LazyInstanceIgnoresCopiesAddedElsewhereAndIsRemadeAfterDes
     EXPECT_EQ(GameObject::Find("elsewhere"), elsewhere) << "the stray copy is left alone";
 }
 
-TEST(SingletonNoRuntime, LazyInstanceIsEmptyWithoutARuntime) { EXPECT_EQ(PlainManager::Inst(), nullptr); }
+TEST(SingletonNoRuntime, LazyInstanceIsEmptyWithoutARuntime) {
+    EXPECT_EQ(PlainManager::Inst(), nullptr);
+}
 
 TEST_F(SingletonTest, SecondPlacedCopyDestroysItsWholeObject) {
     EXPECT_EQ(PlacedManager::Inst(), nullptr) << "nothing placed yet, nothing created";

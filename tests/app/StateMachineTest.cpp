@@ -9,11 +9,14 @@
 namespace {
 
 enum class S { A, B, C };
-const char* Name(S s) { return s == S::A ? "A" : s == S::B ? "B" : "C"; }
+const char* Name(S s) {
+    return s == S::A ? "A" : s == S::B ? "B" : "C";
+}
 
 class Journaled : public IState<S> {
 public:
-    Journaled(S type, std::vector<std::string>* j, std::map<S, bool>* ready) : m_type(type), m_j(j), m_ready(ready) {}
+    Journaled(S type, std::vector<std::string>* j, std::map<S, bool>* ready)
+        : m_type(type), m_j(j), m_ready(ready) {}
     S StateType() const override { return m_type; }
     bool CanEnter() override { return (*m_ready)[m_type]; }
     void Enter() override { m_j->push_back(std::string("enter ") + Name(m_type)); }

@@ -45,7 +45,8 @@ TEST_F(SystemClockTest, DateKeyIsTheUtcDateEvenWhenTheLocalDateIsAhead) {
 TEST_F(SystemClockTest, DateOperations) {
     EXPECT_FALSE(SystemClock::SameDay(86399, 86400));
     EXPECT_TRUE(SystemClock::SameDay(86400, 172799));
-    EXPECT_EQ(SystemClock::Get0ClockOfUtcTime(DateTime(2024, 3, 5, 17, 45, 3, DateTimeKind::Utc)), 1709596800);
+    EXPECT_EQ(SystemClock::Get0ClockOfUtcTime(DateTime(2024, 3, 5, 17, 45, 3, DateTimeKind::Utc)),
+              1709596800);
     EXPECT_EQ(SystemClock::SecondToDateTime(1.5).TicksSince1970(), 15'000'000);
     EXPECT_EQ(SystemClock::DaySpan(DateTime(2024, 3, 7, 11, 0, 0), DateTime(2024, 3, 5, 12, 0, 0)), 1);
     EXPECT_EQ(SystemClock::DaySpan(DateTime(2024, 3, 5, 12, 0, 0), DateTime(2024, 3, 7, 11, 0, 0)), -1);

@@ -10,7 +10,8 @@ TEST(TTimerTest, ThreeLoopsOfOneSecondFireOnThe5th9thAnd13thQuarterSecondFrame) 
     std::vector<int> fired;
     int call = 0;
     TTimer timer(1.0f, 3, [&] { fired.push_back(call); });
-    for (call = 1; call <= 13; ++call) timer.UpdateTimer(0.25f);
+    for (call = 1; call <= 13; ++call)
+        timer.UpdateTimer(0.25f);
     EXPECT_EQ(fired, (std::vector<int>{5, 9, 13})) << "a cycle time of exactly 1.0 does not fire";
     EXPECT_EQ(timer.CurrentLoopsCount(), 3u);
 
@@ -25,7 +26,8 @@ TEST(TTimerTest, LoopsCountZeroRunsOneLoop) {
     int fired = 0;
     TTimer timer(0.5f, 0, [&] { ++fired; });
     EXPECT_EQ(timer.LoopsCount(), 1u);
-    for (int i = 0; i < 10; ++i) timer.UpdateTimer(0.2f);
+    for (int i = 0; i < 10; ++i)
+        timer.UpdateTimer(0.2f);
     EXPECT_EQ(fired, 1);
 }
 
@@ -52,7 +54,8 @@ TEST(TTimerTest, EditorEventBecomesTheCallbackAndEndlessLoopsReportHugeLengths) 
     EXPECT_EQ(timer.LoopsCount(), TTimer::INFINITE);
     EXPECT_FLOAT_EQ(timer.Duration(), 4294967296.0f);
     EXPECT_FLOAT_EQ(timer.RemainingTime(), 4294967296.0f);
-    for (int i = 0; i < 30; ++i) timer.UpdateTimer(0.11f);
+    for (int i = 0; i < 30; ++i)
+        timer.UpdateTimer(0.11f);
     EXPECT_EQ(fired, 30);
 }
 

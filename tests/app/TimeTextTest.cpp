@@ -18,12 +18,18 @@ TEST(DurationTextTest, ShortCountdowns) {
         int64_t seconds;
         const char* want;
     } cases[] = {
-        {59, "00:59"},     {0, "00:00"},         {3599, "59:59"},
-        {3600, "01:00:00"}, {3725, "01:02:05"},
+        {59, "00:59"},
+        {0, "00:00"},
+        {3599, "59:59"},
+        {3600, "01:00:00"},
+        {3725, "01:02:05"},
         // A day or more keeps its days as hours instead of reading as a short countdown.
-        {86400, "24:00:00"}, {90000, "25:00:00"}, {-65, "01:05"},
+        {86400, "24:00:00"},
+        {90000, "25:00:00"},
+        {-65, "01:05"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DateTimeUtil::ShortSecondsToString(c.seconds), c.want) << c.seconds;
+    for (const auto& c : cases)
+        EXPECT_EQ(DateTimeUtil::ShortSecondsToString(c.seconds), c.want) << c.seconds;
 }
 
 TEST(DurationTextTest, LongDurationsShowDaysAndHours) {
@@ -78,11 +84,16 @@ TEST(DateTextTest, UnixTimesDaysAndMonths) {
 TEST(DateTextTest, WeekdayOfTheSameWeek) {
     const DateTime wednesday(2024, 3, 6, 15, 30, 0); // a Wednesday
     const DateTime sunday(2024, 3, 10, 9, 0, 0);
-    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(wednesday, DayOfWeek::Monday).ToString(), "2024-03-04 00:00:00");
-    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(wednesday, DayOfWeek::Sunday).ToString(), "2024-03-03 00:00:00");
-    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(sunday, DayOfWeek::Monday).ToString(), "2024-03-04 00:00:00");
-    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(sunday, DayOfWeek::Saturday).ToString(), "2024-03-09 00:00:00");
-    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(sunday, DayOfWeek::Sunday).ToString(), "2024-03-10 00:00:00");
+    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(wednesday, DayOfWeek::Monday).ToString(),
+              "2024-03-04 00:00:00");
+    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(wednesday, DayOfWeek::Sunday).ToString(),
+              "2024-03-03 00:00:00");
+    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(sunday, DayOfWeek::Monday).ToString(),
+              "2024-03-04 00:00:00");
+    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(sunday, DayOfWeek::Saturday).ToString(),
+              "2024-03-09 00:00:00");
+    EXPECT_EQ(DateTimeUtil::GetDateTimeOfWeekDay(sunday, DayOfWeek::Sunday).ToString(),
+              "2024-03-10 00:00:00");
 }
 
 TEST(DateTextTest, ConvertTimeFallsBackOnTextsItCannotRead) {

@@ -51,7 +51,8 @@ TEST_F(TouchGestureEventsTest, TwoInstancesEachRaiseTheirOwnEvents) {
     a->onTouchStart.AddListener([&](Engine::Vector3 p) { startsA.push_back(p); });
     b->onTouchStart.AddListener([&](Engine::Vector3 p) { startsB.push_back(p); });
     a->onDrag.AddListener([&](Engine::Vector2 d) { drags.push_back(d); });
-    Gestures::SetWorldConversion([](Engine::Vector2 s, Engine::Vector3) { return Engine::Vector3(s.x / 10, s.y / 10, 0); });
+    Gestures::SetWorldConversion(
+        [](Engine::Vector2 s, Engine::Vector3) { return Engine::Vector3(s.x / 10, s.y / 10, 0); });
     Tap({40, 20});
     Drag();
     EXPECT_EQ(startsA, (std::vector<Engine::Vector3>{{4, 2, 0}, {0, 0, 0}}));
@@ -68,7 +69,8 @@ TEST_F(TouchGestureEventsTest, DestroyedInstanceNeverRaisesAndUnhooksEverything)
     rt.StepFrames(1);
     Tap({1, 1});
     EXPECT_EQ(raised, 0);
-    for (int t = 0; t < 5; ++t) EXPECT_EQ(Gestures::HandlerCount(static_cast<GestureType>(t)), 0);
+    for (int t = 0; t < 5; ++t)
+        EXPECT_EQ(Gestures::HandlerCount(static_cast<GestureType>(t)), 0);
 }
 
 TEST_F(TouchGestureEventsTest, SwitchesChangedAfterCreationHaveNoEffect) {

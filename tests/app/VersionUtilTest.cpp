@@ -14,16 +14,20 @@ TEST(CompareVersionTest, PartsCompareAsNumbersAndOnlyTheFirstThreeCount) {
         const char *a, *b;
         int want;
     } cases[] = {
-        {"1.2.10", "1.2.9", 1}, {"1.2.3.9", "1.2.3.1", 0}, {"1.2.3", "1.2.3", 0},
-        {"2.0.0", "10.0.0", -1}, {"0.9.1", "0.10.0", -1}, {"3.0.0", "2.99.99", 1},
+        {"1.2.10", "1.2.9", 1},  {"1.2.3.9", "1.2.3.1", 0}, {"1.2.3", "1.2.3", 0},
+        {"2.0.0", "10.0.0", -1}, {"0.9.1", "0.10.0", -1},   {"3.0.0", "2.99.99", 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(CommonUtil::CompareVersion(c.a, c.b), c.want) << c.a << " vs " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(CommonUtil::CompareVersion(c.a, c.b), c.want) << c.a << " vs " << c.b;
 }
 
 TEST(CompareVersionTest, VersionWithoutThreeIntegerPartsIsABadInput) {
     struct Case {
         const char *a, *b, *named;
-    } cases[] = {{"1.2", "1.2.3", "'1.2'"}, {"1.2.3", "", "''"}, {"1.x.3", "1.2.3", "'1.x.3'"}, {"1.2.3", "1.2.", "'1.2.'"}};
+    } cases[] = {{"1.2", "1.2.3", "'1.2'"},
+                 {"1.2.3", "", "''"},
+                 {"1.x.3", "1.2.3", "'1.x.3'"},
+                 {"1.2.3", "1.2.", "'1.2.'"}};
     for (const auto& c : cases) {
         EXPECT_FALSE(CommonUtil::TryCompareVersion(c.a, c.b).has_value());
         try {

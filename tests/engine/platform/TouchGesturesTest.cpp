@@ -47,8 +47,8 @@ TEST_F(TouchGesturesTest, MovingPastTheThresholdDragsFrameByFrameAndIsNoTap) {
     Frame();
     Frame();
     Gestures::PointerUp({35, 4});
-    EXPECT_EQ(journal, (std::vector<std::string>{"start@0,0", "down@30,0", "drag@30,0", "down@35,4", "drag@5,4",
-                                                 "down@35,4", "up@35,4"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"start@0,0", "down@30,0", "drag@30,0", "down@35,4",
+                                                 "drag@5,4", "down@35,4", "up@35,4"}));
 }
 
 TEST_F(TouchGesturesTest, LongPressIsNoTapAndMovesWithoutATouchAreIgnored) {
@@ -65,7 +65,8 @@ TEST_F(TouchGesturesTest, WorldPointsComeFromTheInstalledConversion) {
     Gesture g;
     g.position = {640, 360};
     EXPECT_EQ(g.GetTouchToWorldPoint({0, 0, 0}), Engine::Vector3(640, 360, 0));
-    Gestures::SetWorldConversion([](Engine::Vector2 s, Engine::Vector3) { return Engine::Vector3(s.x / 100, s.y / 100, 0); });
+    Gestures::SetWorldConversion(
+        [](Engine::Vector2 s, Engine::Vector3) { return Engine::Vector3(s.x / 100, s.y / 100, 0); });
     EXPECT_EQ(g.GetTouchToWorldPoint({0, 0, 0}), Engine::Vector3(6.4f, 3.6f, 0));
 }
 
