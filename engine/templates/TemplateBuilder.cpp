@@ -51,7 +51,7 @@ int ParseLayer(const Json& j, std::vector<std::string>& errors, const std::strin
         int l = LayerMask::NameToLayer(j.get_ref<const std::string&>());
         if (l >= 0) return l;
     }
-    errors.push_back(where + ": layer " + j.dump() + " is neither 0..31 nor a layer name");
+    errors.push_back((where.empty() ? std::string() : where + ": ") + "layer " + j.dump() + " is neither 0..31 nor a layer name");
     return -1;
 }
 
@@ -83,7 +83,9 @@ void ApplyRect(UI::RectTransform* rt, const Json& j, std::vector<std::string>& e
                             if (p.min.y != p.max.y) sd.y = 0;
                         }
                     }
-            if (!found) bad(key, "a preset such as \"stretch\", \"center\" or \"top-left\"");
+            if (!found)
+                errors.push_back(where + ": rectTransform anchor " + value.dump() +
+                                 " is not a preset such as \"stretch\", \"center\" or \"top-left\"");
         } else if (key == "anchorMin") {
             ReadVec2(value, v) ? void(amin = v) : bad(key, "[x, y]");
         } else if (key == "anchorMax") {
