@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/templates/EngineEnums.h"
 #include "engine/templates/FieldSet.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ struct ComponentType {
     std::type_index type;
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
     FieldSetBase fields;
+    bool needsRectTransform = false;  // UI components: their object gets a rect transform
 };
 
 namespace detail {
@@ -49,7 +51,7 @@ public:
     template <class T>
     void Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
-        ComponentType t{std::move(name), std::type_index(typeid(T)), nullptr, detail::FieldsFor<T>()};
+        ComponentType t{std::move(name), std::type_index(typeid(T)), nullptr, detail::FieldsFor<T>(), NeedsRect<T>()};
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         Add(std::move(t));
@@ -61,6 +63,13 @@ public:
     std::vector<std::string> Names();
 
 private:
+    template <class T>
+    static constexpr bool NeedsRect() {
+        return std::is_base_of_v<UI::Graphic, T> || std::is_base_of_v<UI::Canvas, T> || std::is_base_of_v<UI::Selectable, T> ||
+               std::is_base_of_v<UI::ScrollRect, T> || std::is_base_of_v<UI::LayoutGroup, T> ||
+               std::is_base_of_v<UI::CanvasGroup, T> || std::is_base_of_v<UI::ILayoutElement, T> ||
+               std::is_base_of_v<UI::ILayoutController, T> || std::is_base_of_v<UI::ICanvasRaycastFilter, T>;
+    }
     ComponentRegistry() = default;
     void Add(ComponentType t);
     void EnsureEngineTypes();

@@ -164,7 +164,8 @@ inline void TypeError(TemplateLoadContext& ctx, const char* want, const Template
     ctx.Error(std::string("expected ") + want + ", found " + JsonKind(j));
 }
 inline void TypeIssue(TemplateValidationContext& ctx, const char* want, const TemplateJson& j) {
-    ctx.Issue(std::string("expected ") + want + ", found " + JsonKind(j));
+    ctx.Issue((ctx.Field().empty() ? std::string() : "field '" + ctx.Field() + "': ") + "expected " + want + ", found " +
+              JsonKind(j));
 }
 bool ReadFloats(const TemplateJson& j, float* out, size_t min, size_t max, const char* const* names);
 } // namespace detail

@@ -51,7 +51,7 @@ int ParseLayer(const Json& j, std::vector<std::string>& errors, const std::strin
         int l = LayerMask::NameToLayer(j.get_ref<const std::string&>());
         if (l >= 0) return l;
     }
-    errors.push_back(where + ": layer " + j.dump() + " is neither 0..31 nor a layer name");
+    errors.push_back((where.empty() ? std::string() : where + ": ") + "layer " + j.dump() + " is neither 0..31 nor a layer name");
     return -1;
 }
 
@@ -83,7 +83,9 @@ void ApplyRect(UI::RectTransform* rt, const Json& j, std::vector<std::string>& e
                             if (p.min.y != p.max.y) sd.y = 0;
                         }
                     }
-            if (!found) bad(key, "a preset such as \"stretch\", \"center\" or \"top-left\"");
+            if (!found)
+                errors.push_back(where + ": rectTransform anchor " + value.dump() +
+                                 " is not a preset such as \"stretch\", \"center\" or \"top-left\"");
         } else if (key == "anchorMin") {
             ReadVec2(value, v) ? void(amin = v) : bad(key, "[x, y]");
         } else if (key == "anchorMax") {
@@ -199,9 +201,13 @@ GameObject* TemplateBuilder::Build(const TemplateNode& node, GameObject* parent,
 void TemplateBuilder::Apply(const TemplateNode& node, GameObject* go, GameObject* parent, const std::string& path,
                             TemplateLoadContext::Scope& scope) {
     const std::string where = (scope.source.empty() ? std::string("template") : scope.source) + " node '" + path + "'";
+    auto& registry = ComponentRegistry::Instance();
     const bool parentIsRect = parent && dynamic_cast<UI::RectTransform*>(parent->transform());
+    bool needsRect = false;
+    for (const auto& spec : node.components)
+        if (const ComponentType* type = registry.Find(spec.type); type && type->needsRectTransform) needsRect = true;
     const bool isRect = !node.rectTransform.is_null() || dynamic_cast<UI::RectTransform*>(go->transform()) ||
-                        (parentIsRect && node.transform.is_null());
+                        (parentIsRect && node.transform.is_null()) || (needsRect && node.transform.is_null());
     if (!node.layer.is_null()) {
         int layer = TemplateTransforms::ParseLayer(node.layer, m_errors, where);
         if (layer >= 0) go->SetLayer(layer);
@@ -210,14 +216,16 @@ void TemplateBuilder::Apply(const TemplateNode& node, GameObject* go, GameObject
     }
     if (node.tag.is_string()) go->SetTag(node.tag.get<std::string>());
     if (isRect) {
+        const bool fresh = !dynamic_cast<UI::RectTransform*>(go->transform());
         UI::RectTransform* rt = UI::RectTransform::Ensure(go);
+        // A new rectangle starts centred on its parent, whatever the plain transform's position meant.
+        if (fresh) rt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
         TemplateTransforms::ApplyRect(rt, node.rectTransform, m_errors, where);
         if (!node.transform.is_null()) Error(path, scope.source, "has both \"transform\" and \"rectTransform\"");
     } else {
         TemplateTransforms::ApplyTransform(go->transform(), node.transform, m_errors, where);
     }
 
-    auto& registry = ComponentRegistry::Instance();
     for (const auto& spec : node.components) {
         const ComponentType* type = registry.Find(spec.type);
         if (!type) {

@@ -96,6 +96,7 @@ public:
     const NameTree* Scope() const { return m_root; }
     void SetNode(std::string node) { m_node = std::move(node); }
     void SetField(std::string field) { m_field = std::move(field); }
+    const std::string& Field() const { return m_field; }
     AssetSource& Assets() const { return m_assets; }
 
 private:

@@ -36,7 +36,7 @@ public:
             m_ctx.Issue("nested template '" + node.nestedTemplate + "' not found");
         if (!node.layer.is_null()) {
             std::vector<std::string> errors;
-            TemplateTransforms::ParseLayer(node.layer, errors, path);
+            TemplateTransforms::ParseLayer(node.layer, errors, "");
             for (auto& e : errors) m_ctx.Issue(e);
         }
         CheckTransforms(node, path);
