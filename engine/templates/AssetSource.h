@@ -32,6 +32,7 @@ public:
 class FolderAssetSource : public AssetSource {
 public:
     explicit FolderAssetSource(std::string root);
+    using AssetSource::Load;
     std::shared_ptr<void> Load(std::type_index type, std::string_view path) override;
     bool Exists(std::type_index type, std::string_view path) override;
     const std::string& Root() const { return m_root; }

@@ -121,3 +121,32 @@ TEST(RenderPipeline, SoftwareRendererPlacesTintsAndFlipsSprites) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RenderPipeline, NestedCanvasesThatOverrideSortingDrawByTheirOwnOrder) {
+    Runtime rt;
+    Screen::SetResolution(1280, 720);
+    GameObject* root = UI::CreateUIObject("Canvas");
+    root->AddComponent<UI::Canvas>();
+    GameObject* panel = UI::CreateUIObject("panel", root);
+    panel->AddComponent<UI::Image>()->SetSprite(Sprite::Create(NamedTexture("panel", Color::White())));
+    GameObject* later = UI::CreateUIObject("later", root);
+    later->AddComponent<UI::Image>()->SetSprite(Sprite::Create(NamedTexture("later", Color::White())));
+    RecordingDevice device;
+    RenderPipeline::Render(device);
+    EXPECT_EQ(device.journal, (std::vector<std::string>{"clear 0", "panel", "later"}));  // no camera: black, then sibling order
+    auto* lift = panel->AddComponent<UI::Canvas>();
+    lift->SetOverrideSorting(true);
+    lift->SetSortingOrder(5);
+    device.journal.clear();
+    RenderPipeline::Render(device);
+    EXPECT_EQ(device.journal, (std::vector<std::string>{"clear 0", "later", "panel"}));
+    panel->transform()->SetAsLastSibling();
+    lift->SetSortingOrder(-5);
+    device.journal.clear();
+    RenderPipeline::Render(device);
+    EXPECT_EQ(device.journal, (std::vector<std::string>{"clear 0", "panel", "later"}));
+}
+
+} // namespace
