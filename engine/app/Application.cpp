@@ -15,6 +15,8 @@
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateValidator.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +27,18 @@ Driver* g_driver = nullptr;
 const LaunchOptions& Application::Options() { return g_options; }
 bool Application::IsHeadless() { return g_options.headless; }
 Driver* Application::CurrentDriver() { return g_driver; }
+
+int Application::ValidateTemplateAndReport(const std::string& path) {
+    auto t = Assets::Load<Template>(path);
+    if (!t) {
+        std::fprintf(stderr, "%s: template not found\n", path.c_str());
+        return 1;
+    }
+    auto issues = ValidateTemplate(*t, Assets::Source());
+    for (const auto& i : issues) std::fprintf(stderr, "%s: %s: %s\n", path.c_str(), i.node.c_str(), i.message.c_str());
+    if (issues.empty()) std::fprintf(stderr, "%s: ok\n", path.c_str());
+    return issues.empty() ? 0 : 1;
+}
 
 std::unique_ptr<Driver> Application::MakeHeadlessDriver(const LaunchOptions& options) {
     int w = Screen::kDefaultWidth, h = Screen::kDefaultHeight;
@@ -68,6 +82,10 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
         if (RenderDevice* device = driver->Device()) runtime.SetRenderCallback([device] { RenderPipeline::Render(*device); });
         if (auto root = g_options.Get("content-root")) Assets::SetSource(std::make_unique<FolderAssetSource>(*root));
         if (setup.configure) setup.configure(g_options);
+        if (auto path = g_options.Get("validate-template")) {
+            g_driver = nullptr;
+            return ValidateTemplateAndReport(*path);
+        }
         std::string firstScene = setup.firstScene;
         // Engine smoke tests start straight in a scene made from a template (a resource path).
         if (auto sceneTemplate = g_options.Get("scene-template"); sceneTemplate && !sceneTemplate->empty()) {

@@ -245,13 +245,16 @@ struct SettingsHash {
 
 struct Cache {
     std::unordered_map<TextSettings, std::shared_ptr<const TextBlock>, SettingsHash> blocks;
+    size_t pixelBytes = 0;
     int layouts = 0;
 };
 Cache& TheCache() {
     static Cache c;
     return c;
 }
+// Labels whose text keeps changing (counters) would otherwise pile up; the cache starts over past these.
 constexpr size_t kMaxCached = 2048;
+constexpr size_t kMaxPixelBytes = 48u << 20;
 
 std::shared_ptr<TextBlock> Compute(const TextSettings& s, bool render) {
     auto block = std::make_shared<TextBlock>();
@@ -360,8 +363,12 @@ std::shared_ptr<const TextBlock> TextLayout::Build(const TextSettings& settings,
     TextSettings key = Normalised(settings);
     auto it = cache.blocks.find(key);
     if (it != cache.blocks.end() && (!render || it->second->rendered)) return it->second;
-    if (cache.blocks.size() >= kMaxCached) cache.blocks.clear();
+    if (cache.blocks.size() >= kMaxCached || cache.pixelBytes >= kMaxPixelBytes) {
+        cache.blocks.clear();
+        cache.pixelBytes = 0;
+    }
     auto block = Compute(key, render);
+    if (block->texture) cache.pixelBytes += static_cast<size_t>(block->texture->Width()) * block->texture->Height() * 4;
     cache.blocks[key] = block;
     return block;
 }
@@ -373,6 +380,9 @@ Vector2 TextLayout::PreferredSize(const TextSettings& settings) {
 
 int TextLayout::LayoutCount() { return TheCache().layouts; }
 
-void TextLayout::ClearCache() { TheCache().blocks.clear(); }
+void TextLayout::ClearCache() {
+    TheCache().blocks.clear();
+    TheCache().pixelBytes = 0;
+}
 
 } // namespace Engine

@@ -177,6 +177,24 @@ TEST(EventSystem, PointerSequenceAndDragThresholdCancelTheClick) {
                                                  "pad:up", "pad:click", "pad:end", "pad:exit"}));
 }
 
+TEST(EventSystem, ButtonsTintTheirTargetForPressedAndDisabledStates) {
+    UIRig rig;
+    ClickCounter counter;
+    Button* b = MakeButton(rig, "b", {0, 0}, {100, 100}, counter);
+    Graphic* g = b->TargetGraphic();
+    ASSERT_TRUE(g);
+    Input::SimulateMouseDown(kCenter);
+    rig.runtime.StepFrames(10);  // past the 0.1 second fade
+    EXPECT_EQ(g->CurrentTint(), b->Colors().pressedColor);
+    Input::SimulateMouseUp({10, 10});  // released elsewhere: back to normal
+    rig.runtime.StepFrames(10);
+    EXPECT_EQ(g->CurrentTint(), b->Colors().normalColor);
+    b->SetInteractable(false);
+    rig.runtime.StepFrames(10);
+    EXPECT_EQ(g->CurrentTint(), b->Colors().disabledColor);
+    EXPECT_EQ(g->Color(), Color::White());  // the tint never touches the graphic's own colour
+}
+
 TEST(EventSystem, ReleasingOutsideThePressedButtonDoesNotClickIt) {
     UIRig rig;
     ClickCounter a, b;
