@@ -91,6 +91,16 @@ void EventSystem::RaycastAll(const PointerEventData& d, std::vector<RaycastResul
     std::stable_sort(results.begin(), results.end(), IsBefore);
 }
 
+GameObject* EventSystem::NextHitBelow(const PointerEventData& d, const GameObject* above) const {
+    std::vector<RaycastResult> results;
+    RaycastAll(d, results);
+    for (const auto& r : results) {
+        GameObject* go = r.gameObject.Get();
+        if (go && (!above || !go->IsChildOf(above))) return go;
+    }
+    return nullptr;
+}
+
 RaycastResult EventSystem::FirstHit(const PointerEventData& d) const {
     std::vector<RaycastResult> results;
     RaycastAll(d, results);

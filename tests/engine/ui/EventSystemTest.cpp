@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -139,6 +140,29 @@ TEST(EventSystem, PassThroughFilterLetsTheTapReachTheColliderBelow) {
     rig.Tap(kCenter + Vector2{10, 10});  // inside the hole
     EXPECT_EQ(journal, tapped);
     EXPECT_TRUE(rig.events->IsPointerOverGameObject());
+}
+
+// Takes taps itself but hands every click on to whatever lies below it.
+class ClickThrough : public Component, public IPointerClickHandler {
+public:
+    int seen = 0;
+    void OnPointerClick(PointerEventData& e) override {
+        ++seen;
+        GameObject* below = EventSystem::Current()->NextHitBelow(e, gameObject());
+        ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(below, [&e](IPointerClickHandler* h) { h->OnPointerClick(e); });
+    }
+};
+
+TEST(EventSystem, AHandlerCanPassAnEventToWhatLiesBelow) {
+    UIRig rig;
+    ClickCounter below;
+    MakeButton(rig, "below", {0, 0}, {200, 200}, below);
+    GameObject* cover = rig.Box("cover", {0, 0}, {300, 300});
+    rig.Box("decoration", {0, 0}, {50, 50}, cover);  // part of the cover, so skipped too
+    auto* through = cover->AddComponent<ClickThrough>();
+    rig.Tap(kCenter);
+    EXPECT_EQ(through->seen, 1);
+    EXPECT_EQ(below.clicks, 1);
 }
 
 TEST(EventSystem, ListenersAreRemovedByTheSamePairTheyWereAddedWith) {
