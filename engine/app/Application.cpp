@@ -3,12 +3,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/app/WindowDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/app/WindowDriver.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -24,9 +24,15 @@ LaunchOptions g_options;
 Driver* g_driver = nullptr;
 } // namespace
 
-const LaunchOptions& Application::Options() { return g_options; }
-bool Application::IsHeadless() { return g_options.headless; }
-Driver* Application::CurrentDriver() { return g_driver; }
+const LaunchOptions& Application::Options() {
+    return g_options;
+}
+bool Application::IsHeadless() {
+    return g_options.headless;
+}
+Driver* Application::CurrentDriver() {
+    return g_driver;
+}
 
 int Application::ValidateTemplateAndReport(const std::string& path) {
     auto t = Assets::Load<Template>(path);
@@ -35,7 +41,8 @@ int Application::ValidateTemplateAndReport(const std::string& path) {
         return 1;
     }
     auto issues = ValidateTemplate(*t, Assets::Source());
-    for (const auto& i : issues) std::fprintf(stderr, "%s: %s: %s\n", path.c_str(), i.node.c_str(), i.message.c_str());
+    for (const auto& i : issues)
+        std::fprintf(stderr, "%s: %s: %s\n", path.c_str(), i.node.c_str(), i.message.c_str());
     if (issues.empty()) std::fprintf(stderr, "%s: ok\n", path.c_str());
     return issues.empty() ? 0 : 1;
 }
@@ -58,12 +65,13 @@ void Application::Quit() {
 
 int Application::Run(int argc, const char* const* argv, Setup setup) {
     g_options = LaunchOptions::Parse(argc, argv);
-    for (const auto& e : g_options.errors) std::fprintf(stderr, "lantervale: %s\n", e.c_str());
+    for (const auto& e : g_options.errors)
+        std::fprintf(stderr, "lantervale: %s\n", e.c_str());
     if (!g_options.errors.empty()) return 2;
 
-    uint64_t seed = g_options.seed ? *g_options.seed
-                                   : static_cast<uint64_t>(
-                                         std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed = g_options.seed
+                        ? *g_options.seed
+                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
 
     std::unique_ptr<Driver> driver;
@@ -78,9 +86,12 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
     int exitCode = 0;
     {
         Runtime runtime;
-        Log::Info(std::string("Lantervale starting (") + driver->Name() + ", seed " + std::to_string(seed) + ")");
-        if (RenderDevice* device = driver->Device()) runtime.SetRenderCallback([device] { RenderPipeline::Render(*device); });
-        if (auto root = g_options.Get("content-root")) Assets::SetSource(std::make_unique<FolderAssetSource>(*root));
+        Log::Info(std::string("Lantervale starting (") + driver->Name() + ", seed " + std::to_string(seed) +
+                  ")");
+        if (RenderDevice* device = driver->Device())
+            runtime.SetRenderCallback([device] { RenderPipeline::Render(*device); });
+        if (auto root = g_options.Get("content-root"))
+            Assets::SetSource(std::make_unique<FolderAssetSource>(*root));
         if (setup.configure) setup.configure(g_options);
         if (auto path = g_options.Get("validate-template")) {
             g_driver = nullptr;

@@ -60,7 +60,8 @@ public:
         if (g_journal) g_journal->push_back(title + ":OnEnable");
     }
 
-    LV_FIELDS(Probe, m_Count, speed, flag, title, mood, offset, tint, numbers, entries, target, label, icon, itemTemplate)
+    LV_FIELDS(Probe, m_Count, speed, flag, title, mood, offset, tint, numbers, entries, target, label, icon,
+              itemTemplate)
 };
 
 } // namespace
@@ -107,7 +108,7 @@ TEST_F(Templates, FieldsAreReadByNameWithReferencesAndAssets) {
     EXPECT_TRUE(LastInstantiateErrors().empty()) << LastInstantiateErrors().front();
     auto* p = go->GetComponent<Probe>();
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->m_Count, 7);  // "count" matches the m_ member
+    EXPECT_EQ(p->m_Count, 7); // "count" matches the m_ member
     EXPECT_FLOAT_EQ(p->speed, 2.5f);
     EXPECT_TRUE(p->flag);
     EXPECT_EQ(p->mood, static_cast<Mood>(5));
@@ -136,9 +137,11 @@ TEST_F(Templates, BadValuesAreReportedAndTheRestIsBuilt) {
     ASSERT_TRUE(go->FindChild("ok"));
     EXPECT_EQ(go->FindChild("ok")->GetComponent<UI::Text>()->GetText(), "still here");
     std::string all;
-    for (const auto& e : LastInstantiateErrors()) all += e + "\n";
+    for (const auto& e : LastInstantiateErrors())
+        all += e + "\n";
     EXPECT_EQ(LastInstantiateErrors().size(), 6u) << all;
-    for (const char* needle : {"'count'", "'mood'", "missing/child", "unknown field 'nosuch'", "Nope/none", "'Wobbler'"})
+    for (const char* needle :
+         {"'count'", "'mood'", "missing/child", "unknown field 'nosuch'", "Nope/none", "'Wobbler'"})
         EXPECT_NE(all.find(needle), std::string::npos) << needle << "\n" << all;
     EXPECT_EQ(log.Count(LogType::Error), 6);
 }
@@ -176,12 +179,14 @@ TEST_F(Templates, AwakeRunsInsideInstantiationOnceTheTreeIsComplete) {
     ASSERT_GE(journal.size(), 4u);
     EXPECT_EQ(journal[0], "outer:Awake target=c children=3");
     EXPECT_EQ(journal[1], "outer:OnEnable");
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "deep:Awake target=Panel(Clone) children=0"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "deep:Awake target=Panel(Clone) children=0"),
+              journal.end());
     ASSERT_TRUE(go);
 
     // An inactive template root wakes when it is first activated.
     journal.clear();
-    auto quiet = Template::Parse(R"({"name": "q", "active": false, "components": [{"Probe": {"title": "q"}}]})", "inline");
+    auto quiet = Template::Parse(
+        R"({"name": "q", "active": false, "components": [{"Probe": {"title": "q"}}]})", "inline");
     GameObject* q = Instantiate(*quiet);
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(q->ActiveSelf());
@@ -195,7 +200,8 @@ TEST_F(Templates, CloningALiveObjectCopiesStateAndRemapsInnerReferences) {
     GameObject* original = Instantiate(*t);
     auto* probe = original->GetComponent<Probe>();
     probe->speed = 9;
-    probe->entries = {{"out", 1, Handle<GameObject>(outside)}, {"in", 2, Handle<GameObject>(original->FindChild("a"))}};
+    probe->entries = {{"out", 1, Handle<GameObject>(outside)},
+                      {"in", 2, Handle<GameObject>(original->FindChild("a"))}};
     original->FindChild("a/b")->SetActive(false);
     journal.clear();
 
@@ -212,7 +218,9 @@ TEST_F(Templates, CloningALiveObjectCopiesStateAndRemapsInnerReferences) {
     EXPECT_EQ(copy->FindChild("a/title")->GetComponent<UI::Text>()->GetText(), "关卡 12");
     EXPECT_EQ(journal.front(), "outer:Awake target=c children=3");
     // The inactive branch has not woken in the copy either.
-    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& s) { return s.rfind("deep:", 0) == 0; }), 0);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& s) { return s.rfind("deep:", 0) == 0; }),
+              0);
 }
 
 TEST_F(Templates, ValidatorNamesTheOneBrokenPath) {
@@ -234,10 +242,11 @@ TEST_F(Templates, ValidatorReportsEveryKindOfProblem) {
                              "inline");
     auto issues = ValidateTemplate(*t, Assets::Source());
     std::string all;
-    for (const auto& i : issues) all += i.node + ": " + i.message + "\n";
+    for (const auto& i : issues)
+        all += i.node + ": " + i.message + "\n";
     EXPECT_EQ(issues.size(), 8u) << all;
-    for (const char* needle : {"NoSuchLayer", "sideways", "Sample/Texture/ui/nothing", "\"half\"", "'Gizmo'", "'colorz'",
-                               "Templates/Gone", "'x/missing'", "'fillAmount'"})
+    for (const char* needle : {"NoSuchLayer", "sideways", "Sample/Texture/ui/nothing", "\"half\"", "'Gizmo'",
+                               "'colorz'", "Templates/Gone", "'x/missing'", "'fillAmount'"})
         EXPECT_NE(all.find(needle), std::string::npos) << needle << "\n" << all;
 }
 
@@ -258,7 +267,8 @@ TEST_F(Templates, SceneTemplatesBuildRootsThroughTheSceneManager) {
 
 TEST_F(Templates, ResourcePathsCannotLeaveTheContentFolder) {
     LogCapture log;
-    for (const char* bad : {"../fixtures/Templates/Item", "Templates/../../CMakeLists", "/etc/passwd", "a\\b"}) {
+    for (const char* bad :
+         {"../fixtures/Templates/Item", "Templates/../../CMakeLists", "/etc/passwd", "a\\b"}) {
         EXPECT_FALSE(Assets::Load<Template>(bad)) << bad;
         EXPECT_FALSE(Assets::Source().Exists(std::type_index(typeid(Template)), bad)) << bad;
     }
