@@ -14,6 +14,7 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateValidator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,10 +65,22 @@ public:
               itemTemplate)
 };
 
+// A widget built on an engine one, adding its own fields to the button's.
+class SpringButton : public Engine::UI::Button {
+public:
+    float pressScale = 0.9f;
+    LV_FIELDS_DERIVED(SpringButton, Engine::UI::Button, pressScale)
+};
+
+// A widget that adds nothing to describe: it takes its base's fields.
+class QuietButton : public Engine::UI::Button {};
+
 } // namespace
 
 LV_ENUM_NAMES(Mood, Calm, Busy, Lit)
 LV_REGISTER_COMPONENT(Probe)
+LV_REGISTER_COMPONENT(SpringButton)
+LV_REGISTER_COMPONENT(QuietButton)
 
 using namespace Engine;
 
@@ -124,6 +137,21 @@ TEST_F(Templates, FieldsAreReadByNameWithReferencesAndAssets) {
     EXPECT_EQ(p->icon->PixelSize(), (Vector2{80, 80}));
     ASSERT_TRUE(p->itemTemplate);
     EXPECT_EQ(p->itemTemplate->Root().name, "Item");
+}
+
+TEST_F(Templates, DerivedComponentsReadTheirBaseFieldsToo) {
+    auto t = Template::Parse(R"({"name": "root", "children": [
+        {"name": "spring", "components": [{"Image": {}}, {"SpringButton": {"interactable": false, "pressScale": 0.8}}]},
+        {"name": "quiet", "components": [{"Image": {}}, {"QuietButton": {"interactable": false}}]}]})",
+                             "inline");
+    GameObject* go = Instantiate(*t);
+    EXPECT_TRUE(LastInstantiateErrors().empty()) << LastInstantiateErrors().front();
+    auto* spring = go->FindChild("spring")->GetComponent<SpringButton>();
+    ASSERT_TRUE(spring);
+    EXPECT_FLOAT_EQ(spring->pressScale, 0.8f);
+    EXPECT_FALSE(spring->Interactable());
+    EXPECT_EQ(spring->TargetGraphic(), go->FindChild("spring")->GetComponent<UI::Image>());
+    EXPECT_FALSE(go->FindChild("quiet")->GetComponent<QuietButton>()->Interactable());
 }
 
 TEST_F(Templates, BadValuesAreReportedAndTheRestIsBuilt) {
