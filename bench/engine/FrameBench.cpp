@@ -23,14 +23,26 @@ struct PlainBase {
     virtual ~PlainBase() = default;
     virtual void Tick() = 0;
 };
-struct Plain : PlainBase {
+// Two implementations (first half one, second half the other) so the compiler cannot turn the
+// baseline's calls into direct ones, while the branch predictor sees the same steady pattern a
+// frame of one component type gives.
+struct PlainA : PlainBase {
     int n = 0;
     void Tick() override { benchmark::DoNotOptimize(++n); }
+};
+struct PlainB : PlainBase {
+    int n = 0;
+    void Tick() override { benchmark::DoNotOptimize(n += 2); }
 };
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<Plain>());
+    for (int i = 0; i < kCount; ++i) {
+        if (i < kCount / 2)
+            items.push_back(std::make_unique<PlainA>());
+        else
+            items.push_back(std::make_unique<PlainB>());
+    }
     for (auto _ : state)
         for (auto& p : items) p->Tick();
     state.SetItemsProcessed(state.iterations() * kCount);

@@ -9,6 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -73,6 +75,7 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
                         ? *g_options.seed
                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
+    if (!g_options.dataDir.empty()) Paths::SetWritableFolder(g_options.dataDir);
 
     std::unique_ptr<Driver> driver;
     if (!g_options.headless && setup.makeWindowDriver) driver = setup.makeWindowDriver(g_options);
@@ -86,6 +89,10 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
     int exitCode = 0;
     {
         Runtime runtime;
+        // Preferences reach the disk whenever the platform may end us: at pause and at quit.
+        runtime.SetAfterNotice([](Runtime::Notice n) {
+            if (n != Runtime::Notice::Resume) PlayerPrefs::Save();
+        });
         Log::Info(std::string("Lantervale starting (") + driver->Name() + ", seed " + std::to_string(seed) +
                   ")");
         if (RenderDevice* device = driver->Device())

@@ -3,6 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/SmallObjectPool.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/routine/Routine.h"
 
@@ -20,6 +21,10 @@ class Component : public Object {
 public:
     Component();
     ~Component() override;
+
+    // Components of one size are pooled together (see SmallObjectPool).
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) { SmallObjectPool::Free(p, size); }
 
     GameObject* GetGameObject() const { return m_gameObject; }
     GameObject* gameObject() const { return m_gameObject; }

@@ -31,6 +31,8 @@ Runtime::~Runtime() {
     m_routines->StopAllNow();
     m_scenes.clear();
     m_persistent.reset();
+    // Newest first: a service may use the ones that existed before it.
+    while (!m_services.empty()) m_services.pop_back();
     m_routines.reset();
     g_current = m_previous;
 }
@@ -64,11 +66,23 @@ void Runtime::Step(double unscaledDelta, double realtime) {
     if (m_fixedAccumulator < 0) m_fixedAccumulator = 0;
 
     RunPhase(Component::PhaseUpdate);
+    StepServices();
     m_routines->StepUpdate();
     RunPhase(Component::PhaseLateUpdate);
     if (m_render) m_render();
     m_routines->StepEndOfFrame();
     ProcessDestroys();
+}
+
+void Runtime::StepServices() {
+    // By index: a service may create another while it steps.
+    for (size_t i = 0; i < m_services.size(); ++i) {
+        try {
+            m_services[i].second->FrameUpdate();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("Frame update of a runtime service: ") + e.what());
+        }
+    }
 }
 
 void Runtime::RunStarts() {
@@ -87,7 +101,7 @@ void Runtime::RunPhase(Component::Phase p) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // Components live scattered on the heap; fetching a few ahead hides most of the misses.
-        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+        if (i + 32 < count) __builtin_prefetch(list[i + 32]);
         Component* c = list[i];
         if (!c) continue;
         if (!c->HasStarted()) {
@@ -179,6 +193,7 @@ void Runtime::ForEachEnabled(F&& f) {
 
 void Runtime::NotifyPause(bool paused) {
     ForEachEnabled([paused](Component* c) { c->OnApplicationPause(paused); });
+    if (m_afterNotice) m_afterNotice(paused ? Notice::Pause : Notice::Resume);
 }
 
 void Runtime::NotifyFocus(bool focused) {
@@ -190,6 +205,7 @@ void Runtime::NotifyQuit() {
     m_quitting = true;
     ForEachEnabled([](Component* c) { c->OnApplicationQuit(); });
     m_quitRequested = true;
+    if (m_afterNotice) m_afterNotice(Notice::Quit);
 }
 
 void Runtime::QueueDestroy(Object* o) { m_destroyQueue.emplace_back(o); }

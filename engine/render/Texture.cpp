@@ -71,6 +71,17 @@ std::shared_ptr<Texture> Texture::Load(const std::string& file, float svgScale) 
     return FromSurface(std::move(surface), file);
 }
 
+std::shared_ptr<Texture> Texture::LoadFromMemory(const void* data, size_t size, const std::string& name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SurfacePtr surface(rw ? (EndsWithNoCase(name, ".svg") ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0)) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (!surface) {
+        Log::Error("Texture '" + name + "' could not be loaded: " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(std::move(surface), name);
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(SurfacePtr surface, std::string name) {
     surface = ToRgba(std::move(surface));
     if (!surface) {

@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/SmallObjectPool.h"
+
 namespace Engine {
 
 class RoutineTask;
@@ -17,6 +19,10 @@ public:
         RoutineTask* task = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
+
+        // Frames of routines are small and many; pooling keeps them together in memory.
+        static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+        static void operator delete(void* p, std::size_t size) { SmallObjectPool::Free(p, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

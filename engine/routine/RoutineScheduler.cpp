@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/routine/RoutineTask.h"
@@ -53,20 +54,25 @@ int RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::NotifyFinished(RoutineTask* finished) {
+    m_anyFinished = true;
     // Waiters of a routine that just ended go on in this same pass.
     for (const auto& t : m_tasks)
         if (t && t.get() != finished && t->Waiting() == RoutineTask::Wait::Task) m_readyNow.push_back(t);
 }
 
 void RoutineScheduler::StepUpdate() { Step(false); }
-void RoutineScheduler::StepEndOfFrame() { Step(true); }
+void RoutineScheduler::StepEndOfFrame() {
+    if (!m_endOfFrameWaiters) return;
+    m_endOfFrameWaiters = false;
+    Step(true);
+}
 
 void RoutineScheduler::Step(bool endOfFrame) {
     m_inPass = true;
-    m_endPass = endOfFrame;
     const int frame = Time::FrameCount();
     const size_t count = m_tasks.size(); // routines started during the pass wait for the next one
     for (size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(m_tasks[i + 8].get());
         RoutineTask* t = m_tasks[i].get();
         if (t && t->Ready(endOfFrame, frame)) t->Resume();
         while (!m_readyNow.empty()) {
@@ -81,6 +87,8 @@ void RoutineScheduler::Step(bool endOfFrame) {
 }
 
 void RoutineScheduler::Compact() {
+    if (!m_anyFinished) return;
+    m_anyFinished = false;
     m_tasks.erase(std::remove_if(m_tasks.begin(), m_tasks.end(), [](const auto& t) { return !t || t->IsFinished(); }),
                   m_tasks.end());
 }
@@ -91,6 +99,7 @@ void NextFrame::await_suspend(RoutineHandle h) const { h.promise().task->Suspend
 
 void WaitForEndOfFrame::await_suspend(RoutineHandle h) const {
     h.promise().task->Suspend(h, RoutineTask::Wait::EndOfFrame);
+    if (Runtime* rt = Runtime::Current()) rt->Routines().NoteEndOfFrameWaiter();
 }
 
 void WaitForSeconds::await_suspend(RoutineHandle h) const {

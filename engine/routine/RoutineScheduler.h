@@ -26,6 +26,8 @@ public:
 
     // A routine that ended hands its waiters here so they go on in the same pass.
     void NotifyFinished(RoutineTask* task);
+    // Set when a routine waits for the end of the frame, so the end pass is skipped when none does.
+    void NoteEndOfFrameWaiter() { m_endOfFrameWaiters = true; }
 
 private:
     void Step(bool endOfFrame);
@@ -34,7 +36,8 @@ private:
     std::vector<std::shared_ptr<RoutineTask>> m_tasks;
     std::vector<std::weak_ptr<RoutineTask>> m_readyNow;
     bool m_inPass = false;
-    bool m_endPass = false;
+    bool m_endOfFrameWaiters = false;
+    bool m_anyFinished = false;
 };
 
 } // namespace Engine

@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-RoutineTask::RoutineTask(Component* host, Routine::Handle root) : m_hostRaw(host), m_host(host), m_root(root) {
+RoutineTask::RoutineTask(Component* host, Routine::Handle root) : m_root(root), m_hostRaw(host), m_host(host) {
     m_root.promise().task = this;
     m_leaf = root;
 }

@@ -49,21 +49,21 @@ public:
 private:
     void Finish();
 
-    Component* m_hostRaw;
-    Handle<Component> m_host;
-    Routine::Handle m_root;
+    // Hot fields first: the per-frame readiness check and resume touch only this cache line.
     std::coroutine_handle<> m_leaf;
     Wait m_wait = Wait::None;
     int m_suspendFrame = 0;
-    bool m_suspendedAtEnd = false;
-    double m_until = 0;
-    std::function<bool()> m_predicate;
-    std::weak_ptr<RoutineTask> m_awaited;
-    std::shared_ptr<AsyncOperation> m_operation;
     int m_depth = 0;
     bool m_rootFinished = false;
     bool m_stopRequested = false;
     bool m_finished = false;
+    double m_until = 0;
+    Routine::Handle m_root;
+    Component* m_hostRaw;
+    Handle<Component> m_host;
+    std::function<bool()> m_predicate;
+    std::weak_ptr<RoutineTask> m_awaited;
+    std::shared_ptr<AsyncOperation> m_operation;
     std::weak_ptr<RoutineTask> m_self;
 };
 

@@ -177,3 +177,25 @@ TEST(Lifecycle, DestroyInsideOnDestroyOfAnotherObjectIsSafe) {
 }
 
 } // namespace
+
+namespace {
+TEST(Lifecycle, AfterNoticeHookRunsAfterComponentsHeardTheNotice) {
+    std::vector<std::string> journal;
+    Engine::Runtime rt;
+    auto* r = Engine::GameObject::Create("r")->AddComponent<RecorderComponent>(&journal);
+    r->recordFixed = false;
+    rt.SetAfterNotice([&](Engine::Runtime::Notice n) {
+        journal.push_back(n == Engine::Runtime::Notice::Pause ? "hook:pause"
+                          : n == Engine::Runtime::Notice::Quit ? "hook:quit"
+                                                               : "hook:resume");
+    });
+    journal.clear();
+    rt.NotifyPause(true);
+    rt.NotifyPause(false);
+    rt.NotifyQuit();
+    rt.NotifyQuit(); // a second quit notice is ignored
+    std::vector<std::string> expected = {"Pause(true)", "hook:pause", "Pause(false)", "hook:resume", "Quit",
+                                         "hook:quit"};
+    EXPECT_EQ(journal, expected);
+}
+} // namespace

@@ -51,14 +51,13 @@ TEST(Random, FloatRangeInclusive) {
 }
 
 TEST(Random, KnownFirstValuesStayStable) {
-    // Level boards are reproduced from seeds: the generator must never change silently.
+    // Boards are reproduced from seeds: the generator and its derivations must never change silently.
     Random::Generator g(12345);
-    uint32_t a = g.Next(), b = g.Next();
-    Random::Generator h(12345);
-    EXPECT_EQ(h.Next(), a);
-    EXPECT_EQ(h.Next(), b);
+    EXPECT_EQ(g.Next(), 2314518269u);
+    EXPECT_EQ(g.Next(), 2498321016u);
     Random::InitState(12345);
-    EXPECT_EQ(Random::NextUInt(), a);
+    EXPECT_EQ(Random::Range(0, 100), 53);
+    EXPECT_FLOAT_EQ(Random::Value(), 0.581685722f);
 }
 
 } // namespace

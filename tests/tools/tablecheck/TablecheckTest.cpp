@@ -1,0 +1,154 @@
+// Runs the tablecheck tool on copies of the shipped tables, each with one broken reference.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+struct Result {
+    int exitCode = -1;
+    std::string output;
+};
+
+class TablecheckFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        root = fs::temp_directory_path() /
+               ("lv_tablecheck_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::create_directories(root / "bundles");
+        fs::copy(fs::path(LV_SOURCE_DIR) / "content/bundles/Table", root / "bundles/Table",
+                 fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path TableFile(const std::string& name) const { return root / "bundles/Table" / (name + ".json"); }
+
+    void Edit(const std::string& table, const std::function<void(Json&)>& change) {
+        Json doc;
+        {
+            std::ifstream in(TableFile(table));
+            doc = Json::parse(in);
+        }
+        change(doc);
+        std::ofstream(TableFile(table)) << doc.dump(1);
+    }
+
+    static Json& Row(Json& rows, int id) {
+        for (auto& row : rows) {
+            if (row["Id"] == id) return row;
+        }
+        throw std::runtime_error("no row " + std::to_string(id));
+    }
+
+    Result Run() const {
+        Result result;
+        std::string command = std::string(TABLECHECK_EXE) + " '" + root.string() + "' 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            result.output.append(buffer, n);
+        int status = ::pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+    void ExpectBroken(const std::string& naming) {
+        Result r = Run();
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find(naming), std::string::npos) << "expected \"" << naming << "\" in:\n"
+                                                            << r.output;
+    }
+
+    fs::path root;
+};
+
+TEST_F(TablecheckFixture, UnchangedCopyPasses) {
+    Result r = Run();
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST_F(TablecheckFixture, GoodsIdWithoutGoodsRow) {
+    Edit("GoodsId", [](Json& d) { d["Bomb"] = 9999; });
+    ExpectBroken("GoodsId: Bomb names goods 9999");
+}
+
+TEST_F(TablecheckFixture, TaskOfAMissingChapter) {
+    Edit("Task", [](Json& d) { Row(d, 3)["Chapter"] = 7; });
+    ExpectBroken("Task: 3 belongs to Chapter 7");
+}
+
+TEST_F(TablecheckFixture, GrandTaskStepsWithAGap) {
+    Edit("GrandTask", [](Json& d) { Row(d, 5)["Id"] = 15; });
+    ExpectBroken("GrandTask: steps of RedBlock are not consecutive: 4 is followed by 6");
+}
+
+TEST_F(TablecheckFixture, DiaryWithAGap) {
+    Edit("Diary", [](Json& d) { d.erase(2); });
+    ExpectBroken("Diary: ids must run from 1 without gaps; 3 is missing");
+}
+
+TEST_F(TablecheckFixture, CollectionWithAGap) {
+    Edit("Collection", [](Json& d) { Row(d, 2)["Id"] = 20; });
+    ExpectBroken("Collection: ids must run from 1 without gaps; 2 is missing");
+}
+
+TEST_F(TablecheckFixture, ElementIdWithoutRow) {
+    Edit("MatchElementId", [](Json& d) { d["Honey"] = 999; });
+    ExpectBroken("MatchElementId: Honey names element 999");
+}
+
+TEST_F(TablecheckFixture, NamedElementWithoutTemplate) {
+    Edit("MatchElement", [](Json& d) { Row(d, 38)["prefabName"] = ""; });
+    ExpectBroken("MatchElement: 38 (MatchElementId.GrayBomb) has no template");
+}
+
+TEST_F(TablecheckFixture, EffectWithoutSoundRow) {
+    Edit("EffectAndSound", [](Json& d) { Row(d, 12)["Sound_ID"] = 123; });
+    ExpectBroken("EffectAndSound: 12 has Sound_ID 123");
+}
+
+TEST_F(TablecheckFixture, TemplateTextWithoutLanguageRow) {
+    fs::create_directories(root / "bundles/Prefab/Test");
+    std::ofstream(root / "bundles/Prefab/Test/Probe.json")
+        << R"({"name":"Probe","components":[{"type":"Text","text":"@no_such_text"}],
+              "children":[{"name":"Label","components":[{"type":"UITextLanguage","langKey":"claim"}]}]})";
+    ExpectBroken("Prefab/Test/Probe: uses text id no_such_text");
+}
+
+TEST_F(TablecheckFixture, TextMissingInOneLanguage) {
+    Edit("Language", [](Json& d) {
+        for (auto& row : d) {
+            if (row["Id"] == "claim") row["CHA"] = "";
+        }
+    });
+    ExpectBroken("Language: claim lacks its CHA text");
+}
+
+TEST_F(TablecheckFixture, TableThatDoesNotLoad) {
+    std::ofstream(TableFile("Chest")) << "[{\"Id\":";
+    ExpectBroken("Table/Chest: does not load");
+}
+
+TEST_F(TablecheckFixture, DuplicateRow) {
+    Edit("Chapter", [](Json& d) { d.push_back(d[0]); });
+    ExpectBroken("Table/Chapter: Table/Chapter id duplicate :1");
+}
+
+TEST_F(TablecheckFixture, VariantOutOfStep) {
+    Edit("Dialog_CHN", [](Json& d) { d.erase(0); });
+    ExpectBroken("Table/Dialog_CHN: does not hold the same rows");
+}
+
+} // namespace

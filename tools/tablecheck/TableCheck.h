@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+// Loads every slotted table from a content folder and checks the cross references the game relies
+// on. Each problem is one line naming the table, the row and the reference that is broken.
+class TableCheck {
+public:
+    explicit TableCheck(std::string contentRoot);
+
+    std::vector<std::string> Run();
+
+private:
+    void LoadTables();
+    void CheckIds();
+    void CheckGoods();
+    void CheckBoard();
+    void CheckSounds();
+    void CheckLevels();
+    void CheckStory();
+    void CheckRewards();
+    void CheckTexts();
+    void CheckVariants();
+    void CheckTemplateTexts();
+
+    // Runs one check; a table it needs that could not be read is reported instead of the check.
+    template <class Fn> void Guard(const char* name, Fn&& fn);
+    void Fail(const std::string& table, const std::string& message);
+    bool Loaded(const std::string& slot) const;
+
+    std::string m_root;
+    std::vector<std::string> m_problems;
+    std::vector<std::string> m_failedSlots;
+};
+
+} // namespace Tools
