@@ -19,7 +19,7 @@ namespace Engine {
 //    "template": "Prefab/Common/Item"}   (a nested template: this node's keys then override its root)
 // A node without "transform" under a rect-transform parent gets a rect transform too.
 struct TemplateNode {
-    struct ComponentSpec {
+    struct ComponentEntry {
         std::string type;
         nlohmann::ordered_json fields;
     };
@@ -31,7 +31,7 @@ struct TemplateNode {
     nlohmann::ordered_json tag;
     nlohmann::ordered_json transform;
     nlohmann::ordered_json rectTransform;
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentEntry> components;
     std::vector<TemplateNode> children;
     std::string nestedTemplate;
 };

@@ -219,8 +219,8 @@ void TemplateBuilder::Apply(const TemplateNode& node, GameObject* go, GameObject
     auto& registry = ComponentRegistry::Instance();
     const bool parentIsRect = parent && dynamic_cast<UI::RectTransform*>(parent->transform());
     bool needsRect = false;
-    for (const auto& spec : node.components)
-        if (const ComponentType* type = registry.Find(spec.type); type && type->needsRectTransform)
+    for (const auto& entry : node.components)
+        if (const ComponentType* type = registry.Find(entry.type); type && type->needsRectTransform)
             needsRect = true;
     const bool isRect = !node.rectTransform.is_null() || dynamic_cast<UI::RectTransform*>(go->transform()) ||
                         (parentIsRect && node.transform.is_null()) || (needsRect && node.transform.is_null());
@@ -243,18 +243,18 @@ void TemplateBuilder::Apply(const TemplateNode& node, GameObject* go, GameObject
         TemplateTransforms::ApplyTransform(go->transform(), node.transform, m_errors, where);
     }
 
-    for (const auto& spec : node.components) {
-        const ComponentType* type = registry.Find(spec.type);
+    for (const auto& entry : node.components) {
+        const ComponentType* type = registry.Find(entry.type);
         if (!type) {
-            Error(path, scope.source, "unknown component type '" + spec.type + "'");
+            Error(path, scope.source, "unknown component type '" + entry.type + "'");
             continue;
         }
         if (!type->create) {
-            Error(path, scope.source, "component type '" + spec.type + "' cannot be created (abstract)");
+            Error(path, scope.source, "component type '" + entry.type + "' cannot be created (abstract)");
             continue;
         }
         Component* c = go->AddComponent(type->create());
-        TemplateJson fields = spec.fields;
+        TemplateJson fields = entry.fields;
         if (auto it = fields.find("enabled"); it != fields.end()) {
             if (it->is_boolean()) c->SetEnabled(it->get<bool>());
             fields.erase(it);

@@ -45,13 +45,13 @@ public:
         }
         CheckTransforms(node, path);
         auto& registry = ComponentRegistry::Instance();
-        for (const auto& spec : node.components) {
-            const ComponentType* type = registry.Find(spec.type);
+        for (const auto& entry : node.components) {
+            const ComponentType* type = registry.Find(entry.type);
             if (!type) {
-                m_ctx.Issue("unknown component type '" + spec.type + "'");
+                m_ctx.Issue("unknown component type '" + entry.type + "'");
                 continue;
             }
-            TemplateJson fields = spec.fields;
+            TemplateJson fields = entry.fields;
             if (auto it = fields.find("enabled"); it != fields.end()) {
                 if (!it->is_boolean()) m_ctx.Issue("\"enabled\" must be true or false");
                 fields.erase(it);
