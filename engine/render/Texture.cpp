@@ -55,7 +55,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& file, float svgScale) 
             SurfacePtr natural(IMG_LoadSVG_RW(rw));
             SDL_RWseek(rw, 0, RW_SEEK_SET);
             if (natural) {
-                int w = static_cast<int>(natural->w * svgScale + 0.5f), h = static_cast<int>(natural->h * svgScale + 0.5f);
+                int w = static_cast<int>(natural->w * svgScale + 0.5f),
+                    h = static_cast<int>(natural->h * svgScale + 0.5f);
                 surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
             }
             SDL_RWclose(rw);
@@ -104,7 +105,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 Color Texture::GetPixel(int x, int y) const {
     if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
-    const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + static_cast<size_t>(y) * m_surface->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(m_surface->pixels) + static_cast<size_t>(y) * m_surface->pitch;
     const uint8_t* p = row + x * 4;
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }

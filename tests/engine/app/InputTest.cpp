@@ -19,7 +19,8 @@ struct Sampler : Component {
         if (Input::GetMouseButtonUp(0)) s += "up ";
         if (Input::GetMouseButton(0)) s += "held ";
         if (Input::GetKeyDown(KeyCode::Escape)) s += "back ";
-        if (Input::TouchCount() == 1) s += "touch:" + std::to_string(static_cast<int>(Input::GetTouch(0).phase)) + " ";
+        if (Input::TouchCount() == 1)
+            s += "touch:" + std::to_string(static_cast<int>(Input::GetTouch(0).phase)) + " ";
         s += Input::InputString();
         seen.push_back(s);
     }
@@ -46,7 +47,8 @@ TEST_F(InputFrames, ReportedInputBelongsToTheNextFrameOnly) {
     Input::SimulateMouseUp({12, 20});
     Input::SimulateKeyUp(KeyCode::Escape);
     rt.StepFrames(2);
-    EXPECT_EQ(sampler->seen, (std::vector<std::string>{"down held back touch:0 灯", "held touch:2 ", "up touch:3 ", ""}));
+    EXPECT_EQ(sampler->seen,
+              (std::vector<std::string>{"down held back touch:0 灯", "held touch:2 ", "up touch:3 ", ""}));
     EXPECT_EQ(Input::MousePosition(), (Vector2{12, 20}));
 }
 
@@ -64,7 +66,7 @@ TEST(Input, StateLeftOverFromAnEarlierRuntimeIsForgotten) {
     {
         Runtime first;
         first.StepFrames(10);
-        Input::SimulateMouseDown({5, 5});  // never released, never seen
+        Input::SimulateMouseDown({5, 5}); // never released, never seen
     }
     Runtime second;
     second.StepFrames(1);

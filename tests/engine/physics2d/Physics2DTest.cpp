@@ -43,7 +43,7 @@ TEST(Physics2D, PointCastReturnsTheTopmostOfOverlappingColliders) {
         Box("a", {0, 0, c.zA}, {2, 2}, c.orderA);
         Box("b", {0.5f, 0, c.zB}, {2, 2}, c.orderB);
         EXPECT_STREQ(NameAt({0.2f, 0.1f}), c.want) << c.why;
-        EXPECT_STREQ(NameAt({-0.8f, 0}), "a") << c.why;  // only a covers this point
+        EXPECT_STREQ(NameAt({-0.8f, 0}), "a") << c.why; // only a covers this point
         auto all = Physics2D::OverlapPointAll({0.2f, 0.1f});
         ASSERT_EQ(all.size(), 2u);
         EXPECT_EQ(Physics2D::Raycast({0.2f, 0.1f}, {0, 0}).collider, all.front());
@@ -53,7 +53,7 @@ TEST(Physics2D, PointCastReturnsTheTopmostOfOverlappingColliders) {
 TEST(Physics2D, LayerMasksAndDisabledCollidersAreSkipped) {
     Runtime rt;
     Box("board", {0, 0, 0}, {2, 2}, 0, 8);
-    BoxCollider2D* top = Box("ui-ish", {0, 0, 0}, {2, 2}, 9, 2);  // Ignore Raycast layer
+    BoxCollider2D* top = Box("ui-ish", {0, 0, 0}, {2, 2}, 9, 2); // Ignore Raycast layer
     EXPECT_STREQ(NameAt({0, 0}), "board");
     EXPECT_STREQ(NameAt({0, 0}, Physics2D::kAllLayers), "ui-ish");
     EXPECT_STREQ(NameAt({0, 0}, 1 << 9), "");
@@ -76,13 +76,13 @@ TEST(Physics2D, ShapesFollowTheirTransforms) {
     auto* circle = round->AddComponent<CircleCollider2D>();
     circle->SetRadius(0.5f);
     circle->SetOffset({0.5f, 0});
-    EXPECT_TRUE(circle->OverlapPoint({-5 + 1.5f + 1.4f, 0}));  // radius grows with the larger scale
+    EXPECT_TRUE(circle->OverlapPoint({-5 + 1.5f + 1.4f, 0})); // radius grows with the larger scale
     EXPECT_FALSE(circle->OverlapPoint({-5 - 0.1f, 0}));
 
     GameObject* frame = GameObject::Create("frame");
     auto* poly = frame->AddComponent<PolygonCollider2D>();
     poly->SetPath(0, {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}});
-    poly->SetPath(1, {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}});  // a hole
+    poly->SetPath(1, {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}); // a hole
     EXPECT_TRUE(poly->OverlapPoint({1.5f, 0}));
     EXPECT_FALSE(poly->OverlapPoint({0, 0}));
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "RenderTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -14,7 +15,6 @@
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/RectTransform.h"
-#include "RenderTestSupport.h"
 
 using namespace Engine;
 
@@ -69,7 +69,8 @@ TEST_F(GoldenImage, SampleSceneMatchesTheStoredImage) {
     for (int y = 0; y < actual->h; ++y)
         for (int x = 0; x < actual->w; ++x) {
             Color a = PixelAt(actual.get(), x, y), g = PixelAt(golden.get(), x, y);
-            int d = std::max({std::abs(a.R8() - g.R8()), std::abs(a.G8() - g.G8()), std::abs(a.B8() - g.B8())});
+            int d =
+                std::max({std::abs(a.R8() - g.R8()), std::abs(a.G8() - g.G8()), std::abs(a.B8() - g.B8())});
             worst = std::max(worst, d);
             auto* p = static_cast<uint8_t*>(diff->pixels) + static_cast<size_t>(y) * diff->pitch + x * 4;
             p[0] = p[1] = p[2] = static_cast<uint8_t>(std::min(255, d * 4));
@@ -102,7 +103,8 @@ TEST_F(GoldenImage, TheTitleShowsBothScriptsInTheSameRender) {
     std::vector<int> inkColumns;
     for (int x = x0; x < x1; ++x) {
         int ink = 0;
-        for (int y = y0; y < y1; ++y) ink += Near(PixelAt(actual.get(), x, y), gold, 40);
+        for (int y = y0; y < y1; ++y)
+            ink += Near(PixelAt(actual.get(), x, y), gold, 40);
         if (ink > 0) inkColumns.push_back(x);
     }
     ASSERT_FALSE(inkColumns.empty());
@@ -111,8 +113,8 @@ TEST_F(GoldenImage, TheTitleShowsBothScriptsInTheSameRender) {
         return std::count_if(inkColumns.begin(), inkColumns.end(),
                              [&](int x) { return x >= left + width * from && x < left + width * to; });
     };
-    EXPECT_GT(inkBetween(0.0f, 0.25f), 30);  // two CJK glyphs
-    EXPECT_GT(inkBetween(0.55f, 1.0f), 60);  // "Level 12"
+    EXPECT_GT(inkBetween(0.0f, 0.25f), 30); // two CJK glyphs
+    EXPECT_GT(inkBetween(0.55f, 1.0f), 60); // "Level 12"
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "RenderTestSupport.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -35,7 +35,9 @@ struct ImageRig {
         RenderPipeline::Render(*device);
         return device->ReadPixels();
     }
-    static bool Lit(SDL_Surface* s, int x, int y) { return Near(PixelAt(s, x, y), Color::FromBytes(255, 200, 0), 16); }
+    static bool Lit(SDL_Surface* s, int x, int y) {
+        return Near(PixelAt(s, x, y), Color::FromBytes(255, 200, 0), 16);
+    }
 };
 
 TEST(ImageDraw, HorizontalAndVerticalFillsCoverTheirFraction) {
@@ -47,12 +49,12 @@ TEST(ImageDraw, HorizontalAndVerticalFillsCoverTheirFraction) {
     EXPECT_TRUE(ImageRig::Lit(px.get(), 55, 100));
     EXPECT_TRUE(ImageRig::Lit(px.get(), 78, 100));
     EXPECT_FALSE(ImageRig::Lit(px.get(), 82, 100));
-    rig.image->SetFillOrigin(1);  // from the right
+    rig.image->SetFillOrigin(1); // from the right
     px = rig.Draw();
     EXPECT_FALSE(ImageRig::Lit(px.get(), 55, 100));
     EXPECT_TRUE(ImageRig::Lit(px.get(), 140, 100));
     rig.image->SetFillMethod(Image::FillMethod::Vertical);
-    rig.image->SetFillOrigin(0);  // from the bottom (screen rows grow downwards)
+    rig.image->SetFillOrigin(0); // from the bottom (screen rows grow downwards)
     rig.image->SetFillAmount(0.25f);
     px = rig.Draw();
     EXPECT_TRUE(ImageRig::Lit(px.get(), 100, 140));
@@ -66,7 +68,7 @@ TEST(ImageDraw, RadialFillsSweepFromTheirOrigin) {
     ImageRig rig;
     rig.image->SetType(Image::Type::Filled);
     rig.image->SetFillMethod(Image::FillMethod::Radial360);
-    rig.image->SetFillOrigin(2);  // top
+    rig.image->SetFillOrigin(2); // top
     rig.image->SetFillAmount(0.25f);
     auto px = rig.Draw();
     // Clockwise from twelve o'clock: the upper-right quarter.
@@ -84,7 +86,7 @@ TEST(ImageDraw, RadialFillsSweepFromTheirOrigin) {
     EXPECT_TRUE(ImageRig::Lit(px.get(), 70, 130));
     EXPECT_FALSE(ImageRig::Lit(px.get(), 70, 70));
     rig.image->SetFillMethod(Image::FillMethod::Radial90);
-    rig.image->SetFillOrigin(0);  // bottom-left corner, sweeping from the top edge towards the right
+    rig.image->SetFillOrigin(0); // bottom-left corner, sweeping from the top edge towards the right
     rig.image->SetFillAmount(0.5f);
     px = rig.Draw();
     EXPECT_TRUE(ImageRig::Lit(px.get(), 80, 60));
@@ -98,12 +100,14 @@ TEST(ImageDraw, SlicedBordersKeepTheirSizeAndGroupsAndMasksApply) {
     SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     SDL_Rect inner{20, 20, 24, 24};
     SDL_FillRect(s.get(), &inner, SDL_MapRGBA(s->format, 0, 0, 160, 255));
-    rig.image->SetSprite(Sprite::Create(Texture::FromSurface(std::move(s), "frame"), {}, {0.5f, 0.5f}, 100, {20, 20, 20, 20}));
+    rig.image->SetSprite(
+        Sprite::Create(Texture::FromSurface(std::move(s), "frame"), {}, {0.5f, 0.5f}, 100, {20, 20, 20, 20}));
     rig.image->SetType(Image::Type::Sliced);
     rig.image->SetColor(Color::White());
     auto px = rig.Draw();
-    EXPECT_TRUE(Near(PixelAt(px.get(), 68, 100), Color::White()));   // inside the 20 pixel left border
-    EXPECT_TRUE(Near(PixelAt(px.get(), 72, 100), Color::FromBytes(0, 0, 160)));  // just past it: the stretched centre
+    EXPECT_TRUE(Near(PixelAt(px.get(), 68, 100), Color::White())); // inside the 20 pixel left border
+    EXPECT_TRUE(
+        Near(PixelAt(px.get(), 72, 100), Color::FromBytes(0, 0, 160))); // just past it: the stretched centre
     EXPECT_TRUE(Near(PixelAt(px.get(), 131, 100), Color::White()));
     EXPECT_TRUE(Near(PixelAt(px.get(), 100, 52), Color::White()));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "RenderTestSupport.h"
 
 using namespace Engine;
 
@@ -91,10 +91,11 @@ TEST(RenderPipeline, SoftwareRendererPlacesTintsAndFlipsSprites) {
     auto device = SdlRenderDevice::Offscreen(320, 180);
     ASSERT_TRUE(device);
     Camera* cam = CameraAt("cam", 0, CameraClearFlags::SolidColor, Color::Black(), ~0);
-    cam->SetOrthographicSize(0.9f);  // 100 pixels per unit
+    cam->SetOrthographicSize(0.9f); // 100 pixels per unit
     GameObject* go = GameObject::Create("sprite");
     auto* r = go->AddComponent<SpriteRenderer>();
-    r->SetSprite(Sprite::Create(TwoToneTexture(Color::FromBytes(255, 0, 0), Color::FromBytes(0, 0, 255)), {}, {0.5f, 0.5f}, 100));
+    r->SetSprite(Sprite::Create(TwoToneTexture(Color::FromBytes(255, 0, 0), Color::FromBytes(0, 0, 255)), {},
+                                {0.5f, 0.5f}, 100));
     RenderPipeline::Render(*device);
     auto px = device->ReadPixels();
     // A 100 x 100 sprite centred on the 320 x 180 target: x 110..209, y 40..139.
@@ -116,8 +117,39 @@ TEST(RenderPipeline, SoftwareRendererPlacesTintsAndFlipsSprites) {
     go->transform()->SetLocalEulerAngles({0, 0, 90});
     RenderPipeline::Render(*device);
     px = device->ReadPixels();
-    EXPECT_TRUE(Near(PixelAt(px.get(), 160, 130), Color::FromBytes(255, 0, 0)));  // the left half now points down
+    EXPECT_TRUE(
+        Near(PixelAt(px.get(), 160, 130), Color::FromBytes(255, 0, 0))); // the left half now points down
     EXPECT_TRUE(Near(PixelAt(px.get(), 160, 50), Color::FromBytes(0, 0, 255)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RenderPipeline, NestedCanvasesThatOverrideSortingDrawByTheirOwnOrder) {
+    Runtime rt;
+    Screen::SetResolution(1280, 720);
+    GameObject* root = UI::CreateUIObject("Canvas");
+    root->AddComponent<UI::Canvas>();
+    GameObject* panel = UI::CreateUIObject("panel", root);
+    panel->AddComponent<UI::Image>()->SetSprite(Sprite::Create(NamedTexture("panel", Color::White())));
+    GameObject* later = UI::CreateUIObject("later", root);
+    later->AddComponent<UI::Image>()->SetSprite(Sprite::Create(NamedTexture("later", Color::White())));
+    RecordingDevice device;
+    RenderPipeline::Render(device);
+    EXPECT_EQ(device.journal, (std::vector<std::string>{"clear 0", "panel",
+                                                        "later"})); // no camera: black, then sibling order
+    auto* lift = panel->AddComponent<UI::Canvas>();
+    lift->SetOverrideSorting(true);
+    lift->SetSortingOrder(5);
+    device.journal.clear();
+    RenderPipeline::Render(device);
+    EXPECT_EQ(device.journal, (std::vector<std::string>{"clear 0", "later", "panel"}));
+    panel->transform()->SetAsLastSibling();
+    lift->SetSortingOrder(-5);
+    device.journal.clear();
+    RenderPipeline::Render(device);
+    EXPECT_EQ(device.journal, (std::vector<std::string>{"clear 0", "panel", "later"}));
 }
 
 } // namespace

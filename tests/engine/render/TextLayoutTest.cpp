@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include "RenderTestSupport.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderPipeline.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "RenderTestSupport.h"
 
 using namespace Engine;
 
@@ -59,10 +59,11 @@ TEST(TextLayout, TheDefaultFontDrawsChineseAndLatinGlyphs) {
     auto signature = [](SDL_Surface* s) {
         std::vector<int> columns(s->w, 0);
         for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) columns[x] += PixelAt(s, x, y).A8() > 128;
+            for (int x = 0; x < s->w; ++x)
+                columns[x] += PixelAt(s, x, y).A8() > 128;
         return columns;
     };
-    auto missing = render("\xCD\xB8");  // U+0378, unassigned
+    auto missing = render("\xCD\xB8"); // U+0378, unassigned
     for (const char* glyph : {"关", "卡"}) {
         auto g = render(glyph);
         auto sig = signature(g.get());
@@ -82,7 +83,8 @@ TextSettings Box(std::string text, float w, float h, int size = 20) {
 std::vector<std::string> Lines(const TextSettings& s) {
     auto block = TextLayout::Build(s, false);
     std::vector<std::string> out;
-    for (const auto& l : block->lines) out.push_back(s.text.substr(l.begin, l.end - l.begin));
+    for (const auto& l : block->lines)
+        out.push_back(s.text.substr(l.begin, l.end - l.begin));
     return out;
 }
 
@@ -92,7 +94,8 @@ TEST(TextLayout, WrapsBetweenCjkCharactersAtSpacesAndNeverBeforeClosingPunctuati
     EXPECT_EQ(Lines(Box("一二三四五六", cjk * 4 + 1, 500)), (std::vector<std::string>{"一二三四", "五六"}));
     EXPECT_EQ(Lines(Box("一二三，四", cjk * 3 + 1, 500)), (std::vector<std::string>{"一二", "三，四"}));
     const float words = TextLayout::PreferredSize(Box("alpha beta", 1000, 100)).x;
-    EXPECT_EQ(Lines(Box("alpha beta gamma", words + 1, 500)), (std::vector<std::string>{"alpha beta", "gamma"}));
+    EXPECT_EQ(Lines(Box("alpha beta gamma", words + 1, 500)),
+              (std::vector<std::string>{"alpha beta", "gamma"}));
     EXPECT_EQ(Lines(Box("关卡 12 · Level 12", 10000, 500)), (std::vector<std::string>{"关卡 12 · Level 12"}));
     EXPECT_EQ(Lines(Box("one\ntwo", 10000, 500)), (std::vector<std::string>{"one", "two"}));
     // Overflow keeps long lines; truncation drops lines that do not fit.
@@ -139,7 +142,8 @@ TEST(TextLayout, UnchangedLabelsAreLaidOutOnceAcrossFramesAndColourChanges) {
     static_cast<UI::RectTransform*>(go->transform())->SetSizeDelta({500, 200});
     auto* text = go->AddComponent<UI::Text>();
     std::string long200;
-    while (long200.size() < 200) long200 += "灯笼 lantern ";
+    while (long200.size() < 200)
+        long200 += "灯笼 lantern ";
     text->SetText(long200);
     rt.StepFrames(2);
     const int after = TextLayout::LayoutCount();

@@ -14,6 +14,7 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateValidator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -60,13 +61,26 @@ public:
         if (g_journal) g_journal->push_back(title + ":OnEnable");
     }
 
-    LV_FIELDS(Probe, m_Count, speed, flag, title, mood, offset, tint, numbers, entries, target, label, icon, itemTemplate)
+    LV_FIELDS(Probe, m_Count, speed, flag, title, mood, offset, tint, numbers, entries, target, label, icon,
+              itemTemplate)
 };
+
+// A widget built on an engine one, adding its own fields to the button's.
+class SpringButton : public Engine::UI::Button {
+public:
+    float pressScale = 0.9f;
+    LV_FIELDS_DERIVED(SpringButton, Engine::UI::Button, pressScale)
+};
+
+// A widget that adds nothing to describe: it takes its base's fields.
+class QuietButton : public Engine::UI::Button {};
 
 } // namespace
 
 LV_ENUM_NAMES(Mood, Calm, Busy, Lit)
 LV_REGISTER_COMPONENT(Probe)
+LV_REGISTER_COMPONENT(SpringButton)
+LV_REGISTER_COMPONENT(QuietButton)
 
 using namespace Engine;
 
@@ -107,7 +121,7 @@ TEST_F(Templates, FieldsAreReadByNameWithReferencesAndAssets) {
     EXPECT_TRUE(LastInstantiateErrors().empty()) << LastInstantiateErrors().front();
     auto* p = go->GetComponent<Probe>();
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->m_Count, 7);  // "count" matches the m_ member
+    EXPECT_EQ(p->m_Count, 7); // "count" matches the m_ member
     EXPECT_FLOAT_EQ(p->speed, 2.5f);
     EXPECT_TRUE(p->flag);
     EXPECT_EQ(p->mood, static_cast<Mood>(5));
@@ -125,6 +139,21 @@ TEST_F(Templates, FieldsAreReadByNameWithReferencesAndAssets) {
     EXPECT_EQ(p->itemTemplate->Root().name, "Item");
 }
 
+TEST_F(Templates, DerivedComponentsReadTheirBaseFieldsToo) {
+    auto t = Template::Parse(R"({"name": "root", "children": [
+        {"name": "spring", "components": [{"Image": {}}, {"SpringButton": {"interactable": false, "pressScale": 0.8}}]},
+        {"name": "quiet", "components": [{"Image": {}}, {"QuietButton": {"interactable": false}}]}]})",
+                             "inline");
+    GameObject* go = Instantiate(*t);
+    EXPECT_TRUE(LastInstantiateErrors().empty()) << LastInstantiateErrors().front();
+    auto* spring = go->FindChild("spring")->GetComponent<SpringButton>();
+    ASSERT_TRUE(spring);
+    EXPECT_FLOAT_EQ(spring->pressScale, 0.8f);
+    EXPECT_FALSE(spring->Interactable());
+    EXPECT_EQ(spring->TargetGraphic(), go->FindChild("spring")->GetComponent<UI::Image>());
+    EXPECT_FALSE(go->FindChild("quiet")->GetComponent<QuietButton>()->Interactable());
+}
+
 TEST_F(Templates, BadValuesAreReportedAndTheRestIsBuilt) {
     LogCapture log;
     auto t = Template::Parse(R"({"name": "root", "components": [
@@ -136,9 +165,11 @@ TEST_F(Templates, BadValuesAreReportedAndTheRestIsBuilt) {
     ASSERT_TRUE(go->FindChild("ok"));
     EXPECT_EQ(go->FindChild("ok")->GetComponent<UI::Text>()->GetText(), "still here");
     std::string all;
-    for (const auto& e : LastInstantiateErrors()) all += e + "\n";
+    for (const auto& e : LastInstantiateErrors())
+        all += e + "\n";
     EXPECT_EQ(LastInstantiateErrors().size(), 6u) << all;
-    for (const char* needle : {"'count'", "'mood'", "missing/child", "unknown field 'nosuch'", "Nope/none", "'Wobbler'"})
+    for (const char* needle :
+         {"'count'", "'mood'", "missing/child", "unknown field 'nosuch'", "Nope/none", "'Wobbler'"})
         EXPECT_NE(all.find(needle), std::string::npos) << needle << "\n" << all;
     EXPECT_EQ(log.Count(LogType::Error), 6);
 }
@@ -176,12 +207,14 @@ TEST_F(Templates, AwakeRunsInsideInstantiationOnceTheTreeIsComplete) {
     ASSERT_GE(journal.size(), 4u);
     EXPECT_EQ(journal[0], "outer:Awake target=c children=3");
     EXPECT_EQ(journal[1], "outer:OnEnable");
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "deep:Awake target=Panel(Clone) children=0"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "deep:Awake target=Panel(Clone) children=0"),
+              journal.end());
     ASSERT_TRUE(go);
 
     // An inactive template root wakes when it is first activated.
     journal.clear();
-    auto quiet = Template::Parse(R"({"name": "q", "active": false, "components": [{"Probe": {"title": "q"}}]})", "inline");
+    auto quiet = Template::Parse(
+        R"({"name": "q", "active": false, "components": [{"Probe": {"title": "q"}}]})", "inline");
     GameObject* q = Instantiate(*quiet);
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(q->ActiveSelf());
@@ -195,7 +228,8 @@ TEST_F(Templates, CloningALiveObjectCopiesStateAndRemapsInnerReferences) {
     GameObject* original = Instantiate(*t);
     auto* probe = original->GetComponent<Probe>();
     probe->speed = 9;
-    probe->entries = {{"out", 1, Handle<GameObject>(outside)}, {"in", 2, Handle<GameObject>(original->FindChild("a"))}};
+    probe->entries = {{"out", 1, Handle<GameObject>(outside)},
+                      {"in", 2, Handle<GameObject>(original->FindChild("a"))}};
     original->FindChild("a/b")->SetActive(false);
     journal.clear();
 
@@ -212,7 +246,9 @@ TEST_F(Templates, CloningALiveObjectCopiesStateAndRemapsInnerReferences) {
     EXPECT_EQ(copy->FindChild("a/title")->GetComponent<UI::Text>()->GetText(), "关卡 12");
     EXPECT_EQ(journal.front(), "outer:Awake target=c children=3");
     // The inactive branch has not woken in the copy either.
-    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& s) { return s.rfind("deep:", 0) == 0; }), 0);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& s) { return s.rfind("deep:", 0) == 0; }),
+              0);
 }
 
 TEST_F(Templates, ValidatorNamesTheOneBrokenPath) {
@@ -234,10 +270,11 @@ TEST_F(Templates, ValidatorReportsEveryKindOfProblem) {
                              "inline");
     auto issues = ValidateTemplate(*t, Assets::Source());
     std::string all;
-    for (const auto& i : issues) all += i.node + ": " + i.message + "\n";
+    for (const auto& i : issues)
+        all += i.node + ": " + i.message + "\n";
     EXPECT_EQ(issues.size(), 8u) << all;
-    for (const char* needle : {"NoSuchLayer", "sideways", "Sample/Texture/ui/nothing", "\"half\"", "'Gizmo'", "'colorz'",
-                               "Templates/Gone", "'x/missing'", "'fillAmount'"})
+    for (const char* needle : {"NoSuchLayer", "sideways", "Sample/Texture/ui/nothing", "\"half\"", "'Gizmo'",
+                               "'colorz'", "Templates/Gone", "'x/missing'", "'fillAmount'"})
         EXPECT_NE(all.find(needle), std::string::npos) << needle << "\n" << all;
 }
 
@@ -258,7 +295,8 @@ TEST_F(Templates, SceneTemplatesBuildRootsThroughTheSceneManager) {
 
 TEST_F(Templates, ResourcePathsCannotLeaveTheContentFolder) {
     LogCapture log;
-    for (const char* bad : {"../fixtures/Templates/Item", "Templates/../../CMakeLists", "/etc/passwd", "a\\b"}) {
+    for (const char* bad :
+         {"../fixtures/Templates/Item", "Templates/../../CMakeLists", "/etc/passwd", "a\\b"}) {
         EXPECT_FALSE(Assets::Load<Template>(bad)) << bad;
         EXPECT_FALSE(Assets::Source().Exists(std::type_index(typeid(Template)), bad)) << bad;
     }
