@@ -177,6 +177,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         m_transform->SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
                                     div(worldScale.z, parentScale.z)});
     }
+    m_transform->OnTransformParentChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::internal_DetachChild(GameObject* child) {
@@ -185,6 +186,7 @@ std::unique_ptr<GameObject> GameObject::internal_DetachChild(GameObject* child) 
     auto out = std::move(*it);
     m_children.erase(it);
     out->m_parent = nullptr;
+    if (!m_destroying) m_transform->OnTransformChildrenChanged();
     return out;
 }
 
@@ -197,6 +199,7 @@ void GameObject::internal_AdoptChild(std::unique_ptr<GameObject> child, int inde
     else
         m_children.insert(m_children.begin() + index, std::move(child));
     raw->internal_ParentActiveChanged(m_activeInHierarchy);
+    if (!m_destroying) m_transform->OnTransformChildrenChanged();
 }
 
 int GameObject::GetSiblingIndex() const {
@@ -217,6 +220,7 @@ void GameObject::SetSiblingIndex(int index) {
         auto owned = std::move(kids[cur]);
         kids.erase(kids.begin() + cur);
         kids.insert(kids.begin() + index, std::move(owned));
+        m_parent->m_transform->OnTransformChildrenChanged();
     } else if (m_scene) {
         m_scene->internal_MoveRoot(this, std::max(0, index));
     }

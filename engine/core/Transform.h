@@ -53,6 +53,10 @@ public:
     // Copies the local values of another transform (used when a transform kind is swapped).
     virtual void CopyFrom(const Transform& other);
 
+    // Hierarchy notices for derived transforms (rect transforms re-anchor and re-layout on them).
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
+
 protected:
     // Derived transforms (rect transforms) mark their layout dirty here.
     virtual void OnTransformChanged() {}
