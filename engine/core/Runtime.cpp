@@ -31,6 +31,8 @@ Runtime::~Runtime() {
     m_routines->StopAllNow();
     m_scenes.clear();
     m_persistent.reset();
+    // Newest first: a service may use the ones that existed before it.
+    while (!m_services.empty()) m_services.pop_back();
     m_routines.reset();
     g_current = m_previous;
 }
@@ -64,11 +66,23 @@ void Runtime::Step(double unscaledDelta, double realtime) {
     if (m_fixedAccumulator < 0) m_fixedAccumulator = 0;
 
     RunPhase(Component::PhaseUpdate);
+    StepServices();
     m_routines->StepUpdate();
     RunPhase(Component::PhaseLateUpdate);
     if (m_render) m_render();
     m_routines->StepEndOfFrame();
     ProcessDestroys();
+}
+
+void Runtime::StepServices() {
+    // By index: a service may create another while it steps.
+    for (size_t i = 0; i < m_services.size(); ++i) {
+        try {
+            m_services[i].second->FrameUpdate();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("Frame update of a runtime service: ") + e.what());
+        }
+    }
 }
 
 void Runtime::RunStarts() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
@@ -16,9 +17,18 @@ class GameObject;
 class Scene;
 class RoutineScheduler;
 
+// An engine subsystem that lives as long as the runtime and steps once per frame, after the
+// components' Update and before the routines (tweens, animators, audio). Services are created on
+// first use and stepped in creation order, so runs stay reproducible.
+class RuntimeService {
+public:
+    virtual ~RuntimeService() = default;
+    virtual void FrameUpdate() {}
+};
+
 // The engine's frame loop and the owner of every scene, object and routine. One runtime exists at
 // a time; the app creates it at start-up and tests create one per case. Step runs one frame:
-// scene activation, Start, FixedUpdate (accumulated), Update, routines, LateUpdate, render,
+// scene activation, Start, FixedUpdate (accumulated), Update, services, routines, LateUpdate, render,
 // end-of-frame routines, then the deferred destructions.
 class Runtime {
 public:
@@ -53,6 +63,11 @@ public:
     bool QuitRequested() const { return m_quitRequested; }
 
     RoutineScheduler& Routines() { return *m_routines; }
+    // The service of type T, created on first use; it ends with the runtime, after the scenes.
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
     int FixedStepsLastFrame() const { return m_fixedStepsLastFrame; }
 
     // Scene side, reached through SceneManager.
@@ -82,6 +97,7 @@ private:
     void ProcessSceneLoads();
     void ActivateScene(PendingLoad& load);
     void RunStarts();
+    void StepServices();
     void RunPhase(Component::Phase p);
     void Compact(Component::Phase p);
     void ProcessDestroys();
@@ -104,6 +120,7 @@ private:
     std::vector<Handle<Object>> m_destroyQueue;
 
     std::unique_ptr<RoutineScheduler> m_routines;
+    std::vector<std::pair<const std::type_info*, std::unique_ptr<RuntimeService>>> m_services;
     std::function<void()> m_render;
     std::function<void(Notice)> m_afterNotice;
     double m_fixedAccumulator = 0;
@@ -113,5 +130,22 @@ private:
     bool m_quitRequested = false;
     Runtime* m_previous = nullptr;
 };
+
+template <class T>
+T* Runtime::FindService() const {
+    for (const auto& [type, service] : m_services)
+        if (*type == typeid(T)) return static_cast<T*>(service.get());
+    return nullptr;
+}
+
+template <class T>
+T& Runtime::Service() {
+    static_assert(std::is_base_of_v<RuntimeService, T>);
+    if (T* found = FindService<T>()) return *found;
+    auto made = std::make_unique<T>();
+    T* raw = made.get();
+    m_services.emplace_back(&typeid(T), std::move(made));
+    return *raw;
+}
 
 } // namespace Engine
