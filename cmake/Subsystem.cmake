@@ -1,16 +1,34 @@
+# lv_whole_archive(OUT ITEMS...): our own static libraries linked whole, so components that register
+# themselves for templates (LV_REGISTER_COMPONENT) are kept even when no code names them.
+function(lv_whole_archive out)
+  set(items)
+  foreach(item ${ARGN})
+    if(TARGET ${item} AND item MATCHES "^lv_")
+      get_target_property(type ${item} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        list(APPEND items "$<LINK_LIBRARY:WHOLE_ARCHIVE,${item}>")
+        continue()
+      endif()
+    endif()
+    list(APPEND items ${item})
+  endforeach()
+  set(${out} ${items} PARENT_SCOPE)
+endfunction()
+
 # lv_subsystem(NAME DIR DEPS...): one static library per source folder, built from every
 # .cpp below it. Folders that do not exist yet are skipped, so subsystems can land one by one.
 function(lv_library target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  lv_whole_archive(deps ${ARGN})
   if(NOT sources)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${ARGN})
+    target_link_libraries(${target} INTERFACE ${deps})
     return()
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${ARGN})
+  target_link_libraries(${target} PUBLIC ${deps})
 endfunction()
 
 # lv_test(NAME DIR LIBS...): one GoogleTest executable from every .cpp below a test folder.

@@ -10,6 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/app/WindowDriver.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/templates/AssetSource.h"
+#include "engine/templates/Instantiate.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +27,18 @@ Driver* g_driver = nullptr;
 const LaunchOptions& Application::Options() { return g_options; }
 bool Application::IsHeadless() { return g_options.headless; }
 Driver* Application::CurrentDriver() { return g_driver; }
+
+std::unique_ptr<Driver> Application::MakeHeadlessDriver(const LaunchOptions& options) {
+    int w = Screen::kDefaultWidth, h = Screen::kDefaultHeight;
+    if (auto size = options.Get("window"); size && !ParseWindowSize(*size, w, h))
+        Log::Warning("--window wants WIDTHxHEIGHT; using 1280x720");
+    Screen::SetResolution(w, h);
+    // Pixels are kept only when a screenshot is asked for; otherwise the pipeline runs without drawing.
+    std::unique_ptr<RenderDevice> device;
+    if (!options.screenshot.empty()) device = SdlRenderDevice::Offscreen(w, h);
+    if (!device) device = std::make_unique<NullRenderDevice>(Vector2Int{w, h});
+    return std::make_unique<HeadlessDriver>(60.0, std::move(device));
+}
 
 void Application::Quit() {
     if (Runtime* rt = Runtime::Current()) rt->RequestQuit();
@@ -41,7 +60,7 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
     if (!driver) {
         if (!g_options.headless) Log::Warning("No window available; running headless");
         g_options.headless = true;
-        driver = std::make_unique<HeadlessDriver>();
+        driver = MakeHeadlessDriver(g_options);
     }
     g_driver = driver.get();
 
@@ -53,8 +72,16 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
             if (n != Runtime::Notice::Resume) PlayerPrefs::Save();
         });
         Log::Info(std::string("Lantervale starting (") + driver->Name() + ", seed " + std::to_string(seed) + ")");
+        if (RenderDevice* device = driver->Device()) runtime.SetRenderCallback([device] { RenderPipeline::Render(*device); });
+        if (auto root = g_options.Get("content-root")) Assets::SetSource(std::make_unique<FolderAssetSource>(*root));
         if (setup.configure) setup.configure(g_options);
-        if (!setup.firstScene.empty()) SceneManager::LoadScene(setup.firstScene);
+        std::string firstScene = setup.firstScene;
+        // Engine smoke tests start straight in a scene made from a template (a resource path).
+        if (auto sceneTemplate = g_options.Get("scene-template"); sceneTemplate && !sceneTemplate->empty()) {
+            RegisterTemplateScene("TemplateScene", *sceneTemplate);
+            firstScene = "TemplateScene";
+        }
+        if (!firstScene.empty()) SceneManager::LoadScene(firstScene);
 
         int frames = 0;
         while (!runtime.QuitRequested()) {
@@ -71,6 +98,10 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
             driver->WaitForNextFrame();
         }
         runtime.NotifyQuit();
+        if (!g_options.screenshot.empty()) {
+            RenderDevice* device = driver->Device();
+            if (!device || !device->SaveScreenshot(g_options.screenshot)) exitCode = 1;
+        }
         if (setup.shutdown) setup.shutdown(g_options);
         Log::Info("Lantervale stopped after " + std::to_string(Time::FrameCount()) + " frames");
     }

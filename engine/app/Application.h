@@ -9,7 +9,10 @@
 namespace Engine {
 
 // The main loop: parses the command line, seeds the random service, creates the runtime, lets
-// the game register its scenes, loads the first one and steps frames until asked to quit.
+// the game register its scenes, loads the first one and steps frames until asked to quit. Frames are
+// drawn by the render pipeline into the driver's device; --screenshot PATH writes the last frame.
+// Hidden flags for engine checks: --content-root DIR (where templates read assets) and
+// --scene-template PATH (start in a scene built from that template).
 class Application {
 public:
     struct Setup {
@@ -27,6 +30,9 @@ public:
     static bool IsHeadless();
     static void Quit();
     static Driver* CurrentDriver();
+    // The driver of --headless runs: a virtual 60 fps clock and a null render device, or an offscreen
+    // software target when a screenshot is asked for (--window WxH sets its size).
+    static std::unique_ptr<Driver> MakeHeadlessDriver(const LaunchOptions& options);
 };
 
 } // namespace Engine

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "engine/render/RenderDevice.h"
 
 namespace Engine {
 
@@ -18,12 +21,16 @@ public:
     // Blocks until the next frame is due (never when headless).
     virtual void WaitForNextFrame() {}
     virtual const char* Name() const = 0;
+    // What frames are drawn into; null when nothing is drawn.
+    virtual RenderDevice* Device() { return nullptr; }
 };
 
-// No window, no sound, a virtual clock at a fixed 60 frames per second that never sleeps.
+// No window, no sound, a virtual clock at a fixed 60 frames per second that never sleeps. Frames go
+// to the given device (a null device, or an offscreen software target for screenshots).
 class HeadlessDriver : public Driver {
 public:
-    explicit HeadlessDriver(double fps = 60.0) : m_dt(1.0 / fps) {}
+    explicit HeadlessDriver(double fps = 60.0, std::unique_ptr<RenderDevice> device = nullptr)
+        : m_dt(1.0 / fps), m_device(std::move(device)) {}
     bool PumpEvents(Runtime&) override { return true; }
     double Now() override { return m_now; }
     double NextDelta() override {
@@ -31,10 +38,12 @@ public:
         return m_dt;
     }
     const char* Name() const override { return "headless"; }
+    RenderDevice* Device() override { return m_device.get(); }
 
 private:
     double m_dt;
     double m_now = 0;
+    std::unique_ptr<RenderDevice> m_device;
 };
 
 } // namespace Engine

@@ -285,6 +285,9 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     if (!transform) return m_transform;
+    // The old transform may be registered with the runtime (enabled by an activation); it must leave
+    // the frame lists before it is freed.
+    if (m_transform->IsActiveAndEnabled()) m_transform->internal_SetActiveAndEnabled(false);
     transform->CopyFrom(*m_transform);
     transform->internal_Attach(this);
     Transform* raw = transform.get();

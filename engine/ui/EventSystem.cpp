@@ -190,7 +190,7 @@ void EventSystem::ProcessMove(Vector2 pos) {
     RaycastResult hit = FirstHit(d);
     d.pointerCurrentRaycast = hit;
     HandleExitAndEnter(hit.gameObject.Get());
-    if (!d.pointerDrag) return;
+    if (!d.pointerDrag || !d.IsPointerMoving()) return;
     if (!d.dragging) {
         float threshold = static_cast<float>(m_dragThreshold);
         if (!d.useDragThreshold || (d.pressPosition - pos).SqrMagnitude() >= threshold * threshold) {

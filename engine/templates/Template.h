@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+// One node of an object template, as written:
+//   {"name": "bg", "active": true, "layer": 5, "tag": "...",
+//    "transform": {"position": [x, y, z], "rotation": [ex, ey, ez], "scale": [sx, sy, sz]},
+//    "rectTransform": {"anchorMin": [..], "anchorMax": [..], "pivot": [..], "anchoredPosition": [..],
+//                      "sizeDelta": [..]} (or "anchor": "stretch" | "center" | "top-left" ..., "size": [w, h],
+//                      "offsetMin"/"offsetMax", "rotation", "scale", "z"),
+//    "components": [{"Image": {"sprite": "Texture/ui/panel", "color": "#ffd27a"}}, {"Button": {}}],
+//    "children": [ ... ],
+//    "template": "Prefab/Common/Item"}   (a nested template: this node's keys then override its root)
+// A node without "transform" under a rect-transform parent gets a rect transform too.
+struct TemplateNode {
+    struct ComponentSpec {
+        std::string type;
+        nlohmann::ordered_json fields;
+    };
+    std::string name = "GameObject";
+    bool hasName = false;
+    bool active = true;
+    bool hasActive = false;
+    nlohmann::ordered_json layer;  // null when not given
+    nlohmann::ordered_json tag;
+    nlohmann::ordered_json transform;
+    nlohmann::ordered_json rectTransform;
+    std::vector<ComponentSpec> components;
+    std::vector<TemplateNode> children;
+    std::string nestedTemplate;
+};
+
+// An object template: a tree of nodes read from JSON text. A template whose root has "scene": true
+// describes a scene; its root's children are the scene's root objects.
+class Template {
+public:
+    // Null when the text is not a JSON object; problems with parts of the tree are added to `errors` and
+    // the rest is kept.
+    static std::shared_ptr<Template> Parse(std::string_view json, std::string sourceName,
+                                           std::vector<std::string>* errors = nullptr);
+
+    const TemplateNode& Root() const { return m_root; }
+    const std::string& Source() const { return m_source; }
+    bool IsScene() const { return m_scene; }
+
+private:
+    TemplateNode m_root;
+    std::string m_source;
+    bool m_scene = false;
+};
+
+} // namespace Engine
