@@ -5,6 +5,7 @@
 #include "engine/anim/Multicast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/templates/FieldSet.h"
 #include "engine/ui/Button.h"
 #include "src/ui/TopBarType.h"
 #include "src/ui/UIAnimationTypes.h"

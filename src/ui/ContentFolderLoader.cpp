@@ -1,18 +1,26 @@
 #include "src/ui/ContentFolderLoader.h"
 
+#include <filesystem>
+
 #include "engine/core/GameObject.h"
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Instantiate.h"
 
-ContentFolderLoader::ContentFolderLoader(std::string root) : m_root(std::move(root)) {
+ContentFolderLoader::ContentFolderLoader(std::string root) {
     // Sprites and nested templates named inside a template are read through the engine's source, so
     // it has to start where the resource paths start.
-    Engine::Assets::SetSource(std::make_unique<Engine::FolderAssetSource>(m_root));
+    Engine::Assets::SetSource(std::make_unique<Engine::FolderAssetSource>(std::move(root)));
+}
+
+ContentFolderLoader::ContentFolderLoader() {
+    auto* folder = dynamic_cast<Engine::FolderAssetSource*>(&Engine::Assets::Source());
+    const std::string root = Engine::Assets::DefaultContentRoot();
+    std::error_code ec;
+    if (folder && folder->Root() == root && std::filesystem::is_directory(root + "/bundles", ec))
+        Engine::Assets::SetSource(std::make_unique<Engine::FolderAssetSource>(root + "/bundles"));
 }
 
 ContentFolderLoader::~ContentFolderLoader() = default;
-
-std::string ContentFolderLoader::DefaultRoot() { return Engine::Assets::DefaultContentRoot() + "/bundles"; }
 
 Engine::GameObject* ContentFolderLoader::Pool() {
     if (Engine::GameObject* pool = m_pool.Get()) return pool;

@@ -19,10 +19,10 @@ class ContentFolderLoader : public UIRes::Loader {
 public:
     // `root` is the folder resource paths start in; it becomes the engine's asset source.
     explicit ContentFolderLoader(std::string root);
+    // Reads through the engine's asset source as it is; when that is still the engine's default over the
+    // content folder, it is moved to the folder's "bundles", where resource paths start.
+    ContentFolderLoader();
     ~ContentFolderLoader() override;
-
-    // The bundles folder of the content root the engine uses ("content/bundles").
-    static std::string DefaultRoot();
 
     Engine::GameObject* LoadObject(const std::string& path) override;
     bool Recycle(Engine::GameObject* copy) override;
@@ -33,7 +33,6 @@ public:
 private:
     Engine::GameObject* Pool();
 
-    std::string m_root;
     Engine::Handle<Engine::GameObject> m_pool;
     // Every copy this loader made, with the path it came from.
     std::map<const Engine::GameObject*, std::pair<Engine::Handle<Engine::GameObject>, std::string>> m_made;

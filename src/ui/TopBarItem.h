@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/templates/FieldSet.h"
 #include "engine/core/Vector.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Handle.h"
+#include "engine/templates/FieldSet.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/RectTransform.h"
 #include "src/app/S_MonoSingleton.h"

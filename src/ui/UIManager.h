@@ -6,6 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/templates/FieldSet.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"

@@ -21,6 +21,6 @@ void UIRes::SetLoader(std::unique_ptr<Loader> loader) { Slot() = std::move(loade
 
 UIRes::Loader& UIRes::Current() {
     auto& slot = Slot();
-    if (!slot) slot = std::make_unique<ContentFolderLoader>(ContentFolderLoader::DefaultRoot());
+    if (!slot) slot = std::make_unique<ContentFolderLoader>();
     return *slot;
 }
