@@ -21,7 +21,10 @@ Engine::TrackEntryRef TransitionManager::PlayTransition(const std::string& prefa
         go->transform()->SetLocalScale({1, 1, 1});
         go->transform()->SetLocalPosition({0, 0, 0});
         skeleton = go->GetComponent<Engine::SkeletonAnimation>();
-        if (!skeleton) return nullptr;
+        if (!skeleton) {
+            UIRes::Recycle(go);
+            return nullptr;
+        }
     }
     if (!skiName.empty() && skiName != skeleton->initialSkinName) {
         skeleton->initialSkinName = skiName;
