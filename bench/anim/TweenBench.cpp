@@ -1,6 +1,7 @@
 // 10,000 running tweens advanced one frame, against a plain loop doing the same interpolation
-// maths (clock, clamp, ease, lerp, store) over the same values in the same run. Target: the tween
-// layer costs at most three times the plain loop.
+// maths (clock, wrap, ease, lerp, store) in the same run: value tweens against the plain loop over
+// floats, transform tweens against the plain loop over the same transforms. Target: the tween layer
+// costs at most three times its plain loop.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -60,7 +61,8 @@ struct Plain {
 void BM_PlainLoop(benchmark::State& state) {
     std::vector<float> out(kTweens);
     std::vector<Plain> items;
-    for (int i = 0; i < kTweens; ++i) items.push_back({0, 1.0f + i % 7, 0, 3600.0f, Ease::OutQuad, &out[i]});
+    for (int i = 0; i < kTweens; ++i)
+        items.push_back({0, 1.0f + i % 7, 0, 3600.0f, Ease::OutQuad, &out[i]});
     for (auto _ : state) {
         for (Plain& p : items) {
             p.elapsed += kDt;
@@ -74,6 +76,33 @@ void BM_PlainLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_PlainLoop);
+
+// The same maths writing the same transforms, for the transform tweens.
+void BM_PlainLoopTransforms(benchmark::State& state) {
+    Runtime rt;
+    struct Item {
+        Vector3 start, end;
+        float elapsed, duration;
+        Ease ease;
+        Transform* target;
+    };
+    std::vector<Item> items;
+    for (int i = 0; i < kTweens; ++i) {
+        Transform* t = GameObject::Create("t")->transform();
+        items.push_back({t->LocalPosition(), {1.0f + i % 7, 2, 0}, 0, 3600.0f, Ease::OutQuad, t});
+    }
+    for (auto _ : state) {
+        for (Item& p : items) {
+            p.elapsed += kDt;
+            if (p.elapsed >= p.duration) p.elapsed -= p.duration;
+            float e = EaseFunctions::Evaluate(p.ease, p.elapsed / p.duration);
+            p.target->SetLocalPosition(p.start + (p.end - p.start) * e);
+        }
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTweens);
+}
+BENCHMARK(BM_PlainLoopTransforms);
 
 } // namespace
 

@@ -57,7 +57,9 @@ bool Animation::Play(std::string_view name) {
     return true;
 }
 
-bool Animation::Play() { return !m_states.empty() && Play(m_states.front().name); }
+bool Animation::Play() {
+    return !m_states.empty() && Play(m_states.front().name);
+}
 
 void Animation::Stop(std::string_view name) {
     if (AnimationState* s = GetState(name)) {
@@ -84,7 +86,9 @@ bool Animation::IsPlaying() const {
     return false;
 }
 
-void Animation::AdvanceAnimation(float scaledDt, float unscaledDt) { Step(ignoreTimeScale ? unscaledDt : scaledDt); }
+void Animation::AdvanceAnimation(float scaledDt, float unscaledDt) {
+    Step(ignoreTimeScale ? unscaledDt : scaledDt);
+}
 
 bool Animation::FireBetween(AnimationState& s, double from, double to, bool inclusive) {
     if (!s.clip || s.clip->events.empty() || !gameObject()) return true;

@@ -28,7 +28,8 @@ AnimationClip AnimationClip::FromJson(const nlohmann::ordered_json& j) {
     } else {
         c.hasLength = false;
     }
-    if (auto it = j.find("wrapMode"); it != j.end() && it->is_string()) c.wrapMode = WrapFromText(it->get<std::string>());
+    if (auto it = j.find("wrapMode"); it != j.end() && it->is_string())
+        c.wrapMode = WrapFromText(it->get<std::string>());
     if (j.value("loop", false)) c.wrapMode = ClipWrapMode::Loop;
     if (auto it = j.find("events"); it != j.end() && it->is_array()) {
         for (const auto& e : *it) {

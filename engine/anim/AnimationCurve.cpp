@@ -23,9 +23,12 @@ WrapMode WrapFromJson(const nlohmann::ordered_json& j) {
 
 const char* WrapName(WrapMode m) {
     switch (m) {
-    case WrapMode::Loop: return "Loop";
-    case WrapMode::PingPong: return "PingPong";
-    default: return "Clamp";
+    case WrapMode::Loop:
+        return "Loop";
+    case WrapMode::PingPong:
+        return "PingPong";
+    default:
+        return "Clamp";
     }
 }
 
@@ -45,7 +48,8 @@ float Number(const nlohmann::ordered_json& j, const char* key, float fallback) {
 } // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
-    std::stable_sort(m_keys.begin(), m_keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(m_keys.begin(), m_keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -85,7 +89,8 @@ float AnimationCurve::WrapTime(float time) const {
         if (r < 0) r += 2 * span;
         return start + (r <= span ? r : 2 * span - r);
     }
-    default: return std::clamp(time, start, end);
+    default:
+        return std::clamp(time, start, end);
     }
 }
 
@@ -141,7 +146,9 @@ nlohmann::ordered_json AnimationCurve::ToJson() const {
     };
     nlohmann::ordered_json keys = nlohmann::ordered_json::array();
     for (const auto& k : m_keys)
-        keys.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", slope(k.inTangent)},
+        keys.push_back({{"time", k.time},
+                        {"value", k.value},
+                        {"inTangent", slope(k.inTangent)},
                         {"outTangent", slope(k.outTangent)}});
     return {{"keys", keys}, {"preWrapMode", WrapName(preWrapMode)}, {"postWrapMode", WrapName(postWrapMode)}};
 }

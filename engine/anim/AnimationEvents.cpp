@@ -5,14 +5,19 @@
 
 namespace Engine {
 
-std::map<std::string, std::vector<AnimationEventMethods::Invoker>, std::less<>>& AnimationEventMethods::Table() {
+std::map<std::string, std::vector<AnimationEventMethods::Invoker>, std::less<>>&
+AnimationEventMethods::Table() {
     static std::map<std::string, std::vector<Invoker>, std::less<>> table;
     return table;
 }
 
-void AnimationEventMethods::Add(std::string name, Invoker invoker) { Table()[std::move(name)].push_back(std::move(invoker)); }
+void AnimationEventMethods::Add(std::string name, Invoker invoker) {
+    Table()[std::move(name)].push_back(std::move(invoker));
+}
 
-bool AnimationEventMethods::IsRegistered(std::string_view name) { return Table().find(name) != Table().end(); }
+bool AnimationEventMethods::IsRegistered(std::string_view name) {
+    return Table().find(name) != Table().end();
+}
 
 int AnimationEventMethods::Dispatch(GameObject& go, const AnimationEvent& e) {
     const auto& table = Table();

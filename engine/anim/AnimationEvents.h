@@ -27,37 +27,35 @@ class AnimationEventMethods {
 public:
     using Invoker = std::function<bool(Component&, const AnimationEvent&)>;
 
-    template <class T>
-    static void Register(std::string name, void (T::*method)()) {
-        Add(std::move(name), [method](Component& c, const AnimationEvent&) { return Call<T>(c, [&](T& t) { (t.*method)(); }); });
+    template <class T> static void Register(std::string name, void (T::*method)()) {
+        Add(std::move(name), [method](Component& c, const AnimationEvent&) {
+            return Call<T>(c, [&](T& t) { (t.*method)(); });
+        });
     }
-    template <class T>
-    static void Register(std::string name, void (T::*method)(const std::string&)) {
+    template <class T> static void Register(std::string name, void (T::*method)(const std::string&)) {
         Add(std::move(name), [method](Component& c, const AnimationEvent& e) {
             return Call<T>(c, [&](T& t) { (t.*method)(e.stringParameter); });
         });
     }
-    template <class T>
-    static void Register(std::string name, void (T::*method)(std::string)) {
+    template <class T> static void Register(std::string name, void (T::*method)(std::string)) {
         Add(std::move(name), [method](Component& c, const AnimationEvent& e) {
             return Call<T>(c, [&](T& t) { (t.*method)(e.stringParameter); });
         });
     }
-    template <class T>
-    static void Register(std::string name, void (T::*method)(int)) {
+    template <class T> static void Register(std::string name, void (T::*method)(int)) {
         Add(std::move(name), [method](Component& c, const AnimationEvent& e) {
             return Call<T>(c, [&](T& t) { (t.*method)(e.intParameter); });
         });
     }
-    template <class T>
-    static void Register(std::string name, void (T::*method)(float)) {
+    template <class T> static void Register(std::string name, void (T::*method)(float)) {
         Add(std::move(name), [method](Component& c, const AnimationEvent& e) {
             return Call<T>(c, [&](T& t) { (t.*method)(e.floatParameter); });
         });
     }
-    template <class T>
-    static void Register(std::string name, void (T::*method)(const AnimationEvent&)) {
-        Add(std::move(name), [method](Component& c, const AnimationEvent& e) { return Call<T>(c, [&](T& t) { (t.*method)(e); }); });
+    template <class T> static void Register(std::string name, void (T::*method)(const AnimationEvent&)) {
+        Add(std::move(name), [method](Component& c, const AnimationEvent& e) {
+            return Call<T>(c, [&](T& t) { (t.*method)(e); });
+        });
     }
 
     // Runs the event on `go`'s components; returns how many received it.
@@ -65,8 +63,7 @@ public:
     static bool IsRegistered(std::string_view name);
 
 private:
-    template <class T, class F>
-    static bool Call(Component& c, F&& f) {
+    template <class T, class F> static bool Call(Component& c, F&& f) {
         T* t = dynamic_cast<T*>(&c);
         if (!t) return false;
         f(*t);
@@ -80,8 +77,8 @@ private:
 
 // Registers Type::Method as the target of animation events named "Method"; place it in the
 // component's source file.
-#define LV_ANIMATION_EVENT(Type, Method)                                                                          \
-    static const bool lv_animation_event_##Type##_##Method = [] {                                                 \
-        ::Engine::AnimationEventMethods::Register<Type>(#Method, &Type::Method);                                  \
-        return true;                                                                                              \
+#define LV_ANIMATION_EVENT(Type, Method)                                                                     \
+    static const bool lv_animation_event_##Type##_##Method = [] {                                            \
+        ::Engine::AnimationEventMethods::Register<Type>(#Method, &Type::Method);                             \
+        return true;                                                                                         \
     }()

@@ -7,32 +7,32 @@
 
 namespace Engine {
 
-AnimatedComponent::AnimatedComponent() {
-    if (Runtime* rt = Runtime::Current()) rt->Service<AnimationSystem>().Register(this);
+void Animated::RegisterAnimated(Component* self) {
+    if (Runtime* rt = Runtime::Current()) rt->Service<AnimationSystem>().Register(self, this);
 }
 
-void AnimationSystem::FrameUpdate() { Advance(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void AnimationSystem::FrameUpdate() {
+    Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+}
 
 void AnimationSystem::Advance(float scaledDt, float unscaledDt) {
     bool dead = false;
     // Components made while stepping wait for the next frame.
-    const size_t count = m_components.size();
+    const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        AnimatedComponent* c = m_components[i].Get();
+        Component* c = m_entries[i].component.Get();
         if (!c) {
             dead = true;
             continue;
         }
         if (!c->IsActiveAndEnabled()) continue;
         try {
-            c->AdvanceAnimation(scaledDt, unscaledDt);
+            m_entries[i].animated->AdvanceAnimation(scaledDt, unscaledDt);
         } catch (const std::exception& e) {
-            Log::Exception("Animation of '" + c->Name() + "': " + e.what());
+            Log::Exception(std::string("Animation step: ") + e.what());
         }
     }
-    if (dead)
-        m_components.erase(std::remove_if(m_components.begin(), m_components.end(), [](const auto& h) { return !h; }),
-                           m_components.end());
+    if (dead) std::erase_if(m_entries, [](const Entry& e) { return !e.component; });
 }
 
 } // namespace Engine

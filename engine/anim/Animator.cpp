@@ -48,8 +48,8 @@ void Animator::Enter(const std::string& name, float normalizedTime) {
     ++m_serial;
     const std::string owner = gameObject() ? gameObject()->Name() : std::string("?");
     if (!m_controller) {
-        ReportOnce("nocontroller:" + name, "Animator on '" + owner + "' has no controller; state '" + name +
-                                               "' completes at once");
+        ReportOnce("nocontroller:" + name,
+                   "Animator on '" + owner + "' has no controller; state '" + name + "' completes at once");
     } else if (!m_state) {
         ReportOnce("nostate:" + name, "Animator on '" + owner + "': controller '" + m_controller->name +
                                           "' has no state '" + name + "'; it completes at once");
@@ -74,7 +74,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (m_clip && m_clip->hasLength) {
         info.length = m_clip->length;
         info.loop = m_clip->IsLooping();
-        info.normalizedTime = m_clip->length > 0 ? static_cast<float>(m_time / m_clip->length) : (m_fresh ? 0.0f : 1.0f);
+        info.normalizedTime =
+            m_clip->length > 0 ? static_cast<float>(m_time / m_clip->length) : (m_fresh ? 0.0f : 1.0f);
     } else {
         info.normalizedTime = m_instantDone ? 1.0f : 0.0f;
     }
@@ -88,7 +89,8 @@ bool Animator::HasState(int layer, std::string_view state) const {
 std::vector<const AnimationClip*> Animator::AnimationClips() const {
     std::vector<const AnimationClip*> out;
     if (m_controller)
-        for (const auto& c : m_controller->clips) out.push_back(&c);
+        for (const auto& c : m_controller->clips)
+            out.push_back(&c);
     return out;
 }
 
@@ -103,8 +105,9 @@ int Animator::AddEventListener(std::function<void(const AnimationEvent&)> listen
 Animator::Param* Animator::FindParam(std::string_view name, const char* what) {
     auto it = m_params.find(name);
     if (it == m_params.end()) {
-        ReportOnce(std::string("param:") + std::string(name),
-                   std::string("Animator.") + what + ": parameter '" + std::string(name) + "' does not exist");
+        ReportOnce(std::string("param:") + std::string(name), std::string("Animator.") + what +
+                                                                  ": parameter '" + std::string(name) +
+                                                                  "' does not exist");
         return nullptr;
     }
     return &it->second;
@@ -177,9 +180,9 @@ bool Animator::Fire(const AnimationEvent& e) {
         if (!self) return false;
     }
     if (received == 0 && self)
-        ReportOnce("receiver:" + e.functionName, "AnimationEvent '" + e.functionName + "' on '" +
-                                                     (gameObject() ? gameObject()->Name() : std::string("?")) +
-                                                     "' has no receiver");
+        ReportOnce("receiver:" + e.functionName,
+                   "AnimationEvent '" + e.functionName + "' on '" +
+                       (gameObject() ? gameObject()->Name() : std::string("?")) + "' has no receiver");
     // A receiver that played another state ends this state's events.
     return self && m_serial == serial;
 }
@@ -283,7 +286,8 @@ void Animator::CheckTransitions(double prevNormalized) {
             if (!exitReached(t) || !ConditionsHold(t)) continue;
             for (const auto& c : t.conditions) {
                 auto it = m_params.find(c.parameter);
-                if (it != m_params.end() && it->second.type == AnimatorParameterType::Trigger) it->second.b = false;
+                if (it != m_params.end() && it->second.type == AnimatorParameterType::Trigger)
+                    it->second.b = false;
             }
             Enter(t.to, 0);
             // The new state moves from the next frame on, like a played one.

@@ -39,7 +39,9 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 class Animator : public AnimatedComponent {
 public:
     Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+    explicit Animator(std::shared_ptr<const AnimatorController> controller) {
+        SetController(std::move(controller));
+    }
 
     // Replaces the controller; parameters take their defaults and the default state is entered.
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -110,7 +112,7 @@ private:
     bool m_fresh = false;                   // entered and not yet advanced
     bool m_instantDone = false;             // a clip-less state that has completed
     int m_playFrame = -1;
-    unsigned m_serial = 0;                  // changes whenever a state is entered
+    unsigned m_serial = 0; // changes whenever a state is entered
     std::map<int, std::function<void(const AnimationEvent&)>> m_listeners;
     int m_nextListener = 1;
     std::set<std::string, std::less<>> m_reported;

@@ -46,7 +46,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                 ap.name = p.value("name", std::string());
                 ap.type = TypeFromText(p.value("type", std::string("Float")));
                 if (auto d = p.find("default"); d != p.end()) {
-                    if (d->is_boolean()) ap.defaultBool = d->get<bool>();
+                    if (d->is_boolean())
+                        ap.defaultBool = d->get<bool>();
                     else if (d->is_number()) {
                         ap.defaultFloat = d->get<float>();
                         ap.defaultInt = d->get<int>();
@@ -57,7 +58,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             }
         }
         if (auto it = j.find("clips"); it != j.end() && it->is_array())
-            for (const auto& cj : *it) c->clips.push_back(AnimationClip::FromJson(cj));
+            for (const auto& cj : *it)
+                c->clips.push_back(AnimationClip::FromJson(cj));
         if (auto it = j.find("states"); it != j.end() && it->is_array()) {
             for (const auto& sj : *it) {
                 AnimatorState s;

@@ -41,7 +41,8 @@ Vector3 CatmullRomPath::EvaluateParameter(float u) const {
 float CatmullRomPath::ParameterAtLength(float length) const {
     if (m_lengths.size() < 2 || m_length <= 0) return 0;
     if (length <= 0) return 0;
-    if (length >= m_length) return static_cast<float>(m_lengths.size() - 1) / static_cast<float>(m_resolution);
+    if (length >= m_length)
+        return static_cast<float>(m_lengths.size() - 1) / static_cast<float>(m_resolution);
     auto it = std::upper_bound(m_lengths.begin(), m_lengths.end(), length);
     const size_t hi = static_cast<size_t>(it - m_lengths.begin());
     const size_t lo = hi - 1;

@@ -41,11 +41,11 @@ float InElastic(float t, float amplitude, float period) {
 }
 
 const char* const kNames[] = {
-    "Unset",     "Linear",     "InSine",       "OutSine",   "InOutSine",  "InQuad",      "OutQuad",
-    "InOutQuad", "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",    "InOutQuart",
-    "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",    "OutExpo",    "InOutExpo",   "InCirc",
-    "OutCirc",   "InOutCirc",  "InElastic",    "OutElastic", "InOutElastic", "InBack",   "OutBack",
-    "InOutBack", "InBounce",   "OutBounce",    "InOutBounce",
+    "Unset",     "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",
+    "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart",
+    "InQuint",   "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",
+    "OutCirc",   "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",
+    "InOutBack", "InBounce",  "OutBounce",  "InOutBounce",
 };
 constexpr int kNameCount = sizeof(kNames) / sizeof(kNames[0]);
 
@@ -62,14 +62,22 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshoot, float period)
     const float s = overshoot;
     switch (ease) {
     case Ease::Unset:
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * kHalfPi);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1);
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return -t * (t - 2);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic: return t * t * t;
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1 - std::cos(t * kHalfPi);
+    case Ease::OutSine:
+        return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+        return -0.5f * (std::cos(kPi * t) - 1);
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return -t * (t - 2);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic:
+        return t * t * t;
     case Ease::OutCubic: {
         float u = t - 1;
         return u * u * u + 1;
@@ -79,7 +87,8 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshoot, float period)
         float u = -2 * t + 2;
         return 1 - u * u * u / 2;
     }
-    case Ease::InQuart: return t * t * t * t;
+    case Ease::InQuart:
+        return t * t * t * t;
     case Ease::OutQuart: {
         float u = t - 1;
         return 1 - u * u * u * u;
@@ -89,7 +98,8 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshoot, float period)
         float u = -2 * t + 2;
         return 1 - u * u * u * u / 2;
     }
-    case Ease::InQuint: return t * t * t * t * t;
+    case Ease::InQuint:
+        return t * t * t * t * t;
     case Ease::OutQuint: {
         float u = t - 1;
         return 1 + u * u * u * u * u;
@@ -99,13 +109,16 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshoot, float period)
         float u = -2 * t + 2;
         return 1 - u * u * u * u * u / 2;
     }
-    case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
-    case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+    case Ease::InExpo:
+        return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
+    case Ease::OutExpo:
+        return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
     case Ease::InOutExpo:
         if (t <= 0) return 0;
         if (t >= 1) return 1;
         return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-    case Ease::InCirc: return -(std::sqrt(std::max(0.0f, 1 - t * t)) - 1);
+    case Ease::InCirc:
+        return -(std::sqrt(std::max(0.0f, 1 - t * t)) - 1);
     case Ease::OutCirc: {
         float u = t - 1;
         return std::sqrt(std::max(0.0f, 1 - u * u));
@@ -116,13 +129,16 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshoot, float period)
         u -= 2;
         return 0.5f * (std::sqrt(std::max(0.0f, 1 - u * u)) + 1);
     }
-    case Ease::InElastic: return InElastic(t, s, period > 0 ? period : 0.3f);
-    case Ease::OutElastic: return 1 - InElastic(1 - t, s, period > 0 ? period : 0.3f);
+    case Ease::InElastic:
+        return InElastic(t, s, period > 0 ? period : 0.3f);
+    case Ease::OutElastic:
+        return 1 - InElastic(1 - t, s, period > 0 ? period : 0.3f);
     case Ease::InOutElastic: {
         float p = period > 0 ? period : 0.45f;
         return t < 0.5f ? InElastic(2 * t, s, p) / 2 : 1 - InElastic(2 - 2 * t, s, p) / 2;
     }
-    case Ease::InBack: return t * t * ((s + 1) * t - s);
+    case Ease::InBack:
+        return t * t * ((s + 1) * t - s);
     case Ease::OutBack: {
         float u = t - 1;
         return u * u * ((s + 1) * u + s) + 1;
@@ -134,9 +150,12 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshoot, float period)
         u -= 2;
         return 0.5f * (u * u * ((k + 1) * u + k) + 2);
     }
-    case Ease::InBounce: return 1 - OutBounce(1 - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InBounce:
+        return 1 - OutBounce(1 - t);
+    case Ease::OutBounce:
+        return OutBounce(t);
+    case Ease::InOutBounce:
+        return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
 }

@@ -8,8 +8,7 @@ namespace Engine {
 
 // A list of listeners that can be added and removed by identity (see Delegate) and invoked in
 // the order they were added. Listeners added or removed while it runs take effect next time.
-template <class... Args>
-class Multicast {
+template <class... Args> class Multicast {
 public:
     using Listener = Delegate<void(Args...)>;
 

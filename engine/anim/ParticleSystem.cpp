@@ -9,13 +9,13 @@
 
 namespace Engine {
 
-template <class F>
-void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
+template <class F> void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
     if (!withChildren || !gameObject()) {
         f(*this);
         return;
     }
-    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        f(*p);
 }
 
 void ParticleSystem::OnEnable() {
@@ -72,7 +72,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::EmitOne() {

@@ -112,8 +112,7 @@ protected:
     void OnDisable() override;
 
 private:
-    template <class F>
-    void ForSelfAndChildren(bool withChildren, F&& f);
+    template <class F> void ForSelfAndChildren(bool withChildren, F&& f);
     void Step(float dt);
     void EmitOne();
 

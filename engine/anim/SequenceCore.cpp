@@ -48,7 +48,9 @@ void SequenceCore::ExtendTo(float seconds) {
     if (seconds > duration) duration = seconds;
 }
 
-bool SequenceCore::Startup() { return TargetAlive(); }
+bool SequenceCore::Startup() {
+    return TargetAlive();
+}
 
 void SequenceCore::ApplySpan(int loop, float from, float to, bool loopStart, bool nested) {
     if (!TargetAlive()) {

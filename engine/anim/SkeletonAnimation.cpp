@@ -27,8 +27,10 @@ void SkeletonAnimation::Initialize(bool overwrite) {
         }
     }
     // The state object is kept (and emptied) so pointers to it stay valid across re-initialising.
-    if (m_state) m_state->Reset();
-    else m_state = std::make_unique<SkeletonAnimationState>(m_data);
+    if (m_state)
+        m_state->Reset();
+    else
+        m_state = std::make_unique<SkeletonAnimationState>(m_data);
     if (!startingAnimation.empty()) m_state->SetAnimation(0, startingAnimation, startingLoop);
 }
 
@@ -41,7 +43,8 @@ std::string SkeletonAnimation::CurrentSprite() const {
     const SkinData* skin = m_skeleton->Skin();
     std::string sprite;
     if (m_state)
-        if (TrackEntryRef e = m_state->GetCurrent(0); e && e->Animation() && !e->Animation()->frames.empty()) {
+        if (TrackEntryRef e = m_state->GetCurrent(0);
+            e && e->Animation() && !e->Animation()->frames.empty()) {
             const auto& frames = e->Animation()->frames;
             const int n = static_cast<int>(frames.size());
             int index = static_cast<int>(std::floor(e->AnimationTime() * e->Animation()->fps));
@@ -49,7 +52,8 @@ std::string SkeletonAnimation::CurrentSprite() const {
             sprite = frames[static_cast<size_t>(index)];
         }
     if (sprite.empty()) return skin ? skin->sprite : std::string();
-    if (auto at = sprite.find("{skin}"); at != std::string::npos) sprite.replace(at, 6, skin ? skin->name : "");
+    if (auto at = sprite.find("{skin}"); at != std::string::npos)
+        sprite.replace(at, 6, skin ? skin->name : "");
     return sprite;
 }
 

@@ -10,7 +10,8 @@ namespace Engine {
 
 // The skeletal-animation stand-in on an object (in the world or in the UI): skeleton data, the
 // skeleton with its skin, and the animation state with its tracks, advanced once per frame after
-// Update. It is drawn as one sprite per skin and frame (CurrentSprite); the renderer reads it.
+// Update. It is drawn as one sprite per skin and frame (CurrentSprite) by a SkeletonRenderer on
+// the same object, which also carries the sorting order.
 class SkeletonAnimation : public AnimatedComponent {
 public:
     SkeletonAnimation() = default;
@@ -33,8 +34,6 @@ public:
     bool startingLoop = false;
     float timeScale = 1;
     bool unscaledTime = false;
-    // Drawing order for the renderer.
-    int sortingOrder = 0;
 
     // The sprite to draw now: the current frame of track 0's animation, with "{skin}" replaced by
     // the skin's name, or the skin's own sprite; empty when there is nothing to draw.

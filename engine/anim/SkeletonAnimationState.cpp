@@ -24,7 +24,8 @@ TrackEntryRef SkeletonAnimationState::Make(int track, std::string_view name, boo
     if (!empty) {
         e->m_animation = m_data->FindAnimation(name);
         if (!e->m_animation && m_data->FirstReport("anim:" + e->m_name))
-            Log::Error("Skeleton '" + m_data->name + "' has no animation '" + e->m_name + "'; it completes at once");
+            Log::Error("Skeleton '" + m_data->name + "' has no animation '" + e->m_name +
+                       "'; it completes at once");
     }
     return e;
 }
@@ -53,7 +54,8 @@ TrackEntryRef SkeletonAnimationState::SetAnimation(int track, std::string_view n
     auto queued = std::move(t.queue);
     t.queue.clear();
     t.current = e;
-    for (auto& q : queued) q->m_active = false;
+    for (auto& q : queued)
+        q->m_active = false;
     if (old) Finish(*old, true);
     if (e->m_active && !e->m_started) Begin(*e);
     return e;
@@ -80,7 +82,8 @@ TrackEntryRef SkeletonAnimationState::SetEmptyAnimation(int track, float) {
     TrackEntryRef e = Make(track, "<empty>", false, true);
     Track& t = m_tracks[track];
     TrackEntryRef old = std::move(t.current);
-    for (auto& q : t.queue) q->m_active = false;
+    for (auto& q : t.queue)
+        q->m_active = false;
     t.queue.clear();
     t.current = e;
     if (old) Finish(*old, true);
@@ -100,7 +103,8 @@ void SkeletonAnimationState::ClearTrack(int track) {
     if (it == m_tracks.end()) return;
     // Cleared in place: a track being stepped further up the stack keeps a valid reference.
     Track& t = it->second;
-    for (auto& q : t.queue) q->m_active = false;
+    for (auto& q : t.queue)
+        q->m_active = false;
     t.queue.clear();
     TrackEntryRef cur = std::move(t.current);
     t.current = nullptr;
@@ -109,8 +113,10 @@ void SkeletonAnimationState::ClearTrack(int track) {
 
 void SkeletonAnimationState::ClearTracks() {
     std::vector<int> keys;
-    for (const auto& [k, t] : m_tracks) keys.push_back(k);
-    for (int k : keys) ClearTrack(k);
+    for (const auto& [k, t] : m_tracks)
+        keys.push_back(k);
+    for (int k : keys)
+        ClearTrack(k);
 }
 
 TrackEntryRef SkeletonAnimationState::GetCurrent(int track) const {
@@ -121,7 +127,8 @@ TrackEntryRef SkeletonAnimationState::GetCurrent(int track) const {
 void SkeletonAnimationState::Reset() {
     for (auto& [k, t] : m_tracks) {
         if (t.current) t.current->m_active = false;
-        for (auto& q : t.queue) q->m_active = false;
+        for (auto& q : t.queue)
+            q->m_active = false;
         t.current = nullptr;
         t.queue.clear();
     }
@@ -207,7 +214,8 @@ void SkeletonAnimationState::Step(Track& t, float dt) {
 void SkeletonAnimationState::Update(float dt) {
     dt *= timeScale;
     std::vector<int> keys;
-    for (const auto& [k, t] : m_tracks) keys.push_back(k);
+    for (const auto& [k, t] : m_tracks)
+        keys.push_back(k);
     for (int k : keys) {
         auto it = m_tracks.find(k);
         if (it != m_tracks.end()) Step(it->second, dt);

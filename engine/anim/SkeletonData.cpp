@@ -38,10 +38,12 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::ordered_jso
         if (auto it = j.find("skins"); it != j.end()) {
             if (it->is_array()) {
                 for (const auto& s : *it)
-                    d->skins.push_back(SkinData{s.value("name", std::string()), s.value("sprite", std::string())});
+                    d->skins.push_back(
+                        SkinData{s.value("name", std::string()), s.value("sprite", std::string())});
             } else if (it->is_object()) {
                 for (const auto& [key, s] : it->items())
-                    d->skins.push_back(SkinData{key, s.is_object() ? s.value("sprite", std::string()) : std::string()});
+                    d->skins.push_back(
+                        SkinData{key, s.is_object() ? s.value("sprite", std::string()) : std::string()});
             }
         }
         if (auto it = j.find("animations"); it != j.end() && it->is_array()) {
@@ -55,10 +57,10 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::ordered_jso
                         if (fr.is_string()) ad.frames.push_back(fr.get<std::string>());
                 if (auto e = a.find("events"); e != a.end() && e->is_array())
                     for (const auto& ev : *e)
-                        ad.events.push_back(SkeletonEventData{ev.value("name", std::string()),
-                                                              std::clamp(ev.value("time", 0.0f), 0.0f, ad.duration),
-                                                              ev.value("int", 0), ev.value("float", 0.0f),
-                                                              ev.value("string", std::string())});
+                        ad.events.push_back(SkeletonEventData{
+                            ev.value("name", std::string()),
+                            std::clamp(ev.value("time", 0.0f), 0.0f, ad.duration), ev.value("int", 0),
+                            ev.value("float", 0.0f), ev.value("string", std::string())});
                 std::stable_sort(ad.events.begin(), ad.events.end(),
                                  [](const auto& x, const auto& y) { return x.time < y.time; });
                 if (!ad.name.empty()) d->animations.push_back(std::move(ad));

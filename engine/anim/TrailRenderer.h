@@ -4,13 +4,17 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
 // The trail an object leaves as it moves: a point every `minVertexDistance`, each fading out
-// `time` seconds after it was laid. Flows wait `time` for a trail to fade.
-class TrailRenderer : public AnimatedComponent {
+// `time` seconds after it was laid; drawn as a strip that narrows and fades towards its tail.
+// Flows wait `time` for a trail to fade.
+class TrailRenderer : public Renderer, public Animated {
 public:
+    TrailRenderer() { RegisterAnimated(this); }
+
     struct Point {
         Vector3 position;
         float age = 0;
@@ -33,6 +37,7 @@ public:
     float WidthAt(float t) const { return startWidth + (endWidth - startWidth) * t; }
 
     void AdvanceAnimation(float scaledDt, float unscaledDt) override;
+    void Render(RenderContext& context) override;
 
 private:
     std::deque<Point> m_points;

@@ -6,13 +6,20 @@ namespace Engine {
 namespace {
 
 template <class Get, class Set>
-Tween Make(Transform* t, TweenValueKind kind, TweenValue end, float duration, Get get, Set set, const char* what) {
+Tween Make(Transform* t, TweenValueKind kind, TweenValue end, float duration, Get get, Set set,
+           const char* what) {
     return MakeBoundTween(t, kind, end, duration, get, set, what);
 }
 
-TweenValue V3(Vector3 v) { return TweenTraits<Vector3>::To(v); }
-TweenValue F(float f) { return TweenTraits<float>::To(f); }
-Vector3 AsV3(const TweenValue& v) { return TweenTraits<Vector3>::From(v); }
+TweenValue V3(Vector3 v) {
+    return TweenTraits<Vector3>::To(v);
+}
+TweenValue F(float f) {
+    return TweenTraits<float>::To(f);
+}
+Vector3 AsV3(const TweenValue& v) {
+    return TweenTraits<Vector3>::From(v);
+}
 
 template <int Axis>
 Tween MoveAxis(Transform* t, float to, float duration, bool snapping, bool local, const char* what) {
@@ -31,8 +38,7 @@ Tween MoveAxis(Transform* t, float to, float duration, bool snapping, bool local
     return tw.SetSnapping(snapping);
 }
 
-template <int Axis>
-Tween ScaleAxis(Transform* t, float to, float duration, const char* what) {
+template <int Axis> Tween ScaleAxis(Transform* t, float to, float duration, const char* what) {
     return Make(
         t, TweenValueKind::Float, F(to), duration,
         [](Transform* tr) {
@@ -59,12 +65,14 @@ Tween Rotate(Transform* t, Vector3 euler, float duration, RotateMode mode, bool 
     return tw;
 }
 
-Tween Path(Transform* t, std::vector<Vector3> points, float duration, PathType type, PathMode mode, int resolution,
-           bool local, const char* what) {
+Tween Path(Transform* t, std::vector<Vector3> points, float duration, PathType type, PathMode mode,
+           int resolution, bool local, const char* what) {
     Tween tw = Make(
         t, TweenValueKind::Vector3, TweenValue{}, duration,
         [local](Transform* tr) { return V3(local ? tr->LocalPosition() : tr->Position()); },
-        [local](Transform* tr, const TweenValue& v) { local ? tr->SetLocalPosition(AsV3(v)) : tr->SetPosition(AsV3(v)); },
+        [local](Transform* tr, const TweenValue& v) {
+            local ? tr->SetLocalPosition(AsV3(v)) : tr->SetPosition(AsV3(v));
+        },
         what);
     if (auto* c = static_cast<TweenerCore*>(tw.internal_Core())) {
         c->pathSettings = std::make_unique<TweenerCore::PathSettings>();
@@ -85,32 +93,57 @@ Tween DOMove(Transform* t, Vector3 to, float duration, bool snapping) {
                [](Transform* tr, const TweenValue& v) { tr->SetPosition(AsV3(v)); }, "DOMove")
         .SetSnapping(snapping);
 }
-Tween DOMoveX(Transform* t, float to, float d, bool s) { return MoveAxis<0>(t, to, d, s, false, "DOMoveX"); }
-Tween DOMoveY(Transform* t, float to, float d, bool s) { return MoveAxis<1>(t, to, d, s, false, "DOMoveY"); }
-Tween DOMoveZ(Transform* t, float to, float d, bool s) { return MoveAxis<2>(t, to, d, s, false, "DOMoveZ"); }
+Tween DOMoveX(Transform* t, float to, float d, bool s) {
+    return MoveAxis<0>(t, to, d, s, false, "DOMoveX");
+}
+Tween DOMoveY(Transform* t, float to, float d, bool s) {
+    return MoveAxis<1>(t, to, d, s, false, "DOMoveY");
+}
+Tween DOMoveZ(Transform* t, float to, float d, bool s) {
+    return MoveAxis<2>(t, to, d, s, false, "DOMoveZ");
+}
 
 Tween DOLocalMove(Transform* t, Vector3 to, float duration, bool snapping) {
     return Make(
-               t, TweenValueKind::Vector3, V3(to), duration, [](Transform* tr) { return V3(tr->LocalPosition()); },
+               t, TweenValueKind::Vector3, V3(to), duration,
+               [](Transform* tr) { return V3(tr->LocalPosition()); },
                [](Transform* tr, const TweenValue& v) { tr->SetLocalPosition(AsV3(v)); }, "DOLocalMove")
         .SetSnapping(snapping);
 }
-Tween DOLocalMoveX(Transform* t, float to, float d, bool s) { return MoveAxis<0>(t, to, d, s, true, "DOLocalMoveX"); }
-Tween DOLocalMoveY(Transform* t, float to, float d, bool s) { return MoveAxis<1>(t, to, d, s, true, "DOLocalMoveY"); }
-Tween DOLocalMoveZ(Transform* t, float to, float d, bool s) { return MoveAxis<2>(t, to, d, s, true, "DOLocalMoveZ"); }
+Tween DOLocalMoveX(Transform* t, float to, float d, bool s) {
+    return MoveAxis<0>(t, to, d, s, true, "DOLocalMoveX");
+}
+Tween DOLocalMoveY(Transform* t, float to, float d, bool s) {
+    return MoveAxis<1>(t, to, d, s, true, "DOLocalMoveY");
+}
+Tween DOLocalMoveZ(Transform* t, float to, float d, bool s) {
+    return MoveAxis<2>(t, to, d, s, true, "DOLocalMoveZ");
+}
 
 Tween DOScale(Transform* t, Vector3 to, float duration) {
     return Make(
         t, TweenValueKind::Vector3, V3(to), duration, [](Transform* tr) { return V3(tr->LocalScale()); },
         [](Transform* tr, const TweenValue& v) { tr->SetLocalScale(AsV3(v)); }, "DOScale");
 }
-Tween DOScale(Transform* t, float to, float duration) { return DOScale(t, Vector3{to, to, to}, duration); }
-Tween DOScaleX(Transform* t, float to, float d) { return ScaleAxis<0>(t, to, d, "DOScaleX"); }
-Tween DOScaleY(Transform* t, float to, float d) { return ScaleAxis<1>(t, to, d, "DOScaleY"); }
-Tween DOScaleZ(Transform* t, float to, float d) { return ScaleAxis<2>(t, to, d, "DOScaleZ"); }
+Tween DOScale(Transform* t, float to, float duration) {
+    return DOScale(t, Vector3{to, to, to}, duration);
+}
+Tween DOScaleX(Transform* t, float to, float d) {
+    return ScaleAxis<0>(t, to, d, "DOScaleX");
+}
+Tween DOScaleY(Transform* t, float to, float d) {
+    return ScaleAxis<1>(t, to, d, "DOScaleY");
+}
+Tween DOScaleZ(Transform* t, float to, float d) {
+    return ScaleAxis<2>(t, to, d, "DOScaleZ");
+}
 
-Tween DORotate(Transform* t, Vector3 e, float d, RotateMode m) { return Rotate(t, e, d, m, false, "DORotate"); }
-Tween DOLocalRotate(Transform* t, Vector3 e, float d, RotateMode m) { return Rotate(t, e, d, m, true, "DOLocalRotate"); }
+Tween DORotate(Transform* t, Vector3 e, float d, RotateMode m) {
+    return Rotate(t, e, d, m, false, "DORotate");
+}
+Tween DOLocalRotate(Transform* t, Vector3 e, float d, RotateMode m) {
+    return Rotate(t, e, d, m, true, "DOLocalRotate");
+}
 
 Tween DORotateQuaternion(Transform* t, Quaternion to, float duration) {
     return Make(
@@ -128,11 +161,13 @@ Tween DOLocalRotateQuaternion(Transform* t, Quaternion to, float duration) {
         "DOLocalRotateQuaternion");
 }
 
-Tween DOPath(Transform* t, std::vector<Vector3> points, float d, PathType type, PathMode mode, int resolution) {
+Tween DOPath(Transform* t, std::vector<Vector3> points, float d, PathType type, PathMode mode,
+             int resolution) {
     return Path(t, std::move(points), d, type, mode, resolution, false, "DOPath");
 }
 
-Tween DOLocalPath(Transform* t, std::vector<Vector3> points, float d, PathType type, PathMode mode, int resolution) {
+Tween DOLocalPath(Transform* t, std::vector<Vector3> points, float d, PathType type, PathMode mode,
+                  int resolution) {
     return Path(t, std::move(points), d, type, mode, resolution, true, "DOLocalPath");
 }
 
@@ -141,6 +176,8 @@ Tween DOPath(Transform* t, const std::vector<Vector2>& points, float d, PathType
     return Path(t, std::move(p3), d, type, PathMode::Sidescroller2D, resolution, false, "DOPath");
 }
 
-int DOKill(Object* target, bool complete) { return Tween::Kill(target, complete); }
+int DOKill(Object* target, bool complete) {
+    return Tween::Kill(target, complete);
+}
 
 } // namespace Engine

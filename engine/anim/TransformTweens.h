@@ -42,10 +42,10 @@ Tween DOLocalRotateQuaternion(Transform* t, Quaternion to, float duration);
 // constant before easing. `resolution` is the number of length samples per segment.
 Tween DOPath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear,
              PathMode mode = PathMode::Full3D, int resolution = 10);
-Tween DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear,
-                  PathMode mode = PathMode::Full3D, int resolution = 10);
-Tween DOPath(Transform* t, const std::vector<Vector2>& waypoints, float duration, PathType type = PathType::Linear,
-             int resolution = 10);
+Tween DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float duration,
+                  PathType type = PathType::Linear, PathMode mode = PathMode::Full3D, int resolution = 10);
+Tween DOPath(Transform* t, const std::vector<Vector2>& waypoints, float duration,
+             PathType type = PathType::Linear, int resolution = 10);
 
 // Ends the tweens bound to `target`; returns how many.
 int DOKill(Object* target, bool complete = false);

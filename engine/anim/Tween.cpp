@@ -57,7 +57,8 @@ int Tween::PlayingCount() {
 }
 
 void Tween::SetDefaultEase(Ease ease) {
-    if (TweenManager* m = TweenManager::Instance()) m->defaultEase = ease == Ease::Unset ? Ease::OutQuad : ease;
+    if (TweenManager* m = TweenManager::Instance())
+        m->defaultEase = ease == Ease::Unset ? Ease::OutQuad : ease;
 }
 
 Ease Tween::DefaultEase() {

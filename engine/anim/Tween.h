@@ -18,8 +18,7 @@ class Sequence;
 // empty once the tween has ended (completed with auto-kill, killed, or its target destroyed);
 // every call on an empty reference does nothing. Setters return the reference for chaining:
 //     DOLocalMoveY(t, y + 150, 1.8f).SetEase(Ease::OutBack).OnComplete([this] { ... });
-template <class Self>
-class TweenRef {
+template <class Self> class TweenRef {
 public:
     TweenRef() = default;
     explicit TweenRef(TweenCore* core) {
@@ -197,10 +196,7 @@ public:
         return WaitWhile([tok] { return tok && tok->core && tok->core->alive; });
     }
 
-    template <class S>
-    bool operator==(const TweenRef<S>& o) const {
-        return Core() == o.CoreForCompare();
-    }
+    template <class S> bool operator==(const TweenRef<S>& o) const { return Core() == o.CoreForCompare(); }
     TweenCore* CoreForCompare() const { return Core(); }
 
     // Runtime side.
@@ -230,16 +226,13 @@ public:
 
     // A tween from getter() (read when the tween starts) to `end` over `duration` seconds.
     // `getter` may be null (nullptr) when the tween is given its start with From(value).
-    template <class T, class G, class S>
-    static Tween To(G&& getter, S&& setter, T end, float duration);
+    template <class T, class G, class S> static Tween To(G&& getter, S&& setter, T end, float duration);
     // A tween of a plain value with a per-update callback.
-    template <class F>
-    static Tween Float(float from, float to, float duration, F&& onUpdate) {
+    template <class F> static Tween Float(float from, float to, float duration, F&& onUpdate) {
         return To<float>(nullptr, std::forward<F>(onUpdate), to, duration).From(from);
     }
     // Integers are rounded to the nearest whole number at every update; the last update gives `to`.
-    template <class F>
-    static Tween Int(int from, int to, float duration, F&& onUpdate) {
+    template <class F> static Tween Int(int from, int to, float duration, F&& onUpdate) {
         return To<int>(nullptr, std::forward<F>(onUpdate), to, duration).From(from);
     }
     // Runs `callback` after `delay` seconds (unscaled when `ignoreTimeScale`).
@@ -259,8 +252,7 @@ public:
     // the start, applied at once (relative: the start is current + end).
     Tween& From(bool relative = false);
     // Starts from `value` instead of the current value.
-    template <class T>
-    Tween& From(T value) {
+    template <class T> Tween& From(T value) {
         auto v = TweenTraits<T>::To(value);
         return FromValue(v);
     }
@@ -271,7 +263,8 @@ public:
 private:
     Tween& FromValue(const TweenValue& v);
     static Tween MakeValue(TweenValueKind kind, std::function<TweenValue()> getter,
-                           std::function<void(const TweenValue&)> setter, const TweenValue& end, float duration);
+                           std::function<void(const TweenValue&)> setter, const TweenValue& end,
+                           float duration);
 };
 
 // A timeline of tweens, intervals and callbacks:
@@ -296,7 +289,9 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& PrependCallback(std::function<void()> callback);
     Sequence& InsertCallback(float at, std::function<void()> callback);
-    Sequence& JoinCallback(std::function<void()> callback) { return InsertCallback(LastInsert(), std::move(callback)); }
+    Sequence& JoinCallback(std::function<void()> callback) {
+        return InsertCallback(LastInsert(), std::move(callback));
+    }
 
     operator Tween() const { return Tween(internal_Core()); }
 
@@ -308,26 +303,29 @@ private:
 };
 
 namespace detail {
-template <class F>
-bool IsNullCallable(const F& f) {
-    if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) return true;
-    else if constexpr (std::is_constructible_v<bool, const F&>) return !static_cast<bool>(f);
-    else return false;
+template <class F> bool IsNullCallable(const F& f) {
+    if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+        return true;
+    else if constexpr (std::is_constructible_v<bool, const F&>)
+        return !static_cast<bool>(f);
+    else
+        return false;
 }
 } // namespace detail
 
-template <class T, class G, class S>
-Tween Tween::To(G&& getter, S&& setter, T end, float duration) {
+template <class T, class G, class S> Tween Tween::To(G&& getter, S&& setter, T end, float duration) {
     // The caller's callables are captured as they are (not wrapped in std::function first), so
     // small lambdas stay inside the tween without a heap block of their own.
     std::function<TweenValue()> get;
     if constexpr (!std::is_same_v<std::decay_t<G>, std::nullptr_t>)
-        if (!detail::IsNullCallable(getter)) get = [g = std::forward<G>(getter)] { return TweenTraits<T>::To(g()); };
+        if (!detail::IsNullCallable(getter))
+            get = [g = std::forward<G>(getter)] { return TweenTraits<T>::To(g()); };
     std::function<void(const TweenValue&)> set;
     if constexpr (!std::is_same_v<std::decay_t<S>, std::nullptr_t>)
         if (!detail::IsNullCallable(setter))
             set = [s = std::forward<S>(setter)](const TweenValue& v) { s(TweenTraits<T>::From(v)); };
-    return MakeValue(TweenTraits<T>::kKind, std::move(get), std::move(set), TweenTraits<T>::To(end), duration);
+    return MakeValue(TweenTraits<T>::kKind, std::move(get), std::move(set), TweenTraits<T>::To(end),
+                     duration);
 }
 
 } // namespace Engine

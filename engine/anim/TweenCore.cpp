@@ -13,9 +13,13 @@ namespace {
 constexpr int kMaxLoopsPerMove = 10000;
 } // namespace
 
-TweenCore::TweenCore(bool sequence) : isSequence(sequence), token(std::make_shared<TweenToken>()) { token->core = this; }
+TweenCore::TweenCore(bool sequence) : isSequence(sequence), token(std::make_shared<TweenToken>()) {
+    token->core = this;
+}
 
-TweenCore::~TweenCore() { token->core = nullptr; }
+TweenCore::~TweenCore() {
+    token->core = nullptr;
+}
 
 double TweenCore::FullDuration() const {
     if (IsInfinite()) return std::numeric_limits<double>::infinity();
@@ -35,7 +39,8 @@ float TweenCore::EasedAt(float n) const {
 
 TweenCore* TweenCore::Root() {
     TweenCore* t = this;
-    while (t->parent) t = t->parent;
+    while (t->parent)
+        t = t->parent;
     return t;
 }
 
@@ -53,6 +58,7 @@ bool TweenCore::Fire(const std::function<void()>& cb) {
 bool TweenCore::DoStartup() {
     if (startupDone) return true;
     startupDone = true;
+    invDuration = duration > 0 ? 1.0f / duration : 0.0f;
     if (!Startup()) {
         KillSilently();
         return false;
@@ -82,7 +88,8 @@ void TweenCore::Advance(float dt) {
     const double next = position + dt;
     if (next < duration - kTimeEpsilon && next >= 0) {
         // The common frame: still inside the current loop, no loop end or completion to walk.
-        ApplySpan(completedLoops, static_cast<float>(position), static_cast<float>(next), position == 0, true);
+        ApplySpan(completedLoops, static_cast<float>(position), static_cast<float>(next), position == 0,
+                  true);
         if (!alive) return;
         position = next;
         Fire(&TweenExtras::onUpdate);
@@ -135,7 +142,8 @@ void TweenCore::GotoFull(double full, bool own, bool nested) {
             OnLoopBoundary(completedLoops);
             if (!alive) return;
         }
-        ApplySpan(completedLoops, static_cast<float>(position), static_cast<float>(targetPos), position == 0, nested);
+        ApplySpan(completedLoops, static_cast<float>(position), static_cast<float>(targetPos), position == 0,
+                  nested);
         if (!alive) return;
         position = targetPos;
     }

@@ -64,6 +64,7 @@ public:
     int completedLoops = 0;
     float position = 0; // within the current loop
     float overshoot = EaseFunctions::kDefaultOvershoot;
+    float invDuration = 0; // set at start-up, when the duration is final
     std::unique_ptr<TweenExtras> extras;
     std::function<void(const TweenValue&)> setter;
     TweenValue start, change;

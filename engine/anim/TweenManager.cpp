@@ -13,7 +13,8 @@ TweenManager::TweenManager() = default;
 
 TweenManager::~TweenManager() {
     // Nothing runs at shutdown: tweens end without callbacks, since their targets are gone too.
-    for (auto& c : m_cores) c->KillSilently();
+    for (auto& c : m_cores)
+        c->KillSilently();
 }
 
 TweenManager* TweenManager::Instance() {
@@ -48,7 +49,9 @@ SequenceCore* TweenManager::CreateSequence() {
     return raw;
 }
 
-void TweenManager::FrameUpdate() { Advance(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void TweenManager::FrameUpdate() {
+    Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+}
 
 void TweenManager::Advance(float scaledDt, float unscaledDt) {
     const int frame = Time::FrameCount();
@@ -82,8 +85,7 @@ void TweenManager::Compact() {
     m_cores.erase(dead, m_cores.end());
 }
 
-template <class F>
-int TweenManager::KillWhere(F&& match, bool complete) {
+template <class F> int TweenManager::KillWhere(F&& match, bool complete) {
     std::vector<std::shared_ptr<TweenToken>> picked;
     for (auto& c : m_cores)
         if (c->alive && !c->parent && match(*c)) picked.push_back(c->token);
@@ -102,7 +104,8 @@ int TweenManager::KillWhere(F&& match, bool complete) {
 
 int TweenManager::KillByTarget(const Object* target, bool complete) {
     if (!target) return 0;
-    return KillWhere([target](const TweenCore& c) { return c.hasTarget && c.target.Get() == target; }, complete);
+    return KillWhere([target](const TweenCore& c) { return c.hasTarget && c.target.Get() == target; },
+                     complete);
 }
 
 int TweenManager::KillById(const std::string& id, bool complete) {
@@ -117,7 +120,9 @@ int TweenManager::CountByTarget(const Object* target, bool playingOnly) const {
     if (!target) return 0;
     int n = 0;
     for (const auto& c : m_cores)
-        if (c->alive && !c->parent && c->hasTarget && c->target.Get() == target && (!playingOnly || c->playing)) ++n;
+        if (c->alive && !c->parent && c->hasTarget && c->target.Get() == target &&
+            (!playingOnly || c->playing))
+            ++n;
     return n;
 }
 

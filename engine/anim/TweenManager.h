@@ -44,8 +44,7 @@ public:
     Ease defaultEase = Ease::OutQuad;
 
 private:
-    template <class F>
-    int KillWhere(F&& match, bool complete);
+    template <class F> int KillWhere(F&& match, bool complete);
     void Compact();
     void Register(std::unique_ptr<TweenCore> core);
 

@@ -14,10 +14,14 @@ float ShortestTarget(float from, float to) {
 
 int TweenerCore::Components() const {
     switch (valueKind) {
-    case TweenValueKind::Float: return 1;
-    case TweenValueKind::Vector2: return 2;
-    case TweenValueKind::Vector3: return 3;
-    default: return 4;
+    case TweenValueKind::Float:
+        return 1;
+    case TweenValueKind::Vector2:
+        return 2;
+    case TweenValueKind::Vector3:
+        return 3;
+    default:
+        return 4;
     }
 }
 
@@ -26,7 +30,8 @@ void TweenerCore::MakeFrom(const TweenValue* from, bool relative) {
     TweenValue current = getter();
     TweenValue s = from ? *from : end;
     if (relative) {
-        for (int i = 0; i < Components(); ++i) s.v[i] += current.v[i];
+        for (int i = 0; i < Components(); ++i)
+            s.v[i] += current.v[i];
     }
     end = current;
     start = s;
@@ -48,20 +53,24 @@ bool TweenerCore::Startup() {
             if (isRelative) p += here;
             points.push_back(p);
         }
-        path = std::make_unique<CatmullRomPath>(std::move(points), pathSettings->type, pathSettings->resolution);
+        path =
+            std::make_unique<CatmullRomPath>(std::move(points), pathSettings->type, pathSettings->resolution);
         start = current;
         return true;
     }
     if (!startGiven) {
         start = getter ? getter() : TweenValue{};
         if (isRelative) {
-            for (int i = 0; i < Components(); ++i) end.v[i] += start.v[i];
+            for (int i = 0; i < Components(); ++i)
+                end.v[i] += start.v[i];
         }
     }
     if (shortestAngles) {
-        for (int i = 0; i < 3; ++i) end.v[i] = ShortestTarget(start.v[i], end.v[i]);
+        for (int i = 0; i < 3; ++i)
+            end.v[i] = ShortestTarget(start.v[i], end.v[i]);
     }
-    for (int i = 0; i < 4; ++i) change.v[i] = end.v[i] - start.v[i];
+    for (int i = 0; i < 4; ++i)
+        change.v[i] = end.v[i] - start.v[i];
     return true;
 }
 
@@ -76,14 +85,16 @@ void TweenerCore::Apply(float eased, int loop) {
         Vector3 p = path->Evaluate(eased);
         out = TweenTraits<Vector3>::To(p);
     } else if (valueKind == TweenValueKind::Quaternion) {
-        out = TweenTraits<Quaternion>::To(
-            Quaternion::Slerp(TweenTraits<Quaternion>::From(start), TweenTraits<Quaternion>::From(end), eased));
+        out = TweenTraits<Quaternion>::To(Quaternion::Slerp(TweenTraits<Quaternion>::From(start),
+                                                            TweenTraits<Quaternion>::From(end), eased));
     } else {
         const float cycles = loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
         const int n = Components();
-        for (int i = 0; i < n; ++i) out.v[i] = start.v[i] + change.v[i] * (cycles + eased);
+        for (int i = 0; i < n; ++i)
+            out.v[i] = start.v[i] + change.v[i] * (cycles + eased);
         if (snapping)
-            for (int i = 0; i < n; ++i) out.v[i] = std::round(out.v[i]);
+            for (int i = 0; i < n; ++i)
+                out.v[i] = std::round(out.v[i]);
     }
     setter(out);
 }
@@ -95,7 +106,9 @@ void TweenerCore::ApplyAt(int loop, float pos) {
     Apply(EasedAt(n), loop);
 }
 
-void TweenerCore::ApplySpan(int loop, float, float to, bool, bool) { ApplyAt(loop, to); }
+void TweenerCore::ApplySpan(int loop, float, float to, bool, bool) {
+    ApplyAt(loop, to);
+}
 
 void TweenerCore::RewindSilently() {
     completedLoops = 0;

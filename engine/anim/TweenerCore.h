@@ -39,19 +39,22 @@ public:
     // The usual frame of a running value tween, done inline: still inside its current loop, no
     // path, no rotation. False (nothing changed) when the full walk of Advance is needed.
     bool TryFastStep(float dt) {
-        if (!started || complete || !delayComplete || isPath || valueKind == TweenValueKind::Quaternion) return false;
+        if (!started || complete || !delayComplete || isPath || valueKind == TweenValueKind::Quaternion)
+            return false;
         const float next = position + dt;
         if (!(next < duration - static_cast<float>(kTimeEpsilon)) || next < 0) return false;
         if (hasTarget && !target.IsAlive()) return false;
-        float n = next / duration;
+        float n = next * invDuration;
         if (loopType == LoopType::Yoyo && (completedLoops & 1)) n = 1 - n;
         const float e = extras ? EasedAt(n) : EaseFunctions::Evaluate(ease, n, overshoot, period);
         const float k = (loopType == LoopType::Incremental ? static_cast<float>(completedLoops) : 0.0f) + e;
         position = next;
         TweenValue out;
-        for (int i = 0; i < 4; ++i) out.v[i] = start.v[i] + change.v[i] * k;
+        for (int i = 0; i < 4; ++i)
+            out.v[i] = start.v[i] + change.v[i] * k;
         if (snapping)
-            for (float& v : out.v) v = std::round(v);
+            for (float& v : out.v)
+                v = std::round(v);
         if (setter) setter(out);
         if (extras && extras->onUpdate) Fire(&TweenExtras::onUpdate);
         return true;

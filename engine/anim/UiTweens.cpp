@@ -20,17 +20,28 @@ using UI::ScrollRect;
 
 namespace {
 
-TweenValue F(float f) { return TweenTraits<float>::To(f); }
-TweenValue V2(Vector2 v) { return TweenTraits<Vector2>::To(v); }
-TweenValue C(Color c) { return TweenTraits<Color>::To(c); }
-Vector2 AsV2(const TweenValue& v) { return TweenTraits<Vector2>::From(v); }
-Color AsC(const TweenValue& v) { return TweenTraits<Color>::From(v); }
+TweenValue F(float f) {
+    return TweenTraits<float>::To(f);
+}
+TweenValue V2(Vector2 v) {
+    return TweenTraits<Vector2>::To(v);
+}
+TweenValue C(Color c) {
+    return TweenTraits<Color>::To(c);
+}
+Vector2 AsV2(const TweenValue& v) {
+    return TweenTraits<Vector2>::From(v);
+}
+Color AsC(const TweenValue& v) {
+    return TweenTraits<Color>::From(v);
+}
 
-template <int Axis>
-Tween AnchorAxis(RectTransform* r, float to, float d, bool snapping, const char* what) {
+template <int Axis> Tween AnchorAxis(RectTransform* r, float to, float d, bool snapping, const char* what) {
     return MakeBoundTween(
                r, TweenValueKind::Float, F(to), d,
-               [](RectTransform* t) { return F(Axis == 0 ? t->AnchoredPosition().x : t->AnchoredPosition().y); },
+               [](RectTransform* t) {
+                   return F(Axis == 0 ? t->AnchoredPosition().x : t->AnchoredPosition().y);
+               },
                [](RectTransform* t, const TweenValue& v) {
                    Vector2 p = t->AnchoredPosition();
                    (Axis == 0 ? p.x : p.y) = v.v[0];
@@ -85,19 +96,24 @@ Tween DOColor(SpriteRenderer* s, Color color, float d) {
 Tween DOFillAmount(Image* image, float amount, float d) {
     return MakeBoundTween(
         image, TweenValueKind::Float, F(std::clamp(amount, 0.0f, 1.0f)), d,
-        [](Image* x) { return F(x->FillAmount()); }, [](Image* x, const TweenValue& v) { x->SetFillAmount(v.v[0]); },
-        "DOFillAmount");
+        [](Image* x) { return F(x->FillAmount()); },
+        [](Image* x, const TweenValue& v) { x->SetFillAmount(v.v[0]); }, "DOFillAmount");
 }
 
 Tween DOAnchorPos(RectTransform* r, Vector2 to, float d, bool snapping) {
     return MakeBoundTween(
-               r, TweenValueKind::Vector2, V2(to), d, [](RectTransform* x) { return V2(x->AnchoredPosition()); },
+               r, TweenValueKind::Vector2, V2(to), d,
+               [](RectTransform* x) { return V2(x->AnchoredPosition()); },
                [](RectTransform* x, const TweenValue& v) { x->SetAnchoredPosition(AsV2(v)); }, "DOAnchorPos")
         .SetSnapping(snapping);
 }
 
-Tween DOAnchorPosX(RectTransform* r, float to, float d, bool s) { return AnchorAxis<0>(r, to, d, s, "DOAnchorPosX"); }
-Tween DOAnchorPosY(RectTransform* r, float to, float d, bool s) { return AnchorAxis<1>(r, to, d, s, "DOAnchorPosY"); }
+Tween DOAnchorPosX(RectTransform* r, float to, float d, bool s) {
+    return AnchorAxis<0>(r, to, d, s, "DOAnchorPosX");
+}
+Tween DOAnchorPosY(RectTransform* r, float to, float d, bool s) {
+    return AnchorAxis<1>(r, to, d, s, "DOAnchorPosY");
+}
 
 Tween DOSizeDelta(RectTransform* r, Vector2 to, float d, bool snapping) {
     return MakeBoundTween(
@@ -108,7 +124,8 @@ Tween DOSizeDelta(RectTransform* r, Vector2 to, float d, bool snapping) {
 
 Tween DOHorizontalNormalizedPos(ScrollRect* s, float to, float d, bool snapping) {
     return MakeBoundTween(
-               s, TweenValueKind::Float, F(to), d, [](ScrollRect* x) { return F(x->HorizontalNormalizedPosition()); },
+               s, TweenValueKind::Float, F(to), d,
+               [](ScrollRect* x) { return F(x->HorizontalNormalizedPosition()); },
                [](ScrollRect* x, const TweenValue& v) { x->SetHorizontalNormalizedPosition(v.v[0]); },
                "DOHorizontalNormalizedPos")
         .SetSnapping(snapping);
@@ -116,7 +133,8 @@ Tween DOHorizontalNormalizedPos(ScrollRect* s, float to, float d, bool snapping)
 
 Tween DOVerticalNormalizedPos(ScrollRect* s, float to, float d, bool snapping) {
     return MakeBoundTween(
-               s, TweenValueKind::Float, F(to), d, [](ScrollRect* x) { return F(x->VerticalNormalizedPosition()); },
+               s, TweenValueKind::Float, F(to), d,
+               [](ScrollRect* x) { return F(x->VerticalNormalizedPosition()); },
                [](ScrollRect* x, const TweenValue& v) { x->SetVerticalNormalizedPosition(v.v[0]); },
                "DOVerticalNormalizedPos")
         .SetSnapping(snapping);

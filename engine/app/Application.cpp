@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/app/WindowDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -10,13 +11,14 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/app/WindowDriver.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateValidator.h"
 
 namespace Engine {
 namespace {
@@ -24,9 +26,28 @@ LaunchOptions g_options;
 Driver* g_driver = nullptr;
 } // namespace
 
-const LaunchOptions& Application::Options() { return g_options; }
-bool Application::IsHeadless() { return g_options.headless; }
-Driver* Application::CurrentDriver() { return g_driver; }
+const LaunchOptions& Application::Options() {
+    return g_options;
+}
+bool Application::IsHeadless() {
+    return g_options.headless;
+}
+Driver* Application::CurrentDriver() {
+    return g_driver;
+}
+
+int Application::ValidateTemplateAndReport(const std::string& path) {
+    auto t = Assets::Load<Template>(path);
+    if (!t) {
+        std::fprintf(stderr, "%s: template not found\n", path.c_str());
+        return 1;
+    }
+    auto issues = ValidateTemplate(*t, Assets::Source());
+    for (const auto& i : issues)
+        std::fprintf(stderr, "%s: %s: %s\n", path.c_str(), i.node.c_str(), i.message.c_str());
+    if (issues.empty()) std::fprintf(stderr, "%s: ok\n", path.c_str());
+    return issues.empty() ? 0 : 1;
+}
 
 std::unique_ptr<Driver> Application::MakeHeadlessDriver(const LaunchOptions& options) {
     int w = Screen::kDefaultWidth, h = Screen::kDefaultHeight;
@@ -46,12 +67,13 @@ void Application::Quit() {
 
 int Application::Run(int argc, const char* const* argv, Setup setup) {
     g_options = LaunchOptions::Parse(argc, argv);
-    for (const auto& e : g_options.errors) std::fprintf(stderr, "lantervale: %s\n", e.c_str());
+    for (const auto& e : g_options.errors)
+        std::fprintf(stderr, "lantervale: %s\n", e.c_str());
     if (!g_options.errors.empty()) return 2;
 
-    uint64_t seed = g_options.seed ? *g_options.seed
-                                   : static_cast<uint64_t>(
-                                         std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed = g_options.seed
+                        ? *g_options.seed
+                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
     if (!g_options.dataDir.empty()) Paths::SetWritableFolder(g_options.dataDir);
 
@@ -71,10 +93,17 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
         runtime.SetAfterNotice([](Runtime::Notice n) {
             if (n != Runtime::Notice::Resume) PlayerPrefs::Save();
         });
-        Log::Info(std::string("Lantervale starting (") + driver->Name() + ", seed " + std::to_string(seed) + ")");
-        if (RenderDevice* device = driver->Device()) runtime.SetRenderCallback([device] { RenderPipeline::Render(*device); });
-        if (auto root = g_options.Get("content-root")) Assets::SetSource(std::make_unique<FolderAssetSource>(*root));
+        Log::Info(std::string("Lantervale starting (") + driver->Name() + ", seed " + std::to_string(seed) +
+                  ")");
+        if (RenderDevice* device = driver->Device())
+            runtime.SetRenderCallback([device] { RenderPipeline::Render(*device); });
+        if (auto root = g_options.Get("content-root"))
+            Assets::SetSource(std::make_unique<FolderAssetSource>(*root));
         if (setup.configure) setup.configure(g_options);
+        if (auto path = g_options.Get("validate-template")) {
+            g_driver = nullptr;
+            return ValidateTemplateAndReport(*path);
+        }
         std::string firstScene = setup.firstScene;
         // Engine smoke tests start straight in a scene made from a template (a resource path).
         if (auto sceneTemplate = g_options.Get("scene-template"); sceneTemplate && !sceneTemplate->empty()) {

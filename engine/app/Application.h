@@ -12,7 +12,8 @@ namespace Engine {
 // the game register its scenes, loads the first one and steps frames until asked to quit. Frames are
 // drawn by the render pipeline into the driver's device; --screenshot PATH writes the last frame.
 // Hidden flags for engine checks: --content-root DIR (where templates read assets) and
-// --scene-template PATH (start in a scene built from that template).
+// --scene-template PATH (start in a scene built from that template), --validate-template PATH (check a
+// template and exit).
 class Application {
 public:
     struct Setup {
@@ -33,6 +34,8 @@ public:
     // The driver of --headless runs: a virtual 60 fps clock and a null render device, or an offscreen
     // software target when a screenshot is asked for (--window WxH sets its size).
     static std::unique_ptr<Driver> MakeHeadlessDriver(const LaunchOptions& options);
+    // --validate-template PATH: prints every problem of the template to stderr; 0 when there is none.
+    static int ValidateTemplateAndReport(const std::string& path);
 };
 
 } // namespace Engine

@@ -34,17 +34,24 @@ InputState& S() {
 }
 
 // Things reported between frames belong to the next frame.
-int Stamp() { return Time::FrameCount() + 1; }
-int Now() { return Time::FrameCount(); }
+int Stamp() {
+    return Time::FrameCount() + 1;
+}
+int Now() {
+    return Time::FrameCount();
+}
 
 // A stamp from the future means a new runtime started since it was made: forget everything.
 void DropStale() {
     auto& s = S();
     const int limit = Now() + 1;
     bool stale = false;
-    for (const auto& k : s.keys) stale |= k.down > limit || k.up > limit;
-    for (const auto& b : s.buttons) stale |= b.down > limit || b.up > limit;
-    for (const auto& p : s.pointer) stale |= p.first > limit;
+    for (const auto& k : s.keys)
+        stale |= k.down > limit || k.up > limit;
+    for (const auto& b : s.buttons)
+        stale |= b.down > limit || b.up > limit;
+    for (const auto& p : s.pointer)
+        stale |= p.first > limit;
     if (stale) Input::Reset();
 }
 
@@ -72,7 +79,9 @@ void Push(PointerEvent e) {
     S().pointer.push_back({Stamp(), e});
 }
 
-int ButtonIndex(int b) { return b >= 0 && b < kButtons ? b : 0; }
+int ButtonIndex(int b) {
+    return b >= 0 && b < kButtons ? b : 0;
+}
 } // namespace
 
 bool Input::GetKey(KeyCode key) {
@@ -101,7 +110,9 @@ bool Input::GetMouseButtonUp(int button) {
     DropStale();
     return S().buttons[ButtonIndex(button)].up == Now();
 }
-Vector2 Input::MousePosition() { return S().mouse; }
+Vector2 Input::MousePosition() {
+    return S().mouse;
+}
 
 Vector2 Input::MouseScrollDelta() {
     Vector2 d;
@@ -155,7 +166,9 @@ void Input::StopTextInput() {
     S().textInput = false;
     if (S().stopText) S().stopText();
 }
-bool Input::IsTextInputActive() { return S().textInput; }
+bool Input::IsTextInputActive() {
+    return S().textInput;
+}
 void Input::SetTextInputHandler(void (*start)(), void (*stop)()) {
     S().startText = start;
     S().stopText = stop;

@@ -7,12 +7,71 @@
 namespace Engine {
 
 enum class KeyCode {
-    None, Escape, Return, Backspace, Delete, Tab, Space,
-    LeftArrow, RightArrow, UpArrow, DownArrow, Home, End,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    LeftShift, RightShift, LeftControl, RightControl,
+    None,
+    Escape,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Home,
+    End,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
     Count
 };
 
@@ -32,8 +91,8 @@ struct Touch {
 struct PointerEvent {
     enum class Kind { Down, Move, Up, Scroll };
     Kind kind = Kind::Move;
-    Vector2 position;  // screen pixels, origin bottom-left
-    int button = 0;    // 0 primary, 1 secondary, 2 middle
+    Vector2 position; // screen pixels, origin bottom-left
+    int button = 0;   // 0 primary, 1 secondary, 2 middle
     Vector2 scroll;
 };
 

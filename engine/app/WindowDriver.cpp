@@ -9,42 +9,67 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlRenderDevice.h"
 
 namespace Engine {
 namespace {
 KeyCode MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    default: return KeyCode::None;
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    default:
+        return KeyCode::None;
     }
 }
 
-int MapButton(Uint8 b) { return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0; }
+int MapButton(Uint8 b) {
+    return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0;
+}
 
-void StartText() { SDL_StartTextInput(); }
-void StopText() { SDL_StopTextInput(); }
+void StartText() {
+    SDL_StartTextInput();
+}
+void StopText() {
+    SDL_StopTextInput();
+}
 } // namespace
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -54,7 +79,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         return ec == std::errc() && p == s.data() + s.size() && out > 0 && out <= 16384;
     };
-    return parse(std::string_view(text).substr(0, x), width) && parse(std::string_view(text).substr(x + 1), height);
+    return parse(std::string_view(text).substr(0, x), width) &&
+           parse(std::string_view(text).substr(x + 1), height);
 }
 
 std::unique_ptr<WindowDriver> WindowDriver::Create(const LaunchOptions& options) {
@@ -87,7 +113,8 @@ std::unique_ptr<WindowDriver> WindowDriver::Create(const LaunchOptions& options)
     SDL_StopTextInput();
     Input::SetTextInputHandler(&StartText, &StopText);
     driver->UpdateScreenSize();
-    Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " (" + driver->m_device->Name() + ")");
+    Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " (" +
+              driver->m_device->Name() + ")");
     return driver;
 }
 
@@ -98,7 +125,9 @@ WindowDriver::~WindowDriver() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-RenderDevice* WindowDriver::Device() { return m_device.get(); }
+RenderDevice* WindowDriver::Device() {
+    return m_device.get();
+}
 
 void WindowDriver::UpdateScreenSize() {
     Vector2Int size = m_device->OutputSize();
@@ -119,7 +148,9 @@ bool WindowDriver::PumpEvents(Runtime& runtime) {
     bool keepRunning = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: keepRunning = false; break;
+        case SDL_QUIT:
+            keepRunning = false;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_focused) {
                 m_focused = false;
@@ -129,18 +160,29 @@ bool WindowDriver::PumpEvents(Runtime& runtime) {
                 m_focused = true;
                 runtime.NotifyFocus(true);
                 runtime.NotifyPause(false);
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 UpdateScreenSize();
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: runtime.NotifyPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: runtime.NotifyPause(false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            runtime.NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            runtime.NotifyPause(false);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             Input::SimulateMouseDown(ToScreen(e.button.x, e.button.y), MapButton(e.button.button));
             break;
-        case SDL_MOUSEBUTTONUP: Input::SimulateMouseUp(ToScreen(e.button.x, e.button.y), MapButton(e.button.button)); break;
-        case SDL_MOUSEMOTION: Input::SimulateMouseMove(ToScreen(e.motion.x, e.motion.y)); break;
-        case SDL_MOUSEWHEEL: Input::SimulateScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
+        case SDL_MOUSEBUTTONUP:
+            Input::SimulateMouseUp(ToScreen(e.button.x, e.button.y), MapButton(e.button.button));
+            break;
+        case SDL_MOUSEMOTION:
+            Input::SimulateMouseMove(ToScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::SimulateScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat)
                 if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::SimulateKeyDown(k);
@@ -148,14 +190,19 @@ bool WindowDriver::PumpEvents(Runtime& runtime) {
         case SDL_KEYUP:
             if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::SimulateKeyUp(k);
             break;
-        case SDL_TEXTINPUT: Input::SimulateText(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            Input::SimulateText(e.text.text);
+            break;
+        default:
+            break;
         }
     }
     return keepRunning;
 }
 
-double WindowDriver::Now() { return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / m_frequency; }
+double WindowDriver::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / m_frequency;
+}
 
 double WindowDriver::NextDelta() {
     double now = Now();
@@ -166,7 +213,9 @@ double WindowDriver::NextDelta() {
     return dt;
 }
 
-void WindowDriver::Render(Runtime&) { m_device->Present(); }
+void WindowDriver::Render(Runtime&) {
+    m_device->Present();
+}
 
 void WindowDriver::WaitForNextFrame() {
     int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
@@ -174,6 +223,8 @@ void WindowDriver::WaitForNextFrame() {
     if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
 }
 
-std::unique_ptr<Driver> MakeWindowDriver(const LaunchOptions& options) { return WindowDriver::Create(options); }
+std::unique_ptr<Driver> MakeWindowDriver(const LaunchOptions& options) {
+    return WindowDriver::Create(options);
+}
 
 } // namespace Engine

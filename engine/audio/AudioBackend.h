@@ -14,7 +14,8 @@ public:
     virtual bool IsNull() const { return false; }
     virtual int VoiceCount() const = 0;
     // False when the clip cannot be played (it could not be decoded).
-    virtual bool Start(int voice, const AudioClip& clip, bool loop, float volume, float pitch, float fadeIn) = 0;
+    virtual bool Start(int voice, const AudioClip& clip, bool loop, float volume, float pitch,
+                       float fadeIn) = 0;
     virtual void Stop(int voice, float fadeOut) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;

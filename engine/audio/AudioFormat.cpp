@@ -5,9 +5,15 @@
 namespace Engine {
 namespace {
 
-uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint64_t Le64(const uint8_t* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32); }
+uint32_t Le32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint64_t Le64(const uint8_t* p) {
+    return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32);
+}
 
 bool Fail(std::string* error, const char* why) {
     if (error) *error = why;
@@ -98,7 +104,12 @@ std::optional<AudioFileInfo> ProbeOgg(const std::vector<uint8_t>& b, std::string
 }
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(tag[i]));
 }
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
@@ -108,7 +119,8 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
 } // namespace
 
 std::optional<AudioFileInfo> ProbeAudio(const std::vector<uint8_t>& bytes, std::string* error) {
-    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+        std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
         return ProbeWav(bytes, error);
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return ProbeOgg(bytes, error);
     Fail(error, "neither WAV nor Ogg Vorbis");
@@ -119,9 +131,10 @@ std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples, int sample
     const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataSize);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutTag(out, "RIFF");
     Put32(out, 36 + dataSize);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1); // PCM
     Put16(out, static_cast<uint16_t>(channels));
@@ -129,9 +142,10 @@ std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples, int sample
     Put32(out, static_cast<uint32_t>(sampleRate * channels * 2));
     Put16(out, static_cast<uint16_t>(channels * 2));
     Put16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     Put32(out, dataSize);
-    for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
+    for (int16_t s : samples)
+        Put16(out, static_cast<uint16_t>(s));
     return out;
 }
 

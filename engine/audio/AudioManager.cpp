@@ -19,7 +19,8 @@ AudioManager::AudioManager() : m_voices(1 + kEffectVoices), m_token(std::make_sh
 
 AudioManager::~AudioManager() {
     m_token->manager = nullptr;
-    for (int v = 0; v < static_cast<int>(m_voices.size()); ++v) Release(v, true);
+    for (int v = 0; v < static_cast<int>(m_voices.size()); ++v)
+        Release(v, true);
 }
 
 AudioManager* AudioManager::Instance() {
@@ -29,7 +30,8 @@ AudioManager* AudioManager::Instance() {
 
 void AudioManager::UseBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) return;
-    for (int v = 0; v < static_cast<int>(m_voices.size()); ++v) Release(v, true);
+    for (int v = 0; v < static_cast<int>(m_voices.size()); ++v)
+        Release(v, true);
     m_backend = std::move(backend);
     m_voices.resize(static_cast<size_t>(std::max(2, m_backend->VoiceCount())));
 }
@@ -141,7 +143,8 @@ void AudioManager::StopEffect(const AudioSource& s) {
 }
 
 void AudioManager::StopAllEffects() {
-    for (int v = 1; v < static_cast<int>(m_voices.size()); ++v) Release(v, true);
+    for (int v = 1; v < static_cast<int>(m_voices.size()); ++v)
+        Release(v, true);
 }
 
 void AudioManager::StopAll() {
@@ -151,7 +154,8 @@ void AudioManager::StopAll() {
 
 int AudioManager::PlayingEffectCount() const {
     int n = 0;
-    for (size_t v = 1; v < m_voices.size(); ++v) n += m_voices[v].state != VoiceState::Free;
+    for (size_t v = 1; v < m_voices.size(); ++v)
+        n += m_voices[v].state != VoiceState::Free;
     return n;
 }
 
@@ -160,7 +164,8 @@ int AudioManager::PlayingEffectCount() const {
 void AudioManager::SetMute(AudioChannel channel, bool muted) {
     (channel == AudioChannel::Music ? m_musicMuted : m_effectsMuted) = muted;
     for (int v = 0; v < static_cast<int>(m_voices.size()); ++v)
-        if (m_voices[static_cast<size_t>(v)].state == VoiceState::Playing) m_backend->SetVolume(v, Effective(v));
+        if (m_voices[static_cast<size_t>(v)].state == VoiceState::Playing)
+            m_backend->SetVolume(v, Effective(v));
 }
 
 void AudioManager::SetMasterVolume(float volume) {
@@ -170,7 +175,9 @@ void AudioManager::SetMasterVolume(float volume) {
 
 // --- frame -----------------------------------------------------------------------------------------
 
-void AudioManager::FrameUpdate() { Advance(Time::UnscaledDeltaTime()); }
+void AudioManager::FrameUpdate() {
+    Advance(Time::UnscaledDeltaTime());
+}
 
 void AudioManager::Advance(float dt) {
     m_backend->Update(dt);
@@ -209,9 +216,15 @@ void AudioManager::internal_SetVolume(int voice, float volume) {
     if (v.state == VoiceState::Playing) m_backend->SetVolume(voice, Effective(voice));
 }
 
-float AudioManager::internal_Volume(int voice) const { return m_voices[static_cast<size_t>(voice)].volume; }
-const AudioClip* AudioManager::internal_Clip(int voice) const { return m_voices[static_cast<size_t>(voice)].clip.get(); }
-bool AudioManager::internal_Loop(int voice) const { return m_voices[static_cast<size_t>(voice)].loop; }
+float AudioManager::internal_Volume(int voice) const {
+    return m_voices[static_cast<size_t>(voice)].volume;
+}
+const AudioClip* AudioManager::internal_Clip(int voice) const {
+    return m_voices[static_cast<size_t>(voice)].clip.get();
+}
+bool AudioManager::internal_Loop(int voice) const {
+    return m_voices[static_cast<size_t>(voice)].loop;
+}
 
 // --- AudioSource -----------------------------------------------------------------------------------
 
@@ -228,8 +241,14 @@ void AudioSource::SetVolume(float volume) const {
     if (IsValid()) Manager()->internal_SetVolume(m_voice, volume);
 }
 
-float AudioSource::Volume() const { return IsValid() ? Manager()->internal_Volume(m_voice) : 0; }
-const AudioClip* AudioSource::Clip() const { return IsValid() ? Manager()->internal_Clip(m_voice) : nullptr; }
-bool AudioSource::Loop() const { return IsValid() && Manager()->internal_Loop(m_voice); }
+float AudioSource::Volume() const {
+    return IsValid() ? Manager()->internal_Volume(m_voice) : 0;
+}
+const AudioClip* AudioSource::Clip() const {
+    return IsValid() ? Manager()->internal_Clip(m_voice) : nullptr;
+}
+bool AudioSource::Loop() const {
+    return IsValid() && Manager()->internal_Loop(m_voice);
+}
 
 } // namespace Engine

@@ -15,7 +15,7 @@ enum class AudioChannel { Music, Effects };
 
 struct EffectOptions {
     bool loop = false;
-    float delay = 0; // seconds of real time before it starts
+    float delay = 0;   // seconds of real time before it starts
     float volume = -1; // < 0: the manager's default volume
     float pitch = -1;  // < 0: the manager's default pitch
     Vector3 position{};
@@ -62,7 +62,9 @@ public:
 
     // --- volume ---
     void SetMute(AudioChannel channel, bool muted);
-    bool IsMuted(AudioChannel channel) const { return channel == AudioChannel::Music ? m_musicMuted : m_effectsMuted; }
+    bool IsMuted(AudioChannel channel) const {
+        return channel == AudioChannel::Music ? m_musicMuted : m_effectsMuted;
+    }
     void SetMasterVolume(float volume);
     float MasterVolume() const { return m_masterVolume; }
     float defaultVolume = 1;

@@ -44,6 +44,8 @@ void NullAudioBackend::Update(float dt) {
     }
 }
 
-std::unique_ptr<AudioBackend> AudioBackend::MakeNull(int voices) { return std::make_unique<NullAudioBackend>(voices); }
+std::unique_ptr<AudioBackend> AudioBackend::MakeNull(int voices) {
+    return std::make_unique<NullAudioBackend>(voices);
+}
 
 } // namespace Engine

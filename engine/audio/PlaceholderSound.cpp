@@ -21,7 +21,9 @@ uint32_t Fnv1a(std::string_view s) {
     return h;
 }
 
-int16_t Clip16(double v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0)); }
+int16_t Clip16(double v) {
+    return static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0));
+}
 
 bool Climbs(const std::filesystem::path& p) {
     for (const auto& part : p)
@@ -88,8 +90,9 @@ std::vector<uint8_t> PlaceholderSound::MakeWav(std::string_view path) {
     return EncodeWav16(Synthesize(path, KindFor(path)), kSampleRate, 1);
 }
 
-PlaceholderSound::Result PlaceholderSound::WriteMissing(const std::string& folder, const std::vector<std::string>& paths,
-                                                        bool overwrite, std::string* report) {
+PlaceholderSound::Result PlaceholderSound::WriteMissing(const std::string& folder,
+                                                        const std::vector<std::string>& paths, bool overwrite,
+                                                        std::string* report) {
     namespace fs = std::filesystem;
     Result r;
     auto note = [report](const std::string& line) {
@@ -99,7 +102,8 @@ PlaceholderSound::Result PlaceholderSound::WriteMissing(const std::string& folde
         if (path.empty()) continue;
         std::replace(path.begin(), path.end(), '\\', '/');
         fs::path rel(path);
-        if (rel.has_extension() && (rel.extension() == ".wav" || rel.extension() == ".ogg")) rel.replace_extension();
+        if (rel.has_extension() && (rel.extension() == ".wav" || rel.extension() == ".ogg"))
+            rel.replace_extension();
         if (rel.is_absolute() || rel.has_root_name() || Climbs(rel) || rel.filename().empty()) {
             ++r.refused;
             note("refused " + path);

@@ -27,8 +27,8 @@ public:
     // Writes `folder`/<path>.wav for every resource path without a sound, making sub-folders as
     // needed; with `overwrite`, placeholders replace existing WAVs too (never OGGs). One line per
     // path goes to `report` when given.
-    static Result WriteMissing(const std::string& folder, const std::vector<std::string>& paths, bool overwrite,
-                               std::string* report = nullptr);
+    static Result WriteMissing(const std::string& folder, const std::vector<std::string>& paths,
+                               bool overwrite, std::string* report = nullptr);
 };
 
 } // namespace Engine

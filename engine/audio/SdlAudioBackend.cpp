@@ -20,8 +20,12 @@ public:
     Mix_Chunk* chunk;
 };
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-int Millis(float s) { return static_cast<int>(std::lround(std::max(0.0f, s) * 1000)); }
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+int Millis(float s) {
+    return static_cast<int>(std::lround(std::max(0.0f, s) * 1000));
+}
 
 } // namespace
 
@@ -77,8 +81,10 @@ bool SdlAudioBackend::Start(int voice, const AudioClip& clip, bool loop, float v
 
 void SdlAudioBackend::Stop(int voice, float fadeOut) {
     if (!m_open || voice < 0 || voice >= m_voices) return;
-    if (fadeOut > 0 && Mix_Playing(voice)) Mix_FadeOutChannel(voice, Millis(fadeOut));
-    else Mix_HaltChannel(voice);
+    if (fadeOut > 0 && Mix_Playing(voice))
+        Mix_FadeOutChannel(voice, Millis(fadeOut));
+    else
+        Mix_HaltChannel(voice);
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {

@@ -7,7 +7,9 @@
 
 namespace Engine {
 namespace {
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Parameter along p->p2 where it crosses segment q->q2, or -1.
 float SegmentHit(Vector2 p, Vector2 p2, Vector2 q, Vector2 q2) {
@@ -18,7 +20,8 @@ float SegmentHit(Vector2 p, Vector2 p2, Vector2 q, Vector2 q2) {
     return (t >= 0 && t <= 1 && u >= 0 && u <= 1) ? t : -1;
 }
 
-float OutlineEntry(const Collider2D& c, const std::vector<std::vector<Vector2>>& paths, Vector2 from, Vector2 to) {
+float OutlineEntry(const Collider2D& c, const std::vector<std::vector<Vector2>>& paths, Vector2 from,
+                   Vector2 to) {
     if (c.OverlapPoint(from)) return 0;
     float best = -1;
     for (const auto& path : paths)
@@ -33,7 +36,8 @@ bool InsideEvenOdd(const std::vector<Vector2>& poly, Vector2 p) {
     bool inside = false;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const Vector2 &a = poly[i], &b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -56,7 +60,9 @@ Engine::Rect Collider2D::Bounds() const {
     return Engine::Rect::MinMax(mn.x, mn.y, mx.x, mx.y);
 }
 
-float Collider2D::SegmentEntry(Vector2 from, Vector2 to) const { return OutlineEntry(*this, {WorldOutline()}, from, to); }
+float Collider2D::SegmentEntry(Vector2 from, Vector2 to) const {
+    return OutlineEntry(*this, {WorldOutline()}, from, to);
+}
 
 bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
     Vector2 l = ToLocal(worldPoint);
@@ -111,11 +117,16 @@ float CircleCollider2D::SegmentEntry(Vector2 from, Vector2 to) const {
     return t >= 0 && t <= 1 ? t : -1;
 }
 
-PolygonCollider2D::PolygonCollider2D() : m_paths{{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}} {}
+PolygonCollider2D::PolygonCollider2D()
+    : m_paths{{{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}} {}
 
-void PolygonCollider2D::SetPoints(std::vector<Vector2> points) { SetPath(0, std::move(points)); }
+void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
+    SetPath(0, std::move(points));
+}
 
-void PolygonCollider2D::SetPathCount(int n) { m_paths.resize(std::max(1, n)); }
+void PolygonCollider2D::SetPathCount(int n) {
+    m_paths.resize(std::max(1, n));
+}
 
 const std::vector<Vector2>& PolygonCollider2D::GetPath(int index) const {
     static const std::vector<Vector2> none;

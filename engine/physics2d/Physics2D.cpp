@@ -71,7 +71,8 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
         if (c.collider->OverlapPoint(point)) hits.push_back(Rank(c));
     std::stable_sort(hits.begin(), hits.end(), Above);
     std::vector<Collider2D*> out;
-    for (const auto& h : hits) out.push_back(h.collider);
+    for (const auto& h : hits)
+        out.push_back(h.collider);
     return out;
 }
 
@@ -80,10 +81,12 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask) {
     std::vector<RaycastHit2D> out;
     if (direction.SqrMagnitude() < 1e-12f) {
-        for (Collider2D* c : OverlapPointAll(origin, layerMask)) out.push_back({c, origin, 0, 0});
+        for (Collider2D* c : OverlapPointAll(origin, layerMask))
+            out.push_back({c, origin, 0, 0});
         return out;
     }
     Vector2 dir = direction.Normalized();
@@ -102,7 +105,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
         if (a.fraction != b.fraction) return a.fraction < b.fraction;
         return Above(a, b);
     });
-    for (const auto& h : hits) out.push_back({h.collider, h.point, h.fraction * len, h.fraction});
+    for (const auto& h : hits)
+        out.push_back({h.collider, h.point, h.fraction * len, h.fraction});
     return out;
 }
 
@@ -126,7 +130,8 @@ RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int l
         hits.push_back(r);
     }
     if (hits.empty()) return {};
-    auto best = std::min_element(hits.begin(), hits.end(), [](const Ranked& a, const Ranked& b) { return Above(a, b); });
+    auto best = std::min_element(hits.begin(), hits.end(),
+                                 [](const Ranked& a, const Ranked& b) { return Above(a, b); });
     return {best->collider, best->point, best->fraction, 0};
 }
 

@@ -38,7 +38,8 @@ public:
                                                 float distance = std::numeric_limits<float>::infinity(),
                                                 int layerMask = kDefaultRaycastLayers);
     // The collider under a camera ray (a screen tap): the ray's x/y where it crosses each collider's plane.
-    static RaycastHit2D GetRayIntersection(const Ray& ray, float distance = std::numeric_limits<float>::infinity(),
+    static RaycastHit2D GetRayIntersection(const Ray& ray,
+                                           float distance = std::numeric_limits<float>::infinity(),
                                            int layerMask = kDefaultRaycastLayers);
     // Sorting of one collider for the topmost rule: the highest (layer, order) of the renderers on its
     // object and below it.

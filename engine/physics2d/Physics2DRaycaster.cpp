@@ -12,7 +12,8 @@ Camera* Physics2DRaycaster::EventCamera() const {
     return cam && cam->IsActiveAndEnabled() ? cam : nullptr;
 }
 
-void Physics2DRaycaster::Raycast(const UI::PointerEventData& eventData, std::vector<UI::RaycastResult>& results) {
+void Physics2DRaycaster::Raycast(const UI::PointerEventData& eventData,
+                                 std::vector<UI::RaycastResult>& results) {
     Camera* cam = EventCamera();
     if (!cam || !cam->PixelRect().Contains(eventData.position)) return;
     Vector3 world = cam->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0});

@@ -37,7 +37,9 @@ float Camera::Aspect() const {
     return px.height > 0 ? px.width / px.height : 1.0f;
 }
 
-Vector3 Camera::Forward() const { return transform()->Rotation() * Vector3::Forward(); }
+Vector3 Camera::Forward() const {
+    return transform()->Rotation() * Vector3::Forward();
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Transform* t = transform();
@@ -66,7 +68,9 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint({vx, vy, screen.z});
 }
 
-Ray Camera::ScreenPointToRay(Vector2 screen) const { return {ScreenToWorldPoint({screen.x, screen.y, 0}), Forward()}; }
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    return {ScreenToWorldPoint({screen.x, screen.y, 0}), Forward()};
+}
 
 float Camera::WorldUnitsPerPixel() const {
     float h = PixelRect().height;

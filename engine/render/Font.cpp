@@ -14,10 +14,14 @@ constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei
 
 int StyleBits(FontStyle s) {
     switch (s) {
-    case FontStyle::Bold: return TTF_STYLE_BOLD;
-    case FontStyle::Italic: return TTF_STYLE_ITALIC;
-    case FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
-    default: return TTF_STYLE_NORMAL;
+    case FontStyle::Bold:
+        return TTF_STYLE_BOLD;
+    case FontStyle::Italic:
+        return TTF_STYLE_ITALIC;
+    case FontStyle::BoldAndItalic:
+        return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    default:
+        return TTF_STYLE_NORMAL;
     }
 }
 
@@ -84,7 +88,8 @@ FontLibrary::FontFile FontLibrary::Resolve(const std::string& file) {
                 if (std::filesystem::exists(kDefaultPath, ec)) m_default = {kDefaultPath, 0};
             }
             if (m_default.path.empty())
-                Log::Error(std::string("The font '") + kDefaultFamily + "' is not installed (fonts-wqy-microhei); texts stay empty");
+                Log::Error(std::string("The font '") + kDefaultFamily +
+                           "' is not installed (fonts-wqy-microhei); texts stay empty");
         }
         return m_default;
     }
@@ -111,7 +116,8 @@ TTF_Font* FontLibrary::Get(const std::string& file, int pixelSize, FontStyle sty
     if (!font) {
         if (!m_failed[file]) {
             m_failed[file] = true;
-            Log::Error("Font '" + (file.empty() ? std::string(kDefaultFamily) : file) + "' could not be opened" +
+            Log::Error("Font '" + (file.empty() ? std::string(kDefaultFamily) : file) +
+                       "' could not be opened" +
                        (f.path.empty() ? std::string() : std::string(": ") + TTF_GetError()));
         }
     } else {

@@ -12,7 +12,9 @@ public:
     void Resize(Vector2Int size) { m_size = size; }
     void SetClip(const RectInt*) override {}
     void Clear(Color, const RectInt&) override {}
-    void DrawTexture(const Texture&, const RectInt&, const DrawQuad&, Color, BlendMode) override { ++m_stats.drawCalls; }
+    void DrawTexture(const Texture&, const RectInt&, const DrawQuad&, Color, BlendMode) override {
+        ++m_stats.drawCalls;
+    }
     void DrawGeometry(const Texture*, std::span<const Vertex2D>, std::span<const int>, BlendMode) override {
         ++m_stats.drawCalls;
     }

@@ -36,10 +36,12 @@ Vector2 RenderContext::WorldToTarget(Vector3 world) const {
     return {m_origin.x + local.x * m_scale.x, m_origin.y + local.y * m_scale.y};
 }
 
-float RenderContext::PixelsPerUnit() const { return std::fabs(m_scale.y); }
+float RenderContext::PixelsPerUnit() const {
+    return std::fabs(m_scale.y);
+}
 
-void RenderContext::DrawQuad(const Texture& texture, const RectInt& source, const Vector3 corners[4], Color tint,
-                             BlendMode blend) {
+void RenderContext::DrawQuad(const Texture& texture, const RectInt& source, const Vector3 corners[4],
+                             Color tint, BlendMode blend) {
     if (ClipIsEmpty() || tint.a <= 0) return;
     Vector2 p0 = WorldToTarget(corners[0]), p1 = WorldToTarget(corners[1]);
     Vector2 p2 = WorldToTarget(corners[2]), p3 = WorldToTarget(corners[3]);
@@ -90,8 +92,8 @@ void RenderContext::DrawQuad(const Texture& texture, const RectInt& source, cons
     m_device.DrawGeometry(&texture, v, idx, blend);
 }
 
-void RenderContext::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWorld, Color tint, bool flipX, bool flipY,
-                               BlendMode blend) {
+void RenderContext::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWorld, Color tint, bool flipX,
+                               bool flipY, BlendMode blend) {
     const Texture* tex = sprite.GetTexture().get();
     if (!tex) return;
     Rect r = sprite.LocalBounds();
@@ -103,12 +105,13 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWor
     DrawQuad(*tex, sprite.TextureRect(), c, tint, blend);
 }
 
-void RenderContext::DrawMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
-                             BlendMode blend) {
+void RenderContext::DrawMesh(const Texture* texture, std::span<const MeshVertex> vertices,
+                             std::span<const int> indices, BlendMode blend) {
     if (ClipIsEmpty() || vertices.empty() || indices.empty()) return;
     std::vector<Vertex2D> out;
     out.reserve(vertices.size());
-    for (const auto& v : vertices) out.push_back({WorldToTarget(v.position), v.color, v.uv});
+    for (const auto& v : vertices)
+        out.push_back({WorldToTarget(v.position), v.color, v.uv});
     m_device.DrawGeometry(texture, out, indices, blend);
 }
 
@@ -138,6 +141,8 @@ void RenderContext::PopClip() {
     ApplyClip();
 }
 
-void RenderContext::ApplyClip() { m_device.SetClip(&m_clips.back()); }
+void RenderContext::ApplyClip() {
+    m_device.SetClip(&m_clips.back());
+}
 
 } // namespace Engine

@@ -57,8 +57,8 @@ private:
     RenderDevice& m_device;
     const Camera* m_camera;
     Matrix4x4 m_worldToCamera;
-    Vector2 m_scale{1, 1};   // target pixels per camera-space unit
-    Vector2 m_origin{};      // target pixel of the camera centre
+    Vector2 m_scale{1, 1}; // target pixels per camera-space unit
+    Vector2 m_origin{};    // target pixel of the camera centre
     float m_targetHeight = 0;
     std::vector<RectInt> m_clips;
 };

@@ -49,8 +49,8 @@ public:
     virtual void DrawTexture(const Texture& texture, const RectInt& source, const DrawQuad& dest, Color tint,
                              BlendMode blend = BlendMode::Alpha) = 0;
     // Triangles; `texture` may be null for untextured colour.
-    virtual void DrawGeometry(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
-                              BlendMode blend = BlendMode::Alpha) = 0;
+    virtual void DrawGeometry(const Texture* texture, std::span<const Vertex2D> vertices,
+                              std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;
     virtual void Present() {}
     // A copy of the target in RGBA, or nullptr when the device keeps no pixels.
     virtual SurfacePtr ReadPixels() = 0;

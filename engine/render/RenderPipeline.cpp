@@ -63,8 +63,10 @@ void RenderPipeline::Render(RenderDevice& device) {
         return true;
     });
     // Layout and canvas placement happen before anything reads positions for drawing.
-    for (RenderBatch* b : batches) b->PrepareForRender();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    for (RenderBatch* b : batches)
+        b->PrepareForRender();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
 
     const RectInt full{0, 0, out.x, out.y};
     if (cameras.empty()) device.Clear(Color::Black(), full);
@@ -118,7 +120,8 @@ void RenderPipeline::Render(RenderDevice& device) {
     });
     if (!overlays.empty()) {
         RenderContext ctx(device, nullptr, full);
-        for (auto& [key, b] : overlays) b->DrawBatch(ctx);
+        for (auto& [key, b] : overlays)
+            b->DrawBatch(ctx);
     }
     device.SetClip(nullptr);
 }

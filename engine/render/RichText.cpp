@@ -8,7 +8,7 @@ namespace {
 enum class TagKind { None, Color, Bold, Italic };
 
 struct Token {
-    std::string_view text;  // the raw characters (also for tags, to show them as written)
+    std::string_view text; // the raw characters (also for tags, to show them as written)
     TagKind kind = TagKind::None;
     bool closing = false;
     Color color;
@@ -40,7 +40,8 @@ bool ReadTag(std::string_view text, Token& tok) {
             size_t eq = inner.find('=');
             if (eq == std::string_view::npos) return false;
             std::string_view value = inner.substr(eq + 1);
-            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                value.back() == value.front())
                 value = value.substr(1, value.size() - 2);
             std::optional<Color> c;
             if (!value.empty() && value[0] == '#' && (value.size() == 7 || value.size() == 9))
@@ -66,12 +67,12 @@ std::optional<Color> NamedTextColor(std::string_view name) {
         uint32_t rgba;
     };
     static const Named table[] = {
-        {"aqua", 0x00ffffff},     {"black", 0x000000ff},   {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
-        {"cyan", 0x00ffffff},     {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},  {"green", 0x008000ff},
-        {"grey", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},    {"magenta", 0xff00ffff},
-        {"maroon", 0x800000ff},   {"navy", 0x000080ff},     {"olive", 0x808000ff},    {"orange", 0xffa500ff},
-        {"purple", 0x800080ff},   {"red", 0xff0000ff},      {"silver", 0xc0c0c0ff},   {"teal", 0x008080ff},
-        {"white", 0xffffffff},    {"yellow", 0xffff00ff},
+        {"aqua", 0x00ffffff},   {"black", 0x000000ff},     {"blue", 0x0000ffff},    {"brown", 0xa52a2aff},
+        {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff},  {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
+        {"grey", 0x808080ff},   {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},    {"magenta", 0xff00ffff},
+        {"maroon", 0x800000ff}, {"navy", 0x000080ff},      {"olive", 0x808000ff},   {"orange", 0xffa500ff},
+        {"purple", 0x800080ff}, {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},  {"teal", 0x008080ff},
+        {"white", 0xffffffff},  {"yellow", 0xffff00ff},
     };
     for (const auto& n : table)
         if (name == n.name)
@@ -80,7 +81,8 @@ std::optional<Color> NamedTextColor(std::string_view name) {
 }
 
 std::vector<TextRun> ParseRichText(std::string_view text, bool richText) {
-    if (!richText || text.find('<') == std::string_view::npos) return {TextRun{std::string(text), std::nullopt}};
+    if (!richText || text.find('<') == std::string_view::npos)
+        return {TextRun{std::string(text), std::nullopt}};
 
     std::vector<Token> tokens;
     size_t i = 0, plainStart = 0;
@@ -125,7 +127,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, bool richText) {
     int bold = 0, italic = 0;
     auto append = [&](std::string_view s) {
         std::optional<Color> c = colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
-        if (!runs.empty() && runs.back().color == c && runs.back().bold == (bold > 0) && runs.back().italic == (italic > 0))
+        if (!runs.empty() && runs.back().color == c && runs.back().bold == (bold > 0) &&
+            runs.back().italic == (italic > 0))
             runs.back().text += s;
         else
             runs.push_back({std::string(s), c, bold > 0, italic > 0});
@@ -142,9 +145,14 @@ std::vector<TextRun> ParseRichText(std::string_view text, bool richText) {
             else
                 colors.push_back(tok.color);
             break;
-        case TagKind::Bold: bold += tok.closing ? -1 : 1; break;
-        case TagKind::Italic: italic += tok.closing ? -1 : 1; break;
-        default: break;
+        case TagKind::Bold:
+            bold += tok.closing ? -1 : 1;
+            break;
+        case TagKind::Italic:
+            italic += tok.closing ? -1 : 1;
+            break;
+        default:
+            break;
         }
     }
     if (runs.empty()) runs.push_back({});

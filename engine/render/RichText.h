@@ -11,7 +11,7 @@ namespace Engine {
 // A stretch of text in one colour.
 struct TextRun {
     std::string text;
-    std::optional<Color> color;  // none: the text's own colour
+    std::optional<Color> color; // none: the text's own colour
     bool bold = false;
     bool italic = false;
 };

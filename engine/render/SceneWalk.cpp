@@ -10,7 +10,8 @@ void Walk(GameObject* go, const std::function<bool(GameObject*)>& visit) {
     if (!go->ActiveInHierarchy() || go->IsDestroyPending()) return;
     if (!visit(go)) return;
     // Children may be added while visiting; index loop keeps iterators valid.
-    for (int i = 0; i < go->ChildCount(); ++i) Walk(go->GetChild(i), visit);
+    for (int i = 0; i < go->ChildCount(); ++i)
+        Walk(go->GetChild(i), visit);
 }
 } // namespace
 
@@ -23,9 +24,11 @@ void ForEachActiveObject(const std::function<bool(GameObject*)>& visit) {
     if (!rt) return;
     auto walkScene = [&](Scene* s) {
         if (!s) return;
-        for (GameObject* root : s->GetRootGameObjects()) Walk(root, visit);
+        for (GameObject* root : s->GetRootGameObjects())
+            Walk(root, visit);
     };
-    for (const auto& s : rt->Scenes()) walkScene(s.get());
+    for (const auto& s : rt->Scenes())
+        walkScene(s.get());
     walkScene(rt->PersistentScene());
 }
 

@@ -13,9 +13,15 @@ ScreenState& State() {
 }
 } // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
-int Screen::Generation() { return State().generation; }
+int Screen::Width() {
+    return State().width;
+}
+int Screen::Height() {
+    return State().height;
+}
+int Screen::Generation() {
+    return State().generation;
+}
 
 void Screen::SetResolution(int width, int height) {
     auto& s = State();

@@ -8,7 +8,9 @@
 
 namespace Engine {
 namespace {
-SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode ToSdl(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 constexpr int kPurgeInterval = 120;
 } // namespace
 
@@ -34,7 +36,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
     }
     bool isSoftware = false;
     if (!r) {
-        if (!software) Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        if (!software)
+            Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                         "); drawing in software");
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         isSoftware = true;
     }
@@ -92,7 +96,8 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
         Log::Error("Texture upload of '" + texture.Name() + "' failed: " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(native, texture.Filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(native, texture.Filter() == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                          : SDL_ScaleModeLinear);
     if (it != m_textures.end()) {
         if (it->second.native) SDL_DestroyTexture(it->second.native);
         it->second = {texture.weak_from_this(), native};
@@ -125,8 +130,8 @@ void SdlRenderDevice::Clear(Color color, const RectInt& area) {
     SDL_RenderSetClipRect(m_renderer, hadClip ? &clip : nullptr);
 }
 
-void SdlRenderDevice::DrawTexture(const Texture& texture, const RectInt& source, const DrawQuad& d, Color tint,
-                                  BlendMode blend) {
+void SdlRenderDevice::DrawTexture(const Texture& texture, const RectInt& source, const DrawQuad& d,
+                                  Color tint, BlendMode blend) {
     SDL_Texture* t = Upload(texture);
     if (!t) return;
     SDL_SetTextureColorMod(t, tint.R8(), tint.G8(), tint.B8());
@@ -151,7 +156,8 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
     for (const auto& p : vertices)
-        v.push_back({{p.position.x, p.position.y}, {p.color.R8(), p.color.G8(), p.color.B8(), p.color.A8()},
+        v.push_back({{p.position.x, p.position.y},
+                     {p.color.R8(), p.color.G8(), p.color.B8(), p.color.A8()},
                      {p.uv.x, p.uv.y}});
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -165,7 +171,9 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
                        static_cast<int>(indices.size()));
 }
 
-void SdlRenderDevice::Present() { SDL_RenderPresent(m_renderer); }
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(m_renderer);
+}
 
 SurfacePtr SdlRenderDevice::ReadPixels() {
     Vector2Int size = OutputSize();

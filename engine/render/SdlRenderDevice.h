@@ -25,8 +25,8 @@ public:
     void Clear(Color color, const RectInt& area) override;
     void DrawTexture(const Texture& texture, const RectInt& source, const DrawQuad& dest, Color tint,
                      BlendMode blend) override;
-    void DrawGeometry(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
-                      BlendMode blend) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex2D> vertices,
+                      std::span<const int> indices, BlendMode blend) override;
     void BeginFrame() override;
     void Present() override;
     SurfacePtr ReadPixels() override;
@@ -44,7 +44,7 @@ private:
         SDL_Texture* native = nullptr;
     };
     SDL_Renderer* m_renderer = nullptr;
-    SurfacePtr m_target;  // offscreen pixels, when there is no window
+    SurfacePtr m_target; // offscreen pixels, when there is no window
     bool m_software = false;
     const char* m_name = "sdl";
     std::unordered_map<uint64_t, Uploaded> m_textures;

@@ -46,7 +46,9 @@ void SortingLayer::SetLayers(const std::vector<std::string>& names) {
         if (std::find(layers.begin(), layers.end(), n) == layers.end()) layers.push_back(n);
 }
 
-const std::vector<std::string>& SortingLayer::Layers() { return SortingLayers(); }
+const std::vector<std::string>& SortingLayer::Layers() {
+    return SortingLayers();
+}
 
 int LayerMask::NameToLayer(std::string_view name) {
     auto& names = LayerNames();
@@ -55,7 +57,9 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) { return layer >= 0 && layer < 32 ? LayerNames()[layer] : std::string(); }
+std::string LayerMask::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? LayerNames()[layer] : std::string();
+}
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) LayerNames()[layer] = std::move(name);

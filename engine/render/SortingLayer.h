@@ -26,11 +26,13 @@ public:
     static constexpr int kUI = 5;
     static constexpr int kEverything = ~0;
 
-    static int NameToLayer(std::string_view name);  // -1 when unknown
-    static std::string LayerToName(int layer);      // "" when unnamed
+    static int NameToLayer(std::string_view name); // -1 when unknown
+    static std::string LayerToName(int layer);     // "" when unnamed
     static void SetLayerName(int layer, std::string name);
     static int GetMask(std::initializer_list<std::string_view> names);
-    static constexpr bool Contains(int mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1); }
+    static constexpr bool Contains(int mask, int layer) {
+        return layer >= 0 && layer < 32 && ((mask >> layer) & 1);
+    }
 };
 
 } // namespace Engine

@@ -32,7 +32,9 @@ public:
     const SpriteBorder& Border() const { return m_border; }
     const std::string& Name() const { return m_name; }
     // Size in pixels and in world units.
-    Vector2 PixelSize() const { return {static_cast<float>(m_rect.width), static_cast<float>(m_rect.height)}; }
+    Vector2 PixelSize() const {
+        return {static_cast<float>(m_rect.width), static_cast<float>(m_rect.height)};
+    }
     Vector2 WorldSize() const { return PixelSize() / m_pixelsPerUnit; }
     // Local rectangle in world units around the pivot, as a sprite renderer draws it.
     Rect LocalBounds() const;

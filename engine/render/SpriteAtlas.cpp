@@ -24,7 +24,8 @@ struct SpriteDefaults {
 };
 
 void ReadDefaults(const Json& j, SpriteDefaults& d, const std::string& where) {
-    if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number()) d.ppu = j["pixelsPerUnit"].get<float>();
+    if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number())
+        d.ppu = j["pixelsPerUnit"].get<float>();
     float v[4];
     if (j.contains("pivot")) {
         if (ReadFloats(j["pivot"], v, 2))
@@ -70,7 +71,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::shared_ptr<Texture> text
             Log::Error(where + ": \"rect\" must be [x, y, width, height]");
             continue;
         }
-        RectInt rect{static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]), static_cast<int>(r[3])};
+        RectInt rect{static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]),
+                     static_cast<int>(r[3])};
         atlas->Add(Sprite::Create(texture, rect, d.pivot, d.ppu, d.border, name));
     }
     return atlas;
@@ -94,6 +96,8 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     return nullptr;
 }
 
-std::shared_ptr<Sprite> SpriteAtlas::Main() const { return m_sprites.empty() ? nullptr : m_sprites.front(); }
+std::shared_ptr<Sprite> SpriteAtlas::Main() const {
+    return m_sprites.empty() ? nullptr : m_sprites.front();
+}
 
 } // namespace Engine

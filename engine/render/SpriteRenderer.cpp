@@ -11,8 +11,9 @@ Rect SpriteRenderer::Bounds() const {
     if (!m_sprite) return {};
     Rect local = m_sprite->LocalBounds();
     Matrix4x4 m = transform()->LocalToWorldMatrix();
-    Vector3 c[4] = {m.MultiplyPoint({local.XMin(), local.YMin(), 0}), m.MultiplyPoint({local.XMin(), local.YMax(), 0}),
-                    m.MultiplyPoint({local.XMax(), local.YMax(), 0}), m.MultiplyPoint({local.XMax(), local.YMin(), 0})};
+    Vector3 c[4] = {
+        m.MultiplyPoint({local.XMin(), local.YMin(), 0}), m.MultiplyPoint({local.XMin(), local.YMax(), 0}),
+        m.MultiplyPoint({local.XMax(), local.YMax(), 0}), m.MultiplyPoint({local.XMax(), local.YMin(), 0})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (const auto& p : c) {
         x0 = std::min(x0, p.x);

@@ -17,19 +17,21 @@ namespace {
 
 struct Glyph {
     uint32_t cp;
-    size_t begin, end;  // bytes of the run's text
+    size_t begin, end; // bytes of the run's text
     int run;
     float advance = 0;
 };
 
 struct LineSpan {
-    size_t first = 0, last = 0;  // glyph range, last exclusive (trailing spaces trimmed)
+    size_t first = 0, last = 0; // glyph range, last exclusive (trailing spaces trimmed)
     float width = 0;
 };
 
 uint32_t DecodeUtf8(std::string_view s, size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    auto cont = [&](size_t k) { return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
+    auto cont = [&](size_t k) {
+        return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    };
     if (c < 0x80) {
         ++i;
         return c;
@@ -45,7 +47,8 @@ uint32_t DecodeUtf8(std::string_view s, size_t& i) {
         return cp;
     }
     if ((c & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
-        uint32_t cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+        uint32_t cp =
+            ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
         i += 4;
         return cp;
     }
@@ -53,7 +56,9 @@ uint32_t DecodeUtf8(std::string_view s, size_t& i) {
     return 0xFFFD;
 }
 
-bool IsSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsSpace(uint32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 bool IsCjk(uint32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -62,13 +67,15 @@ bool IsCjk(uint32_t c) {
 
 // Closing punctuation never starts a line; opening punctuation never ends one.
 bool NoBreakBefore(uint32_t c) {
-    static const uint32_t list[] = {0xFF0C, 0x3002, 0x3001, 0xFF01, 0xFF1F, 0xFF1B, 0xFF1A, 0xFF09, 0x300D, 0x300F,
-                                    0x3011, 0x300B, 0x3009, 0x2026, 0x00B7, 0x30FC, 0x3005, 0x201D, 0x2019, ',',
-                                    '.',    '!',    '?',    ';',    ':',    ')',    ']',    '}',    '%'};
+    static const uint32_t list[] = {0xFF0C, 0x3002, 0x3001, 0xFF01, 0xFF1F, 0xFF1B, 0xFF1A, 0xFF09,
+                                    0x300D, 0x300F, 0x3011, 0x300B, 0x3009, 0x2026, 0x00B7, 0x30FC,
+                                    0x3005, 0x201D, 0x2019, ',',    '.',    '!',    '?',    ';',
+                                    ':',    ')',    ']',    '}',    '%'};
     return std::find(std::begin(list), std::end(list), c) != std::end(list);
 }
 bool NoBreakAfter(uint32_t c) {
-    static const uint32_t list[] = {0xFF08, 0x300C, 0x300E, 0x3010, 0x300A, 0x3008, 0x201C, 0x2018, '(', '[', '{'};
+    static const uint32_t list[] = {0xFF08, 0x300C, 0x300E, 0x3010, 0x300A, 0x3008,
+                                    0x201C, 0x2018, '(',    '[',    '{'};
     return std::find(std::begin(list), std::end(list), c) != std::end(list);
 }
 
@@ -82,7 +89,10 @@ bool CanBreakBefore(const std::vector<Glyph>& g, size_t j) {
 FontStyle Combine(FontStyle base, const TextRun& run) {
     bool b = base == FontStyle::Bold || base == FontStyle::BoldAndItalic || run.bold;
     bool it = base == FontStyle::Italic || base == FontStyle::BoldAndItalic || run.italic;
-    return b && it ? FontStyle::BoldAndItalic : b ? FontStyle::Bold : it ? FontStyle::Italic : FontStyle::Normal;
+    return b && it ? FontStyle::BoldAndItalic
+           : b     ? FontStyle::Bold
+           : it    ? FontStyle::Italic
+                   : FontStyle::Normal;
 }
 
 // Everything one layout attempt at one font size needs.
@@ -90,7 +100,7 @@ struct Shaper {
     const TextSettings& settings;
     const std::vector<TextRun>& runs;
     std::vector<Glyph> glyphs;
-    std::vector<TTF_Font*> fonts;  // per run
+    std::vector<TTF_Font*> fonts; // per run
     float lineHeight = 0;
 
     Shaper(const TextSettings& s, const std::vector<TextRun>& r) : settings(s), runs(r) {
@@ -110,7 +120,8 @@ struct Shaper {
         TTF_Font* base = FontLibrary::Instance().Get(settings.font, size, settings.fontStyle);
         if (!base) return false;
         for (size_t ri = 0; ri < runs.size(); ++ri)
-            fonts[ri] = FontLibrary::Instance().Get(settings.font, size, Combine(settings.fontStyle, runs[ri]));
+            fonts[ri] =
+                FontLibrary::Instance().Get(settings.font, size, Combine(settings.fontStyle, runs[ri]));
         for (auto& g : glyphs) {
             int minx, maxx, miny, maxy, adv = 0;
             if (g.cp == '\n' || !fonts[g.run] ||
@@ -124,12 +135,14 @@ struct Shaper {
 
     float SpanWidth(size_t first, size_t last) const {
         float w = 0;
-        for (size_t k = first; k < last; ++k) w += glyphs[k].advance;
+        for (size_t k = first; k < last; ++k)
+            w += glyphs[k].advance;
         return w;
     }
 
     LineSpan MakeLine(size_t first, size_t last) const {
-        while (last > first && (IsSpace(glyphs[last - 1].cp) || glyphs[last - 1].cp == '\n')) --last;
+        while (last > first && (IsSpace(glyphs[last - 1].cp) || glyphs[last - 1].cp == '\n'))
+            --last;
         return {first, last, SpanWidth(first, last)};
     }
 
@@ -152,10 +165,11 @@ struct Shaper {
                 size_t brk = (lastBreak != SIZE_MAX && lastBreak > start) ? lastBreak : j;
                 lines.push_back(MakeLine(start, brk));
                 start = brk;
-                while (start < n && IsSpace(glyphs[start].cp)) ++start;
+                while (start < n && IsSpace(glyphs[start].cp))
+                    ++start;
                 width = 0;
                 lastBreak = SIZE_MAX;
-                j = start - 1;  // start > 0 here: a break always moves forward
+                j = start - 1; // start > 0 here: a break always moves forward
                 continue;
             }
             width += g.advance;
@@ -165,13 +179,13 @@ struct Shaper {
     }
 
     // Pieces of a line that share a run (and so a font and colour).
-    template <class F>
-    void ForEachPiece(const LineSpan& line, F&& f) const {
+    template <class F> void ForEachPiece(const LineSpan& line, F&& f) const {
         size_t k = line.first;
         while (k < line.last) {
             int run = glyphs[k].run;
             size_t b = glyphs[k].begin, e = glyphs[k].end;
-            while (k < line.last && glyphs[k].run == run) e = glyphs[k++].end;
+            while (k < line.last && glyphs[k].run == run)
+                e = glyphs[k++].end;
             f(run, std::string_view(runs[run].text).substr(b, e - b));
         }
     }
@@ -189,16 +203,30 @@ struct Shaper {
 
 float AlignX(TextAnchor a) {
     switch (a) {
-    case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter:
+        return 0.5f;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
+        return 1.0f;
+    default:
+        return 0.0f;
     }
 }
 float AlignY(TextAnchor a) {
     switch (a) {
-    case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::MiddleRight:
+        return 0.5f;
+    case TextAnchor::LowerLeft:
+    case TextAnchor::LowerCenter:
+    case TextAnchor::LowerRight:
+        return 1.0f;
+    default:
+        return 0.0f;
     }
 }
 
@@ -245,13 +273,16 @@ struct SettingsHash {
 
 struct Cache {
     std::unordered_map<TextSettings, std::shared_ptr<const TextBlock>, SettingsHash> blocks;
+    size_t pixelBytes = 0;
     int layouts = 0;
 };
 Cache& TheCache() {
     static Cache c;
     return c;
 }
+// Labels whose text keeps changing (counters) would otherwise pile up; the cache starts over past these.
 constexpr size_t kMaxCached = 2048;
+constexpr size_t kMaxPixelBytes = 48u << 20;
 
 std::shared_ptr<TextBlock> Compute(const TextSettings& s, bool render) {
     auto block = std::make_shared<TextBlock>();
@@ -273,7 +304,8 @@ std::shared_ptr<TextBlock> Compute(const TextSettings& s, bool render) {
             if (!shaper.Prepare(mid)) break;
             auto lines = shaper.Wrap(wrap, W);
             float widest = 0;
-            for (const auto& l : lines) widest = std::max(widest, l.width);
+            for (const auto& l : lines)
+                widest = std::max(widest, l.width);
             bool fits = lines.size() * shaper.lineHeight <= H + 0.5f && (wrap || widest <= W + 0.5f);
             if (fits) {
                 size = mid;
@@ -286,7 +318,8 @@ std::shared_ptr<TextBlock> Compute(const TextSettings& s, bool render) {
     block->fontSize = size;
     if (!shaper.Prepare(size)) return block;
 
-    for (const auto& l : shaper.Wrap(false, 0)) block->preferredWidth = std::max(block->preferredWidth, l.width);
+    for (const auto& l : shaper.Wrap(false, 0))
+        block->preferredWidth = std::max(block->preferredWidth, l.width);
     std::vector<LineSpan> lines = shaper.Wrap(wrap, W);
     block->preferredHeight = lines.size() * shaper.lineHeight;
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
@@ -321,7 +354,8 @@ std::shared_ptr<TextBlock> Compute(const TextSettings& s, bool render) {
     if (!render || first) return block;
 
     int tw = static_cast<int>(std::ceil(maxX - minX)), th = static_cast<int>(std::ceil(totalH));
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, tw), std::max(1, th), 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, tw), std::max(1, th), 32, SDL_PIXELFORMAT_RGBA32));
     if (!target) return block;
     SDL_FillRect(target.get(), nullptr, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -331,7 +365,8 @@ std::shared_ptr<TextBlock> Compute(const TextSettings& s, bool render) {
             TTF_Font* font = shaper.fonts[run];
             if (!font) return;
             Color c = Color::White();
-            if (block->hasColorTags) c = runs[run].color ? *runs[run].color : Color{s.color.r, s.color.g, s.color.b, 1};
+            if (block->hasColorTags)
+                c = runs[run].color ? *runs[run].color : Color{s.color.r, s.color.g, s.color.b, 1};
             std::string str(piece);
             SDL_Color fg{c.R8(), c.G8(), c.B8(), c.A8()};
             SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, str.c_str(), fg));
@@ -360,8 +395,13 @@ std::shared_ptr<const TextBlock> TextLayout::Build(const TextSettings& settings,
     TextSettings key = Normalised(settings);
     auto it = cache.blocks.find(key);
     if (it != cache.blocks.end() && (!render || it->second->rendered)) return it->second;
-    if (cache.blocks.size() >= kMaxCached) cache.blocks.clear();
+    if (cache.blocks.size() >= kMaxCached || cache.pixelBytes >= kMaxPixelBytes) {
+        cache.blocks.clear();
+        cache.pixelBytes = 0;
+    }
     auto block = Compute(key, render);
+    if (block->texture)
+        cache.pixelBytes += static_cast<size_t>(block->texture->Width()) * block->texture->Height() * 4;
     cache.blocks[key] = block;
     return block;
 }
@@ -371,8 +411,13 @@ Vector2 TextLayout::PreferredSize(const TextSettings& settings) {
     return {b->preferredWidth, b->preferredHeight};
 }
 
-int TextLayout::LayoutCount() { return TheCache().layouts; }
+int TextLayout::LayoutCount() {
+    return TheCache().layouts;
+}
 
-void TextLayout::ClearCache() { TheCache().blocks.clear(); }
+void TextLayout::ClearCache() {
+    TheCache().blocks.clear();
+    TheCache().pixelBytes = 0;
+}
 
 } // namespace Engine

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/render/Rect.h"
-#include "engine/render/Texture.h"
 #include "engine/render/TextTypes.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -19,15 +19,15 @@ struct TextLine {
 // top-left sits at `origin` inside the rectangle. Immutable and shared, so many labels with the same
 // settings share one.
 struct TextBlock {
-    std::shared_ptr<Texture> texture;      // null for empty text or when only measuring
-    Vector2 origin;                        // pixels from the rectangle's top-left corner
+    std::shared_ptr<Texture> texture; // null for empty text or when only measuring
+    Vector2 origin;                   // pixels from the rectangle's top-left corner
     std::vector<TextLine> lines;
-    int fontSize = 0;                      // the size used (best fit may shrink it)
-    float preferredWidth = 0;              // widest line without wrapping
-    float preferredHeight = 0;             // height when wrapped to the rectangle's width
+    int fontSize = 0;          // the size used (best fit may shrink it)
+    float preferredWidth = 0;  // widest line without wrapping
+    float preferredHeight = 0; // height when wrapped to the rectangle's width
     bool hasColorTags = false;
-    bool rendered = false;                 // false for measure-only layouts
-    Vector2 caretEnd;                      // pixel position just after the last character
+    bool rendered = false; // false for measure-only layouts
+    Vector2 caretEnd;      // pixel position just after the last character
 };
 
 // Lays out and renders texts with SDL_ttf: wrapping at spaces and between CJK characters (never before

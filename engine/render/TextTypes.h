@@ -8,9 +8,15 @@ namespace Engine {
 
 // Where text (or a layout group's children) sits inside its rectangle.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -19,8 +25,8 @@ enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 // Everything that decides how a text looks; layouts are cached by it.
 struct TextSettings {
     std::string text;
-    std::string font;            // font file; empty: the default CJK-capable font
-    int fontSize = 14;           // pixels
+    std::string font;  // font file; empty: the default CJK-capable font
+    int fontSize = 14; // pixels
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1.0f;
     bool richText = true;
@@ -30,7 +36,7 @@ struct TextSettings {
     bool bestFit = false;
     int bestFitMinSize = 10;
     int bestFitMaxSize = 40;
-    Vector2 extents;             // the rectangle, pixels
+    Vector2 extents; // the rectangle, pixels
     // Colour of untagged text; only used when the text carries colour tags (otherwise the glyphs are
     // rendered white and tinted when drawn, so colour changes cost nothing).
     Color color = Color::White();

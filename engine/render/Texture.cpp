@@ -55,7 +55,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& file, float svgScale) 
             SurfacePtr natural(IMG_LoadSVG_RW(rw));
             SDL_RWseek(rw, 0, RW_SEEK_SET);
             if (natural) {
-                int w = static_cast<int>(natural->w * svgScale + 0.5f), h = static_cast<int>(natural->h * svgScale + 0.5f);
+                int w = static_cast<int>(natural->w * svgScale + 0.5f),
+                    h = static_cast<int>(natural->h * svgScale + 0.5f);
                 surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
             }
             SDL_RWclose(rw);
@@ -68,6 +69,17 @@ std::shared_ptr<Texture> Texture::Load(const std::string& file, float svgScale) 
         return nullptr;
     }
     return FromSurface(std::move(surface), file);
+}
+
+std::shared_ptr<Texture> Texture::LoadFromMemory(const void* data, size_t size, const std::string& name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SurfacePtr surface(rw ? (EndsWithNoCase(name, ".svg") ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0)) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (!surface) {
+        Log::Error("Texture '" + name + "' could not be loaded: " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(std::move(surface), name);
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SurfacePtr surface, std::string name) {
@@ -93,7 +105,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 Color Texture::GetPixel(int x, int y) const {
     if (!m_surface || x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
-    const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + static_cast<size_t>(y) * m_surface->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(m_surface->pixels) + static_cast<size_t>(y) * m_surface->pitch;
     const uint8_t* p = row + x * 4;
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }

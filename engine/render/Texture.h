@@ -25,6 +25,9 @@ public:
     // PNG or SVG (anything SDL2_image reads); SVGs are rasterised at `svgScale` times their own size.
     // Returns nullptr and logs an error when the file cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& file, float svgScale = 1.0f);
+    // The same from the bytes of such a file (an entry of a bundle); `name` says what it was, and its
+    // ".svg" ending selects the SVG reader.
+    static std::shared_ptr<Texture> LoadFromMemory(const void* data, size_t size, const std::string& name);
     // Takes the surface over, converting it to RGBA when it has another format.
     static std::shared_ptr<Texture> FromSurface(SurfacePtr surface, std::string name);
     // A texture of one colour; the UI draws untextured images with the white one.

@@ -22,19 +22,21 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 
 std::string StripImageExtension(std::string_view path) {
     for (const char* ext : {".png", ".svg", ".jpg"})
-        if (EndsWith(path, ext)) return std::string(path.substr(0, path.size() - std::string_view(ext).size()));
+        if (EndsWith(path, ext))
+            return std::string(path.substr(0, path.size() - std::string_view(ext).size()));
     return std::string(path);
 }
 
 // Resource paths come from content that may have been downloaded: nothing may reach outside the root.
 bool SafeRelative(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find('\\') != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos)
+    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
+        path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
         return false;
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -63,7 +65,8 @@ std::unique_ptr<AssetSource>& CurrentSource() {
 
 FolderAssetSource::FolderAssetSource(std::string root) : m_root(std::move(root)) {}
 
-std::string FolderAssetSource::Resolve(std::string_view path, const std::vector<std::string>& extensions) const {
+std::string FolderAssetSource::Resolve(std::string_view path,
+                                       const std::vector<std::string>& extensions) const {
     if (!SafeRelative(path)) return {};
     std::error_code ec;
     for (const auto& ext : extensions) {
@@ -85,7 +88,8 @@ std::shared_ptr<void> FolderAssetSource::Load(std::type_index type, std::string_
         size_t hash = path.find('#');
         std::string base(path.substr(0, hash));
         auto atlas = std::static_pointer_cast<SpriteAtlas>(Load(std::type_index(typeid(SpriteAtlas)), base));
-        if (atlas) result = hash == std::string_view::npos ? atlas->Main() : atlas->GetSprite(path.substr(hash + 1));
+        if (atlas)
+            result = hash == std::string_view::npos ? atlas->Main() : atlas->GetSprite(path.substr(hash + 1));
     } else if (type == std::type_index(typeid(SpriteAtlas))) {
         std::string file = Resolve(path, kImageExtensions);
         if (!file.empty()) {
@@ -107,7 +111,8 @@ std::shared_ptr<void> FolderAssetSource::Load(std::type_index type, std::string_
         if (!file.empty()) result = Texture::Load(file);
     } else if (type == std::type_index(typeid(Template))) {
         std::string file = Resolve(path, {".json", ""});
-        if (auto text = file.empty() ? std::nullopt : ReadFile(file)) result = Template::Parse(*text, std::string(path));
+        if (auto text = file.empty() ? std::nullopt : ReadFile(file))
+            result = Template::Parse(*text, std::string(path));
     } else if (const auto* entry = AssetLoaders::Find(type)) {
         auto exts = entry->extensions;
         exts.push_back("");
@@ -122,7 +127,8 @@ std::shared_ptr<void> FolderAssetSource::Load(std::type_index type, std::string_
 
 bool FolderAssetSource::Exists(std::type_index type, std::string_view path) {
     if (!SafeRelative(path)) return false;
-    if (type == std::type_index(typeid(Sprite)) && path.find('#') != std::string_view::npos) return Load(type, path) != nullptr;
+    if (type == std::type_index(typeid(Sprite)) && path.find('#') != std::string_view::npos)
+        return Load(type, path) != nullptr;
     if (type == std::type_index(typeid(Sprite)) || type == std::type_index(typeid(SpriteAtlas)) ||
         type == std::type_index(typeid(Texture)))
         return !Resolve(path, kImageExtensions).empty();
@@ -156,6 +162,8 @@ AssetSource& Assets::Source() {
     return *s;
 }
 
-void Assets::SetSource(std::unique_ptr<AssetSource> source) { CurrentSource() = std::move(source); }
+void Assets::SetSource(std::unique_ptr<AssetSource> source) {
+    CurrentSource() = std::move(source);
+}
 
 } // namespace Engine

@@ -19,8 +19,7 @@ public:
     virtual std::shared_ptr<void> Load(std::type_index type, std::string_view path) = 0;
     virtual bool Exists(std::type_index type, std::string_view path) { return Load(type, path) != nullptr; }
 
-    template <class T>
-    std::shared_ptr<T> Load(std::string_view path) {
+    template <class T> std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(Load(std::type_index(typeid(T)), path));
     }
 };
@@ -32,11 +31,13 @@ public:
 class FolderAssetSource : public AssetSource {
 public:
     explicit FolderAssetSource(std::string root);
+    using AssetSource::Load;
     std::shared_ptr<void> Load(std::type_index type, std::string_view path) override;
     bool Exists(std::type_index type, std::string_view path) override;
     const std::string& Root() const { return m_root; }
     void Clear() { m_cache.clear(); }
-    // The file a resource path names with one of the extensions (empty when none exists or the path is unsafe).
+    // The file a resource path names with one of the extensions (empty when none exists or the path is
+    // unsafe).
     std::string Resolve(std::string_view path, const std::vector<std::string>& extensions) const;
 
 private:
@@ -56,7 +57,8 @@ public:
     static const Entry* Find(std::type_index type);
 
     template <class T>
-    static void Register(std::vector<std::string> extensions, std::function<std::shared_ptr<T>(const std::string&)> load) {
+    static void Register(std::vector<std::string> extensions,
+                         std::function<std::shared_ptr<T>(const std::string&)> load) {
         Register(std::type_index(typeid(T)), std::move(extensions),
                  [load](const std::string& file) -> std::shared_ptr<void> { return load(file); });
     }
@@ -69,8 +71,7 @@ public:
     static AssetSource& Source();
     static void SetSource(std::unique_ptr<AssetSource> source);
     static std::string DefaultContentRoot();
-    template <class T>
-    static std::shared_ptr<T> Load(std::string_view path) {
+    template <class T> static std::shared_ptr<T> Load(std::string_view path) {
         return Source().Load<T>(path);
     }
 };

@@ -13,7 +13,8 @@ std::string_view LastPart(std::string_view name) {
 }
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 } // namespace
@@ -30,7 +31,8 @@ void ComponentRegistry::Add(ComponentType t) {
     }
     for (const auto& existing : m_types)
         if (existing->name == t.name && existing->type != t.type) {
-            Log::Error("Component type name '" + t.name + "' registered twice for different types; keeping the first");
+            Log::Error("Component type name '" + t.name +
+                       "' registered twice for different types; keeping the first");
             return;
         }
     m_types.push_back(std::make_unique<ComponentType>(std::move(t)));
@@ -65,7 +67,8 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) {
 std::vector<std::string> ComponentRegistry::Names() {
     EnsureEngineTypes();
     std::vector<std::string> out;
-    for (const auto& t : m_types) out.push_back(t->name);
+    for (const auto& t : m_types)
+        out.push_back(t->name);
     return out;
 }
 

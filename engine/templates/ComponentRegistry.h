@@ -18,18 +18,16 @@ namespace Engine {
 struct ComponentType {
     std::string name;
     std::type_index type;
-    std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+    std::function<std::unique_ptr<Component>()> create; // empty for abstract types
     FieldSetBase fields;
-    bool needsRectTransform = false;  // UI components: their object gets a rect transform
+    bool needsRectTransform = false; // UI components: their object gets a rect transform
 };
 
 namespace detail {
-template <class B>
-B* DescribedBase(void (*)(FieldSet<B>&));
+template <class B> B* DescribedBase(void (*)(FieldSet<B>&));
 
 // The fields of T: its own description, or the nearest described base's.
-template <class T>
-FieldSetBase FieldsFor() {
+template <class T> FieldSetBase FieldsFor() {
     FieldSet<T> set;
     if constexpr (requires { &T::DescribeFields; }) {
         using B = std::remove_pointer_t<decltype(DescribedBase(&T::DescribeFields))>;
@@ -48,10 +46,10 @@ class ComponentRegistry {
 public:
     static ComponentRegistry& Instance();
 
-    template <class T>
-    void Register(std::string name) {
+    template <class T> void Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
-        ComponentType t{std::move(name), std::type_index(typeid(T)), nullptr, detail::FieldsFor<T>(), NeedsRect<T>()};
+        ComponentType t{std::move(name), std::type_index(typeid(T)), nullptr, detail::FieldsFor<T>(),
+                        NeedsRect<T>()};
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         Add(std::move(t));
@@ -63,12 +61,12 @@ public:
     std::vector<std::string> Names();
 
 private:
-    template <class T>
-    static constexpr bool NeedsRect() {
-        return std::is_base_of_v<UI::Graphic, T> || std::is_base_of_v<UI::Canvas, T> || std::is_base_of_v<UI::Selectable, T> ||
-               std::is_base_of_v<UI::ScrollRect, T> || std::is_base_of_v<UI::LayoutGroup, T> ||
-               std::is_base_of_v<UI::CanvasGroup, T> || std::is_base_of_v<UI::ILayoutElement, T> ||
-               std::is_base_of_v<UI::ILayoutController, T> || std::is_base_of_v<UI::ICanvasRaycastFilter, T>;
+    template <class T> static constexpr bool NeedsRect() {
+        return std::is_base_of_v<UI::Graphic, T> || std::is_base_of_v<UI::Canvas, T> ||
+               std::is_base_of_v<UI::Selectable, T> || std::is_base_of_v<UI::ScrollRect, T> ||
+               std::is_base_of_v<UI::LayoutGroup, T> || std::is_base_of_v<UI::CanvasGroup, T> ||
+               std::is_base_of_v<UI::ILayoutElement, T> || std::is_base_of_v<UI::ILayoutController, T> ||
+               std::is_base_of_v<UI::ICanvasRaycastFilter, T>;
     }
     ComponentRegistry() = default;
     void Add(ComponentType t);
@@ -89,8 +87,9 @@ void RegisterEngineComponents(ComponentRegistry& registry);
 #define LV_DETAIL_CONCAT(a, b) LV_DETAIL_CONCAT2(a, b)
 
 // At namespace scope in the component's .cpp: makes the type available to templates under its name.
-#define LV_REGISTER_COMPONENT(Type)                                                            \
-    namespace {                                                                                \
-    const bool LV_DETAIL_CONCAT(lvComponentRegistered_, __LINE__) =                            \
-        (::Engine::ComponentRegistry::Instance().Register<Type>(#Type), true);                 \
+#define LV_REGISTER_COMPONENT(Type)                                                                          \
+    namespace {                                                                                              \
+    const bool LV_DETAIL_CONCAT(lvComponentRegistered_,                                                      \
+                                __LINE__) = (::Engine::ComponentRegistry::Instance().Register<Type>(#Type),  \
+                                             true);                                                          \
     }

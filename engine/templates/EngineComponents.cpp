@@ -133,7 +133,8 @@ void Canvas::DescribeFields(FieldSet<Canvas>& f) {
 
 void CanvasScaler::DescribeFields(FieldSet<CanvasScaler>& f) {
     f.Property("uiScaleMode", &CanvasScaler::UiScaleMode, &CanvasScaler::SetUiScaleMode);
-    f.Property("referenceResolution", &CanvasScaler::ReferenceResolution, &CanvasScaler::SetReferenceResolution);
+    f.Property("referenceResolution", &CanvasScaler::ReferenceResolution,
+               &CanvasScaler::SetReferenceResolution);
     f.Property("screenMatchMode", &CanvasScaler::GetScreenMatchMode, &CanvasScaler::SetScreenMatchMode);
     f.Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
     f.Property("scaleFactor", &CanvasScaler::ScaleFactor, &CanvasScaler::SetScaleFactor);
@@ -175,7 +176,9 @@ void Selectable::DescribeFields(FieldSet<Selectable>& f) {
     f("spriteState", &Selectable::m_spriteState);
 }
 
-void Button::DescribeFields(FieldSet<Button>& f) { f.Base<Selectable>(); }
+void Button::DescribeFields(FieldSet<Button>& f) {
+    f.Base<Selectable>();
+}
 void ClickLogger::DescribeFields(FieldSet<ClickLogger>&) {}
 
 void Toggle::DescribeFields(FieldSet<Toggle>& f) {
@@ -250,8 +253,12 @@ void HorizontalOrVerticalLayoutGroup::DescribeFields(FieldSet<HorizontalOrVertic
     f.Property("reverseArrangement", &G::ReverseArrangement, &G::SetReverseArrangement);
 }
 
-void HorizontalLayoutGroup::DescribeFields(FieldSet<HorizontalLayoutGroup>& f) { f.Base<HorizontalOrVerticalLayoutGroup>(); }
-void VerticalLayoutGroup::DescribeFields(FieldSet<VerticalLayoutGroup>& f) { f.Base<HorizontalOrVerticalLayoutGroup>(); }
+void HorizontalLayoutGroup::DescribeFields(FieldSet<HorizontalLayoutGroup>& f) {
+    f.Base<HorizontalOrVerticalLayoutGroup>();
+}
+void VerticalLayoutGroup::DescribeFields(FieldSet<VerticalLayoutGroup>& f) {
+    f.Base<HorizontalOrVerticalLayoutGroup>();
+}
 
 void GridLayoutGroup::DescribeFields(FieldSet<GridLayoutGroup>& f) {
     f.Base<LayoutGroup>();

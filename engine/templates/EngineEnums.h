@@ -13,8 +13,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 
-LV_ENUM_NAMES(Engine::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-              LowerCenter, LowerRight)
+LV_ENUM_NAMES(Engine::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+              LowerLeft, LowerCenter, LowerRight)
 LV_ENUM_NAMES(Engine::HorizontalWrapMode, Wrap, Overflow)
 LV_ENUM_NAMES(Engine::VerticalWrapMode, Truncate, Overflow)
 LV_ENUM_NAMES(Engine::FontStyle, Normal, Bold, Italic, BoldAndItalic)

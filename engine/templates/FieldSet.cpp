@@ -7,7 +7,9 @@
 namespace Engine {
 namespace detail {
 
-std::string TypeName(const std::type_info& t) { return TypeName(std::type_index(t)); }
+std::string TypeName(const std::type_info& t) {
+    return TypeName(std::type_index(t));
+}
 
 std::string TypeName(std::type_index t) {
     int status = 0;
@@ -37,12 +39,18 @@ bool SameFieldName(std::string_view declared, std::string_view written) {
 
 std::string JsonKind(const TemplateJson& j) {
     switch (j.type()) {
-    case TemplateJson::value_t::null: return "null";
-    case TemplateJson::value_t::boolean: return "a boolean";
-    case TemplateJson::value_t::string: return "the string \"" + j.get<std::string>() + "\"";
-    case TemplateJson::value_t::array: return "a list of " + std::to_string(j.size());
-    case TemplateJson::value_t::object: return "an object";
-    default: return "the number " + j.dump();
+    case TemplateJson::value_t::null:
+        return "null";
+    case TemplateJson::value_t::boolean:
+        return "a boolean";
+    case TemplateJson::value_t::string:
+        return "the string \"" + j.get<std::string>() + "\"";
+    case TemplateJson::value_t::array:
+        return "a list of " + std::to_string(j.size());
+    case TemplateJson::value_t::object:
+        return "an object";
+    default:
+        return "the number " + j.dump();
     }
 }
 
@@ -54,12 +62,15 @@ bool ParseEnumText(std::string_view text, const std::vector<std::pair<std::strin
         size_t bar = text.find('|');
         std::string_view part = text.substr(0, bar);
         text = bar == std::string_view::npos ? std::string_view{} : text.substr(bar + 1);
-        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ')
+            part.remove_suffix(1);
         bool found = false;
         for (const auto& [n, v] : names) {
-            if (n.size() == part.size() &&
-                std::equal(n.begin(), n.end(), part.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+            if (n.size() == part.size() && std::equal(n.begin(), n.end(), part.begin(), [](char a, char b) {
+                    return std::tolower(a) == std::tolower(b);
+                })) {
                 out |= v;
                 found = true;
                 break;
@@ -95,41 +106,40 @@ bool ReadFloats(const TemplateJson& j, float* out, size_t min, size_t max, const
 }
 } // namespace detail
 
-template <>
-bool FloatTupleTraits<Vector2, 2, 2>::Read(const TemplateJson& j, Vector2& v) {
+template <> bool FloatTupleTraits<Vector2, 2, 2>::Read(const TemplateJson& j, Vector2& v) {
     static const char* names[] = {"x", "y"};
     float f[2] = {v.x, v.y};
     if (!detail::ReadFloats(j, f, 2, 2, names)) return false;
     v = {f[0], f[1]};
     return true;
 }
-template <>
-const char* FloatTupleTraits<Vector2, 2, 2>::Description() { return "[x, y]"; }
+template <> const char* FloatTupleTraits<Vector2, 2, 2>::Description() {
+    return "[x, y]";
+}
 
-template <>
-bool FloatTupleTraits<Vector3, 2, 3>::Read(const TemplateJson& j, Vector3& v) {
+template <> bool FloatTupleTraits<Vector3, 2, 3>::Read(const TemplateJson& j, Vector3& v) {
     static const char* names[] = {"x", "y", "z"};
     float f[3] = {v.x, v.y, 0};
     if (!detail::ReadFloats(j, f, 2, 3, names)) return false;
     v = {f[0], f[1], f[2]};
     return true;
 }
-template <>
-const char* FloatTupleTraits<Vector3, 2, 3>::Description() { return "[x, y, z]"; }
+template <> const char* FloatTupleTraits<Vector3, 2, 3>::Description() {
+    return "[x, y, z]";
+}
 
-template <>
-bool FloatTupleTraits<Vector2Int, 2, 2>::Read(const TemplateJson& j, Vector2Int& v) {
+template <> bool FloatTupleTraits<Vector2Int, 2, 2>::Read(const TemplateJson& j, Vector2Int& v) {
     static const char* names[] = {"x", "y"};
     float f[2] = {0, 0};
     if (!detail::ReadFloats(j, f, 2, 2, names)) return false;
     v = {static_cast<int>(std::lround(f[0])), static_cast<int>(std::lround(f[1]))};
     return true;
 }
-template <>
-const char* FloatTupleTraits<Vector2Int, 2, 2>::Description() { return "[x, y]"; }
+template <> const char* FloatTupleTraits<Vector2Int, 2, 2>::Description() {
+    return "[x, y]";
+}
 
-template <>
-bool FloatTupleTraits<Color, 3, 4>::Read(const TemplateJson& j, Color& v) {
+template <> bool FloatTupleTraits<Color, 3, 4>::Read(const TemplateJson& j, Color& v) {
     if (j.is_string()) {
         auto c = Color::FromHex(j.get_ref<const std::string&>());
         if (!c) return false;
@@ -142,42 +152,43 @@ bool FloatTupleTraits<Color, 3, 4>::Read(const TemplateJson& j, Color& v) {
     v = {f[0], f[1], f[2], f[3]};
     return true;
 }
-template <>
-const char* FloatTupleTraits<Color, 3, 4>::Description() { return "\"#rrggbb[aa]\" or [r, g, b, a]"; }
+template <> const char* FloatTupleTraits<Color, 3, 4>::Description() {
+    return "\"#rrggbb[aa]\" or [r, g, b, a]";
+}
 
-template <>
-bool FloatTupleTraits<Rect, 4, 4>::Read(const TemplateJson& j, Rect& v) {
+template <> bool FloatTupleTraits<Rect, 4, 4>::Read(const TemplateJson& j, Rect& v) {
     static const char* names[] = {"x", "y", "width", "height"};
     float f[4] = {0, 0, 0, 0};
     if (!detail::ReadFloats(j, f, 4, 4, names)) return false;
     v = {f[0], f[1], f[2], f[3]};
     return true;
 }
-template <>
-const char* FloatTupleTraits<Rect, 4, 4>::Description() { return "[x, y, width, height]"; }
+template <> const char* FloatTupleTraits<Rect, 4, 4>::Description() {
+    return "[x, y, width, height]";
+}
 
-template <>
-bool FloatTupleTraits<RectOffset, 4, 4>::Read(const TemplateJson& j, RectOffset& v) {
+template <> bool FloatTupleTraits<RectOffset, 4, 4>::Read(const TemplateJson& j, RectOffset& v) {
     static const char* names[] = {"left", "right", "top", "bottom"};
     float f[4] = {0, 0, 0, 0};
     if (!detail::ReadFloats(j, f, 4, 4, names)) return false;
-    v = {static_cast<int>(std::lround(f[0])), static_cast<int>(std::lround(f[1])), static_cast<int>(std::lround(f[2])),
-         static_cast<int>(std::lround(f[3]))};
+    v = {static_cast<int>(std::lround(f[0])), static_cast<int>(std::lround(f[1])),
+         static_cast<int>(std::lround(f[2])), static_cast<int>(std::lround(f[3]))};
     return true;
 }
-template <>
-const char* FloatTupleTraits<RectOffset, 4, 4>::Description() { return "[left, right, top, bottom]"; }
+template <> const char* FloatTupleTraits<RectOffset, 4, 4>::Description() {
+    return "[left, right, top, bottom]";
+}
 
-template <>
-bool FloatTupleTraits<Quaternion, 3, 3>::Read(const TemplateJson& j, Quaternion& v) {
+template <> bool FloatTupleTraits<Quaternion, 3, 3>::Read(const TemplateJson& j, Quaternion& v) {
     static const char* names[] = {"x", "y", "z"};
     float f[3] = {0, 0, 0};
     if (!detail::ReadFloats(j, f, 3, 3, names)) return false;
     v = Quaternion::Euler(f[0], f[1], f[2]);
     return true;
 }
-template <>
-const char* FloatTupleTraits<Quaternion, 3, 3>::Description() { return "Euler angles [x, y, z]"; }
+template <> const char* FloatTupleTraits<Quaternion, 3, 3>::Description() {
+    return "Euler angles [x, y, z]";
+}
 
 const FieldSetBase::Field* FieldSetBase::Find(std::string_view name) const {
     for (const auto& f : m_fields)
@@ -187,7 +198,8 @@ const FieldSetBase::Field* FieldSetBase::Find(std::string_view name) const {
     return nullptr;
 }
 
-void FieldSetBase::LoadObject(void* object, const TemplateJson& fields, TemplateLoadContext& ctx, const char* typeName) const {
+void FieldSetBase::LoadObject(void* object, const TemplateJson& fields, TemplateLoadContext& ctx,
+                              const char* typeName) const {
     std::string node = ctx.Node();
     std::string outer = ctx.FieldName();
     for (const auto& [key, value] : fields.items()) {
@@ -195,7 +207,8 @@ void FieldSetBase::LoadObject(void* object, const TemplateJson& fields, Template
         std::string where = outer.empty() ? key : outer + "." + key;
         if (!f) {
             ctx.SetLocation(node, outer);
-            ctx.Error("unknown field '" + key + "'" + (typeName ? std::string(" of ") + typeName : std::string()));
+            ctx.Error("unknown field '" + key + "'" +
+                      (typeName ? std::string(" of ") + typeName : std::string()));
             continue;
         }
         ctx.SetLocation(node, where);
@@ -205,14 +218,17 @@ void FieldSetBase::LoadObject(void* object, const TemplateJson& fields, Template
 }
 
 void FieldSetBase::CopyObject(const void* from, void* to, const CloneContext& ctx) const {
-    for (const auto& f : m_fields) f.copy(from, to, ctx);
+    for (const auto& f : m_fields)
+        f.copy(from, to, ctx);
 }
 
-void FieldSetBase::ValidateObject(const TemplateJson& fields, TemplateValidationContext& ctx, const char* typeName) const {
+void FieldSetBase::ValidateObject(const TemplateJson& fields, TemplateValidationContext& ctx,
+                                  const char* typeName) const {
     for (const auto& [key, value] : fields.items()) {
         const Field* f = Find(key);
         if (!f) {
-            ctx.Issue("unknown field '" + key + "'" + (typeName ? std::string(" of ") + typeName : std::string()));
+            ctx.Issue("unknown field '" + key + "'" +
+                      (typeName ? std::string(" of ") + typeName : std::string()));
             continue;
         }
         ctx.SetField(key);

@@ -21,7 +21,8 @@ std::vector<std::string>& Errors() {
 
 void Report(const std::vector<std::string>& errors) {
     Errors() = errors;
-    for (const auto& e : errors) Log::Error(e);
+    for (const auto& e : errors)
+        Log::Error(e);
 }
 
 void Attach(std::unique_ptr<GameObject> owned, GameObject* parent) {
@@ -90,7 +91,9 @@ std::unique_ptr<GameObject> CloneNode(const GameObject& src, GameObject* parent,
 }
 } // namespace
 
-const std::vector<std::string>& LastInstantiateErrors() { return Errors(); }
+const std::vector<std::string>& LastInstantiateErrors() {
+    return Errors();
+}
 
 GameObject* Instantiate(const Template& t, GameObject* parent, bool worldPositionStays) {
     TemplateBuilder builder(Assets::Source());
@@ -118,7 +121,8 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent, bool wor
     GameObject* root = nullptr;
     std::unique_ptr<GameObject> owned = CloneNode(original, nullptr, map, pairs, errors, root);
     auto& registry = ComponentRegistry::Instance();
-    for (auto& [from, to] : pairs) registry.Find(std::type_index(typeid(*from)))->fields.CopyObject(from, to, map);
+    for (auto& [from, to] : pairs)
+        registry.Find(std::type_index(typeid(*from)))->fields.CopyObject(from, to, map);
     root->SetName(original.Name() + "(Clone)");
     Attach(std::move(owned), parent);
     if (!parent || worldPositionStays) {
@@ -146,7 +150,8 @@ void InstantiateScene(const Template& t, Scene& scene) {
     holder->SetActive(false);
     TemplateLoadContext::Scope scope{holder.get(), t.Source(), {}, {}};
     if (t.IsScene()) {
-        for (const auto& child : t.Root().children) builder.BuildChild(child, holder.get(), child.name, scope);
+        for (const auto& child : t.Root().children)
+            builder.BuildChild(child, holder.get(), child.name, scope);
     } else {
         scope.root = nullptr;
         builder.BuildChild(t.Root(), holder.get(), t.Root().name, scope, /*scopeRoot=*/true);

@@ -18,7 +18,8 @@ GameObject* Instantiate(const Template& t, GameObject* parent = nullptr, bool wo
 // Clones a live object with its components (those registered with the component registry) and
 // children; references inside the cloned tree point into the copy. Without a parent the copy keeps
 // the original's world position and rotation.
-GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
+                        bool worldPositionStays = false);
 // Loads the template at a resource path through the asset source and instantiates it (null when missing).
 GameObject* InstantiateTemplate(std::string_view path, GameObject* parent = nullptr);
 

@@ -82,7 +82,8 @@ void ParseNode(const Json& j, TemplateNode& node, const std::string& path, std::
 }
 } // namespace
 
-std::shared_ptr<Template> Template::Parse(std::string_view json, std::string sourceName, std::vector<std::string>* errors) {
+std::shared_ptr<Template> Template::Parse(std::string_view json, std::string sourceName,
+                                          std::vector<std::string>* errors) {
     std::vector<std::string> local;
     std::vector<std::string>& errs = errors ? *errors : local;
     Json j;
@@ -102,7 +103,8 @@ std::shared_ptr<Template> Template::Parse(std::string_view json, std::string sou
     t->m_source = std::move(sourceName);
     t->m_scene = j.contains("scene") && j["scene"].is_boolean() && j["scene"].get<bool>();
     size_t before = errs.size();
-    std::string rootName = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
+    std::string rootName =
+        j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "GameObject";
     ParseNode(j, t->m_root, rootName, errs);
     for (size_t i = before; i < errs.size(); ++i) {
         errs[i] = t->m_source + ": " + errs[i];

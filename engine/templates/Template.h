@@ -12,14 +12,14 @@ namespace Engine {
 //   {"name": "bg", "active": true, "layer": 5, "tag": "...",
 //    "transform": {"position": [x, y, z], "rotation": [ex, ey, ez], "scale": [sx, sy, sz]},
 //    "rectTransform": {"anchorMin": [..], "anchorMax": [..], "pivot": [..], "anchoredPosition": [..],
-//                      "sizeDelta": [..]} (or "anchor": "stretch" | "center" | "top-left" ..., "size": [w, h],
-//                      "offsetMin"/"offsetMax", "rotation", "scale", "z"),
+//                      "sizeDelta": [..]} (or "anchor": "stretch" | "center" | "top-left" ..., "size": [w,
+//                      h], "offsetMin"/"offsetMax", "rotation", "scale", "z"),
 //    "components": [{"Image": {"sprite": "Texture/ui/panel", "color": "#ffd27a"}}, {"Button": {}}],
 //    "children": [ ... ],
 //    "template": "Prefab/Common/Item"}   (a nested template: this node's keys then override its root)
 // A node without "transform" under a rect-transform parent gets a rect transform too.
 struct TemplateNode {
-    struct ComponentSpec {
+    struct ComponentEntry {
         std::string type;
         nlohmann::ordered_json fields;
     };
@@ -27,11 +27,11 @@ struct TemplateNode {
     bool hasName = false;
     bool active = true;
     bool hasActive = false;
-    nlohmann::ordered_json layer;  // null when not given
+    nlohmann::ordered_json layer; // null when not given
     nlohmann::ordered_json tag;
     nlohmann::ordered_json transform;
     nlohmann::ordered_json rectTransform;
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentEntry> components;
     std::vector<TemplateNode> children;
     std::string nestedTemplate;
 };

@@ -31,14 +31,22 @@ struct AnchorPreset {
     Vector2 min, max;
 };
 const AnchorPreset kPresets[] = {
-    {"stretch", {0, 0}, {1, 1}},          {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
-    {"middle", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},
-    {"bottom", {0.5f, 0}, {0.5f, 0}},     {"left", {0, 0.5f}, {0, 0.5f}},
-    {"right", {1, 0.5f}, {1, 0.5f}},      {"top-left", {0, 1}, {0, 1}},
-    {"top-right", {1, 1}, {1, 1}},        {"bottom-left", {0, 0}, {0, 0}},
-    {"bottom-right", {1, 0}, {1, 0}},     {"top-stretch", {0, 1}, {1, 1}},
-    {"bottom-stretch", {0, 0}, {1, 0}},   {"middle-stretch", {0, 0.5f}, {1, 0.5f}},
-    {"left-stretch", {0, 0}, {0, 1}},     {"right-stretch", {1, 0}, {1, 1}},
+    {"stretch", {0, 0}, {1, 1}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"middle", {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"top", {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},
+    {"top-left", {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}},
+    {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},
+    {"top-stretch", {0, 1}, {1, 1}},
+    {"bottom-stretch", {0, 0}, {1, 0}},
+    {"middle-stretch", {0, 0.5f}, {1, 0.5f}},
+    {"left-stretch", {0, 0}, {0, 1}},
+    {"right-stretch", {1, 0}, {1, 1}},
     {"center-stretch", {0.5f, 0}, {0.5f, 1}},
 };
 } // namespace
@@ -51,11 +59,13 @@ int ParseLayer(const Json& j, std::vector<std::string>& errors, const std::strin
         int l = LayerMask::NameToLayer(j.get_ref<const std::string&>());
         if (l >= 0) return l;
     }
-    errors.push_back(where + ": layer " + j.dump() + " is neither 0..31 nor a layer name");
+    errors.push_back((where.empty() ? std::string() : where + ": ") + "layer " + j.dump() +
+                     " is neither 0..31 nor a layer name");
     return -1;
 }
 
-void ApplyRect(UI::RectTransform* rt, const Json& j, std::vector<std::string>& errors, const std::string& where) {
+void ApplyRect(UI::RectTransform* rt, const Json& j, std::vector<std::string>& errors,
+               const std::string& where) {
     if (!rt || !j.is_object()) return;
     Vector2 amin = rt->AnchorMin(), amax = rt->AnchorMax(), pivot = rt->Pivot(), ap = rt->AnchoredPosition(),
             sd = rt->SizeDelta();
@@ -83,7 +93,9 @@ void ApplyRect(UI::RectTransform* rt, const Json& j, std::vector<std::string>& e
                             if (p.min.y != p.max.y) sd.y = 0;
                         }
                     }
-            if (!found) bad(key, "a preset such as \"stretch\", \"center\" or \"top-left\"");
+            if (!found)
+                errors.push_back(where + ": rectTransform anchor " + value.dump() +
+                                 " is not a preset such as \"stretch\", \"center\" or \"top-left\"");
         } else if (key == "anchorMin") {
             ReadVec2(value, v) ? void(amin = v) : bad(key, "[x, y]");
         } else if (key == "anchorMax") {
@@ -140,11 +152,13 @@ void ApplyTransform(Transform* t, const Json& j, std::vector<std::string>& error
 TemplateBuilder::TemplateBuilder(AssetSource& assets) : m_assets(assets), m_ctx(assets, m_errors) {}
 
 void TemplateBuilder::Error(const std::string& path, const std::string& source, const std::string& message) {
-    m_errors.push_back((source.empty() ? std::string("template") : source) + " node '" + path + "': " + message);
+    m_errors.push_back((source.empty() ? std::string("template") : source) + " node '" + path +
+                       "': " + message);
 }
 
 GameObject* TemplateBuilder::BuildRoot(const TemplateNode& node, GameObject* futureParent,
-                                       std::unique_ptr<GameObject>& owned, TemplateLoadContext::Scope& scope) {
+                                       std::unique_ptr<GameObject>& owned,
+                                       TemplateLoadContext::Scope& scope) {
     return Build(node, nullptr, &owned, futureParent, node.name, scope, true);
 }
 
@@ -153,13 +167,15 @@ GameObject* TemplateBuilder::BuildChild(const TemplateNode& node, GameObject* pa
     return Build(node, parent, nullptr, parent, path, scope, scopeRoot);
 }
 
-GameObject* TemplateBuilder::Build(const TemplateNode& node, GameObject* parent, std::unique_ptr<GameObject>* owned,
-                                   GameObject* hintParent, const std::string& path, TemplateLoadContext::Scope& scope,
+GameObject* TemplateBuilder::Build(const TemplateNode& node, GameObject* parent,
+                                   std::unique_ptr<GameObject>* owned, GameObject* hintParent,
+                                   const std::string& path, TemplateLoadContext::Scope& scope,
                                    bool scopeRoot) {
     if (!node.nestedTemplate.empty()) {
         std::shared_ptr<Template> nested;
         if (m_depth >= kMaxNesting)
-            Error(path, scope.source, "templates nested more than " + std::to_string(kMaxNesting) + " deep (a cycle?)");
+            Error(path, scope.source,
+                  "templates nested more than " + std::to_string(kMaxNesting) + " deep (a cycle?)");
         else if (!(nested = m_assets.Load<Template>(node.nestedTemplate)))
             Error(path, scope.source, "nested template '" + node.nestedTemplate + "' not found");
         if (nested) {
@@ -196,14 +212,16 @@ GameObject* TemplateBuilder::Build(const TemplateNode& node, GameObject* parent,
     return go;
 }
 
-void TemplateBuilder::Apply(const TemplateNode& node, GameObject* go, GameObject* parent, const std::string& path,
-                            TemplateLoadContext::Scope& scope) {
-    const std::string where = (scope.source.empty() ? std::string("template") : scope.source) + " node '" + path + "'";
+void TemplateBuilder::Apply(const TemplateNode& node, GameObject* go, GameObject* parent,
+                            const std::string& path, TemplateLoadContext::Scope& scope) {
+    const std::string where =
+        (scope.source.empty() ? std::string("template") : scope.source) + " node '" + path + "'";
     auto& registry = ComponentRegistry::Instance();
     const bool parentIsRect = parent && dynamic_cast<UI::RectTransform*>(parent->transform());
     bool needsRect = false;
-    for (const auto& spec : node.components)
-        if (const ComponentType* type = registry.Find(spec.type); type && type->needsRectTransform) needsRect = true;
+    for (const auto& entry : node.components)
+        if (const ComponentType* type = registry.Find(entry.type); type && type->needsRectTransform)
+            needsRect = true;
     const bool isRect = !node.rectTransform.is_null() || dynamic_cast<UI::RectTransform*>(go->transform()) ||
                         (parentIsRect && node.transform.is_null()) || (needsRect && node.transform.is_null());
     if (!node.layer.is_null()) {
@@ -219,23 +237,24 @@ void TemplateBuilder::Apply(const TemplateNode& node, GameObject* go, GameObject
         // A new rectangle starts centred on its parent, whatever the plain transform's position meant.
         if (fresh) rt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
         TemplateTransforms::ApplyRect(rt, node.rectTransform, m_errors, where);
-        if (!node.transform.is_null()) Error(path, scope.source, "has both \"transform\" and \"rectTransform\"");
+        if (!node.transform.is_null())
+            Error(path, scope.source, "has both \"transform\" and \"rectTransform\"");
     } else {
         TemplateTransforms::ApplyTransform(go->transform(), node.transform, m_errors, where);
     }
 
-    for (const auto& spec : node.components) {
-        const ComponentType* type = registry.Find(spec.type);
+    for (const auto& entry : node.components) {
+        const ComponentType* type = registry.Find(entry.type);
         if (!type) {
-            Error(path, scope.source, "unknown component type '" + spec.type + "'");
+            Error(path, scope.source, "unknown component type '" + entry.type + "'");
             continue;
         }
         if (!type->create) {
-            Error(path, scope.source, "component type '" + spec.type + "' cannot be created (abstract)");
+            Error(path, scope.source, "component type '" + entry.type + "' cannot be created (abstract)");
             continue;
         }
         Component* c = go->AddComponent(type->create());
-        TemplateJson fields = spec.fields;
+        TemplateJson fields = entry.fields;
         if (auto it = fields.find("enabled"); it != fields.end()) {
             if (it->is_boolean()) c->SetEnabled(it->get<bool>());
             fields.erase(it);
@@ -245,7 +264,8 @@ void TemplateBuilder::Apply(const TemplateNode& node, GameObject* go, GameObject
         type->fields.LoadObject(c, fields, m_ctx, type->name.c_str());
         m_ctx.SetLocation({}, {});
     }
-    for (const auto& child : node.children) Build(child, go, nullptr, go, path + "/" + child.name, scope, false);
+    for (const auto& child : node.children)
+        Build(child, go, nullptr, go, path + "/" + child.name, scope, false);
 }
 
 } // namespace Engine

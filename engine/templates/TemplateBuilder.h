@@ -24,8 +24,8 @@ public:
     explicit TemplateBuilder(AssetSource& assets);
 
     // The root of an instantiation, detached and inactive; `futureParent` decides its transform kind.
-    GameObject* BuildRoot(const TemplateNode& node, GameObject* futureParent, std::unique_ptr<GameObject>& owned,
-                          TemplateLoadContext::Scope& scope);
+    GameObject* BuildRoot(const TemplateNode& node, GameObject* futureParent,
+                          std::unique_ptr<GameObject>& owned, TemplateLoadContext::Scope& scope);
     // A node under an (inactive) parent; `scopeRoot` makes it the root the scope's paths start at.
     GameObject* BuildChild(const TemplateNode& node, GameObject* parent, const std::string& path,
                            TemplateLoadContext::Scope& scope, bool scopeRoot = false);
@@ -37,7 +37,8 @@ public:
 
 private:
     GameObject* Build(const TemplateNode& node, GameObject* parent, std::unique_ptr<GameObject>* owned,
-                      GameObject* hintParent, const std::string& path, TemplateLoadContext::Scope& scope, bool scopeRoot);
+                      GameObject* hintParent, const std::string& path, TemplateLoadContext::Scope& scope,
+                      bool scopeRoot);
     void Apply(const TemplateNode& node, GameObject* go, GameObject* parent, const std::string& path,
                TemplateLoadContext::Scope& scope);
     void Error(const std::string& path, const std::string& source, const std::string& message);

@@ -54,11 +54,13 @@ void TemplateLoadContext::Resolve(Scope& scope) {
     }
     auto after = std::move(scope.afterResolve);
     scope.afterResolve.clear();
-    for (auto& f : after) f();
+    for (auto& f : after)
+        f();
     m_scope = previous;
 }
 
-const TemplateValidationContext::NameTree* TemplateValidationContext::NameTree::Find(std::string_view path) const {
+const TemplateValidationContext::NameTree*
+TemplateValidationContext::NameTree::Find(std::string_view path) const {
     const NameTree* cur = this;
     while (!path.empty()) {
         size_t slash = path.find('/');
@@ -80,14 +82,15 @@ const TemplateValidationContext::NameTree* TemplateValidationContext::NameTree::
 void TemplateValidationContext::CheckPath(std::string_view path) {
     if (path.empty() || path == ".") return;
     if (!m_root || !m_root->Find(path))
-        Issue("field '" + m_field + "': the path '" + std::string(path) + "' names no object of this template");
+        Issue("field '" + m_field + "': the path '" + std::string(path) +
+              "' names no object of this template");
 }
 
 void TemplateValidationContext::CheckAsset(std::type_index type, std::string_view path, const char* what) {
     if (path.empty()) return;
     if (!m_assets.Exists(type, path))
-        Issue("field '" + m_field + "': " + (what ? std::string(what) : detail::TypeName(type)) + " '" + std::string(path) +
-              "' not found");
+        Issue("field '" + m_field + "': " + (what ? std::string(what) : detail::TypeName(type)) + " '" +
+              std::string(path) + "' not found");
 }
 
 } // namespace Engine

@@ -26,7 +26,8 @@ public:
         std::vector<std::function<void()>> afterResolve;
     };
 
-    TemplateLoadContext(AssetSource& assets, std::vector<std::string>& errors) : m_assets(assets), m_errors(errors) {}
+    TemplateLoadContext(AssetSource& assets, std::vector<std::string>& errors)
+        : m_assets(assets), m_errors(errors) {}
 
     AssetSource& Assets() const { return m_assets; }
     void Error(const std::string& message);
@@ -59,8 +60,7 @@ private:
 class CloneContext {
 public:
     void Map(const void* original, void* copy) { m_map[original] = copy; }
-    template <class T>
-    T* Remap(T* original) const {
+    template <class T> T* Remap(T* original) const {
         auto it = m_map.find(original);
         return it == m_map.end() ? original : static_cast<T*>(it->second);
     }
@@ -71,7 +71,7 @@ private:
 
 // One problem the validator found in a template.
 struct TemplateIssue {
-    std::string node;     // slash path of the node inside the template
+    std::string node; // slash path of the node inside the template
     std::string message;
 };
 
@@ -85,7 +85,8 @@ public:
         const NameTree* Find(std::string_view path) const;
     };
 
-    TemplateValidationContext(AssetSource& assets, std::vector<TemplateIssue>& issues) : m_assets(assets), m_issues(issues) {}
+    TemplateValidationContext(AssetSource& assets, std::vector<TemplateIssue>& issues)
+        : m_assets(assets), m_issues(issues) {}
 
     void Issue(const std::string& message) { m_issues.push_back({m_node, message}); }
     void CheckPath(std::string_view path);
@@ -96,6 +97,7 @@ public:
     const NameTree* Scope() const { return m_root; }
     void SetNode(std::string node) { m_node = std::move(node); }
     void SetField(std::string field) { m_field = std::move(field); }
+    const std::string& Field() const { return m_field; }
     AssetSource& Assets() const { return m_assets; }
 
 private:

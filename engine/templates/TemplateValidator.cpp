@@ -14,7 +14,8 @@ using NameTree = TemplateValidationContext::NameTree;
 
 class Validator {
 public:
-    Validator(AssetSource& assets, std::vector<TemplateIssue>& issues) : m_assets(assets), m_ctx(assets, issues) {}
+    Validator(AssetSource& assets, std::vector<TemplateIssue>& issues)
+        : m_assets(assets), m_ctx(assets, issues) {}
 
     // The names a node contributes to path lookups, following nested templates.
     NameTree Names(const TemplateNode& node, int depth) {
@@ -25,36 +26,40 @@ public:
                 if (node.hasName) tree.name = node.name;
             }
         }
-        for (const auto& c : node.children) tree.children.push_back(Names(c, depth));
+        for (const auto& c : node.children)
+            tree.children.push_back(Names(c, depth));
         return tree;
     }
 
     void Node(const TemplateNode& node, const std::string& path, const NameTree* scope) {
         m_ctx.SetScope(scope);
         m_ctx.SetNode(path);
-        if (!node.nestedTemplate.empty() && !m_assets.Exists(std::type_index(typeid(Template)), node.nestedTemplate))
+        if (!node.nestedTemplate.empty() &&
+            !m_assets.Exists(std::type_index(typeid(Template)), node.nestedTemplate))
             m_ctx.Issue("nested template '" + node.nestedTemplate + "' not found");
         if (!node.layer.is_null()) {
             std::vector<std::string> errors;
-            TemplateTransforms::ParseLayer(node.layer, errors, path);
-            for (auto& e : errors) m_ctx.Issue(e);
+            TemplateTransforms::ParseLayer(node.layer, errors, "");
+            for (auto& e : errors)
+                m_ctx.Issue(e);
         }
         CheckTransforms(node, path);
         auto& registry = ComponentRegistry::Instance();
-        for (const auto& spec : node.components) {
-            const ComponentType* type = registry.Find(spec.type);
+        for (const auto& entry : node.components) {
+            const ComponentType* type = registry.Find(entry.type);
             if (!type) {
-                m_ctx.Issue("unknown component type '" + spec.type + "'");
+                m_ctx.Issue("unknown component type '" + entry.type + "'");
                 continue;
             }
-            TemplateJson fields = spec.fields;
+            TemplateJson fields = entry.fields;
             if (auto it = fields.find("enabled"); it != fields.end()) {
                 if (!it->is_boolean()) m_ctx.Issue("\"enabled\" must be true or false");
                 fields.erase(it);
             }
             type->fields.ValidateObject(fields, m_ctx, type->name.c_str());
         }
-        for (const auto& child : node.children) Node(child, path + "/" + child.name, scope);
+        for (const auto& child : node.children)
+            Node(child, path + "/" + child.name, scope);
     }
 
 private:
@@ -69,9 +74,11 @@ private:
                 UI::RectTransform* rt = UI::RectTransform::Ensure(&scratch);
                 TemplateTransforms::ApplyRect(rt, node.rectTransform, errors, path);
             }
-            if (!node.transform.is_null()) TemplateTransforms::ApplyTransform(scratch.transform(), node.transform, errors, path);
+            if (!node.transform.is_null())
+                TemplateTransforms::ApplyTransform(scratch.transform(), node.transform, errors, path);
         }
-        for (auto& e : errors) m_ctx.Issue(e.substr(e.find(": ") == std::string::npos ? 0 : e.find(": ") + 2));
+        for (auto& e : errors)
+            m_ctx.Issue(e.substr(e.find(": ") == std::string::npos ? 0 : e.find(": ") + 2));
     }
 
     AssetSource& m_assets;
@@ -85,7 +92,8 @@ std::vector<TemplateIssue> ValidateTemplate(const Template& t, AssetSource& asse
     NameTree names = v.Names(t.Root(), 0);
     if (t.IsScene()) {
         NameTree virtualRoot{"", std::move(names.children)};
-        for (const auto& child : t.Root().children) v.Node(child, child.name, &virtualRoot);
+        for (const auto& child : t.Root().children)
+            v.Node(child, child.name, &virtualRoot);
     } else {
         v.Node(t.Root(), t.Root().name, &names);
     }

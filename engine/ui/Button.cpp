@@ -24,6 +24,8 @@ void ClickLogger::OnDestroy() {
     if (m_button) m_button->OnClick().RemoveListener({this, &ClickLogger::Clicked});
 }
 
-void ClickLogger::Clicked() { Log::Info("Button '" + gameObject()->Path() + "' clicked"); }
+void ClickLogger::Clicked() {
+    Log::Info("Button '" + gameObject()->Path() + "' clicked");
+}
 
 } // namespace Engine::UI

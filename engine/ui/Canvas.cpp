@@ -26,7 +26,7 @@ void DrawTree(GameObject* go, Canvas& owner, UIDrawContext& ctx, int& depth) {
     if (!go->ActiveInHierarchy()) return;
     if (go != owner.gameObject()) {
         Canvas* nested = EnabledCanvas(go);
-        if (nested && nested->IsBatchRoot()) return;  // drawn as its own batch
+        if (nested && nested->IsBatchRoot()) return; // drawn as its own batch
     }
     const float parentAlpha = ctx.GroupAlpha();
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
@@ -55,17 +55,24 @@ void DrawTree(GameObject* go, Canvas& owner, UIDrawContext& ctx, int& depth) {
         if (hideOwnGraphic || ctx.GroupAlpha() <= 0 || ctx.Render().ClipIsEmpty()) continue;
         g->Draw(ctx);
     }
-    for (int i = 0; i < go->ChildCount(); ++i) DrawTree(go->GetChild(i), owner, ctx, depth);
+    for (int i = 0; i < go->ChildCount(); ++i)
+        DrawTree(go->GetChild(i), owner, ctx, depth);
     if (clipped) ctx.Render().PopClip();
     ctx.SetGroupAlpha(parentAlpha);
 }
 } // namespace
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-void Canvas::OnEnable() { RectTransform::Ensure(gameObject()); }
+void Canvas::OnEnable() {
+    RectTransform::Ensure(gameObject());
+}
 
-int Canvas::SortingLayerValue() const { return SortingLayer::Value(m_sortingLayerName); }
+int Canvas::SortingLayerValue() const {
+    return SortingLayer::Value(m_sortingLayerName);
+}
 
 bool Canvas::IsRootCanvas() const {
     for (GameObject* p = gameObject() ? gameObject()->Parent() : nullptr; p; p = p->Parent())
@@ -96,7 +103,8 @@ float Canvas::ScaleFactor() const {
 Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
     switch (root->m_renderMode) {
-    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
     case RenderMode::ScreenSpaceCamera: {
         Camera* cam = root->m_worldCamera.Get();
         return cam && cam->IsActiveAndEnabled() ? cam : nullptr;
@@ -109,9 +117,13 @@ Camera* Canvas::EventCamera() const {
     return nullptr;
 }
 
-bool Canvas::IsBatchRoot() const { return m_overrideSorting || IsRootCanvas(); }
+bool Canvas::IsBatchRoot() const {
+    return m_overrideSorting || IsRootCanvas();
+}
 
-Camera* Canvas::BatchCamera() const { return EventCamera(); }
+Camera* Canvas::BatchCamera() const {
+    return EventCamera();
+}
 
 void Canvas::internal_UpdateRootPlacement() {
     if (m_renderMode == RenderMode::WorldSpace) return;
@@ -142,7 +154,8 @@ void Canvas::internal_UpdateRootPlacement() {
         const Transform* ct = cam->transform();
         rotation = ct->Rotation();
         // The canvas fills the camera's view at the plane distance.
-        Vector3 center = cam->ScreenToWorldPoint({pxOrigin.x + px.x * 0.5f, pxOrigin.y + px.y * 0.5f, m_planeDistance});
+        Vector3 center =
+            cam->ScreenToWorldPoint({pxOrigin.x + px.x * 0.5f, pxOrigin.y + px.y * 0.5f, m_planeDistance});
         position = center;
         float s = scale * cam->WorldUnitsPerPixel();
         localScale = {s, s, s};
@@ -186,11 +199,14 @@ void Canvas::DrawBatch(RenderContext& context) {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (m_scaleMode == ScaleMode::ConstantPixelSize) return m_scaleFactor > 0 ? m_scaleFactor : 1.0f;
-    if (m_referenceResolution.x <= 0 || m_referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    if (m_referenceResolution.x <= 0 || m_referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1.0f;
     float rw = screen.x / m_referenceResolution.x, rh = screen.y / m_referenceResolution.y;
     switch (m_matchMode) {
-    case ScreenMatchMode::Expand: return std::min(rw, rh);
-    case ScreenMatchMode::Shrink: return std::max(rw, rh);
+    case ScreenMatchMode::Expand:
+        return std::min(rw, rh);
+    case ScreenMatchMode::Shrink:
+        return std::max(rw, rh);
     case ScreenMatchMode::MatchWidthOrHeight:
     default: {
         // Blending in log space keeps halving the width and doubling the height neutral.

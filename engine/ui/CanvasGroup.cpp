@@ -6,7 +6,9 @@
 
 namespace Engine::UI {
 
-void CanvasGroup::SetAlpha(float a) { m_alpha = std::clamp(a, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float a) {
+    m_alpha = std::clamp(a, 0.0f, 1.0f);
+}
 
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
     for (; go; go = go->Parent()) {

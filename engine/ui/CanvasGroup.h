@@ -19,7 +19,9 @@ public:
     bool IgnoreParentGroups() const { return m_ignoreParentGroups; }
     void SetIgnoreParentGroups(bool on) { m_ignoreParentGroups = on; }
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override { return m_blocksRaycasts; }
+    bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override {
+        return m_blocksRaycasts;
+    }
 
     // Whether the groups above `go` (and on it) allow interaction.
     static bool AllowsInteraction(const GameObject* go);

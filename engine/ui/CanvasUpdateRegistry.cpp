@@ -9,7 +9,7 @@
 namespace Engine::UI {
 namespace {
 struct Entry {
-    ICanvasElement* element = nullptr;  // null for a layout root
+    ICanvasElement* element = nullptr; // null for a layout root
     Handle<Component> owner;
 };
 
@@ -31,7 +31,8 @@ void Add(std::vector<Entry>& list, ICanvasElement* e, Component* owner) {
 
 int Depth(Component* c) {
     int d = 0;
-    for (GameObject* go = c->gameObject(); go && go->Parent(); go = go->Parent()) ++d;
+    for (GameObject* go = c->gameObject(); go && go->Parent(); go = go->Parent())
+        ++d;
     return d;
 }
 } // namespace
@@ -48,7 +49,8 @@ void CanvasUpdateRegistry::RegisterForGraphicRebuild(ICanvasElement* element) {
 void CanvasUpdateRegistry::Unregister(ICanvasElement* element) {
     auto& r = TheRegistry();
     for (auto* list : {&r.layout, &r.graphic})
-        list->erase(std::remove_if(list->begin(), list->end(), [element](const Entry& e) { return e.element == element; }),
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [element](const Entry& e) { return e.element == element; }),
                     list->end());
 }
 
@@ -57,7 +59,9 @@ void CanvasUpdateRegistry::internal_QueueLayoutRoot(RectTransform* root) {
     Add(TheRegistry().layout, nullptr, root);
 }
 
-bool CanvasUpdateRegistry::IsRebuildingLayout() { return TheRegistry().rebuildingLayout; }
+bool CanvasUpdateRegistry::IsRebuildingLayout() {
+    return TheRegistry().rebuildingLayout;
+}
 
 void CanvasUpdateRegistry::internal_RunGuarded(const std::function<void()>& f) {
     auto& r = TheRegistry();
@@ -73,16 +77,19 @@ void CanvasUpdateRegistry::PerformUpdate() {
     if (!r.layout.empty()) {
         std::vector<Entry> queue = std::move(r.layout);
         r.layout.clear();
-        queue.erase(std::remove_if(queue.begin(), queue.end(), [](const Entry& e) { return !e.owner; }), queue.end());
+        queue.erase(std::remove_if(queue.begin(), queue.end(), [](const Entry& e) { return !e.owner; }),
+                    queue.end());
         // Outer rectangles first: their sizes feed the inner ones.
-        std::stable_sort(queue.begin(), queue.end(),
-                         [](const Entry& a, const Entry& b) { return Depth(a.owner.Get()) < Depth(b.owner.Get()); });
+        std::stable_sort(queue.begin(), queue.end(), [](const Entry& a, const Entry& b) {
+            return Depth(a.owner.Get()) < Depth(b.owner.Get());
+        });
         r.rebuildingLayout = true;
         for (CanvasUpdate stage : {CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout}) {
             for (const Entry& e : queue) {
                 if (!e.owner) continue;
                 if (!e.element) {
-                    if (stage == CanvasUpdate::Layout) LayoutRebuilder::Rebuild(static_cast<RectTransform*>(e.owner.Get()));
+                    if (stage == CanvasUpdate::Layout)
+                        LayoutRebuilder::Rebuild(static_cast<RectTransform*>(e.owner.Get()));
                 } else {
                     e.element->Rebuild(stage);
                 }

@@ -11,8 +11,7 @@ namespace Engine::UI {
 // A list of listeners a widget raises (a button's click, a slider's value change). Listeners compare
 // by identity, so the pair used to add one removes it; raising calls a snapshot of the list in the
 // order added, and a listener that throws is logged without stopping the others.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Listener = Delegate<void(Args...)>;
 

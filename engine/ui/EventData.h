@@ -18,9 +18,9 @@ struct RaycastResult {
     Handle<GameObject> gameObject;
     BaseRaycaster* module = nullptr;
     float distance = 0;
-    int index = 0;          // order of the hit in its raycaster's own list
-    int depth = 0;          // draw order inside a canvas (higher is on top)
-    int sortingLayer = 0;   // sorting layer value
+    int index = 0;        // order of the hit in its raycaster's own list
+    int depth = 0;        // draw order inside a canvas (higher is on top)
+    int sortingLayer = 0; // sorting layer value
     int sortingOrder = 0;
     Vector3 worldPosition;
     Vector2 screenPosition;
@@ -47,8 +47,8 @@ public:
     bool used = false;
 
     Handle<GameObject> pointerEnter;
-    Handle<GameObject> pointerPress;     // the object that received the press (or would get the click)
-    Handle<GameObject> rawPointerPress;  // the object under the pointer at the press
+    Handle<GameObject> pointerPress;    // the object that received the press (or would get the click)
+    Handle<GameObject> rawPointerPress; // the object under the pointer at the press
     Handle<GameObject> lastPress;
     Handle<GameObject> pointerDrag;
     RaycastResult pointerCurrentRaycast;

@@ -55,7 +55,8 @@ void EventSystem::OnDisable() {
     // A press in progress ends without a click.
     if (m_pressed) {
         if (m_pointer.pointerDrag && m_pointer.dragging)
-            ExecuteEvents::Execute<IEndDragHandler>(m_pointer.pointerDrag.Get(), [this](IEndDragHandler* h) { h->OnEndDrag(m_pointer); });
+            ExecuteEvents::Execute<IEndDragHandler>(m_pointer.pointerDrag.Get(),
+                                                    [this](IEndDragHandler* h) { h->OnEndDrag(m_pointer); });
         HandleExitAndEnter(nullptr);
         m_pointer = {};
         m_pressed = false;
@@ -67,9 +68,11 @@ bool EventSystem::IsBefore(const RaycastResult& a, const RaycastResult& b) {
         Camera* ca = a.module ? a.module->EventCamera() : nullptr;
         Camera* cb = b.module ? b.module->EventCamera() : nullptr;
         if (ca && cb && ca->Depth() != cb->Depth()) return ca->Depth() > cb->Depth();
-        int sa = a.module ? a.module->SortOrderPriority() : INT_MIN, sb = b.module ? b.module->SortOrderPriority() : INT_MIN;
+        int sa = a.module ? a.module->SortOrderPriority() : INT_MIN,
+            sb = b.module ? b.module->SortOrderPriority() : INT_MIN;
         if (sa != sb) return sa > sb;
-        int ra = a.module ? a.module->RenderOrderPriority() : INT_MIN, rb = b.module ? b.module->RenderOrderPriority() : INT_MIN;
+        int ra = a.module ? a.module->RenderOrderPriority() : INT_MIN,
+            rb = b.module ? b.module->RenderOrderPriority() : INT_MIN;
         if (ra != rb) return ra > rb;
     }
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
@@ -87,8 +90,19 @@ void EventSystem::RaycastAll(const PointerEventData& d, std::vector<RaycastResul
             if (r->IsActiveAndEnabled()) raycasters.push_back(r);
         return true;
     });
-    for (BaseRaycaster* r : raycasters) r->Raycast(d, results);
+    for (BaseRaycaster* r : raycasters)
+        r->Raycast(d, results);
     std::stable_sort(results.begin(), results.end(), IsBefore);
+}
+
+GameObject* EventSystem::NextHitBelow(const PointerEventData& d, const GameObject* above) const {
+    std::vector<RaycastResult> results;
+    RaycastAll(d, results);
+    for (const auto& r : results) {
+        GameObject* go = r.gameObject.Get();
+        if (go && (!above || !go->IsChildOf(above))) return go;
+    }
+    return nullptr;
 }
 
 RaycastResult EventSystem::FirstHit(const PointerEventData& d) const {
@@ -110,9 +124,12 @@ void EventSystem::SetSelectedGameObject(GameObject* go, PointerEventData* eventD
     if (m_selected.Get() == go) return;
     GameObject* old = m_selected.Get();
     m_selected = go;
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [eventData](IDeselectHandler* h) { h->OnDeselect(eventData); });
+    if (old)
+        ExecuteEvents::Execute<IDeselectHandler>(
+            old, [eventData](IDeselectHandler* h) { h->OnDeselect(eventData); });
     if (go && m_selected.Get() == go)
-        ExecuteEvents::Execute<ISelectHandler>(go, [eventData](ISelectHandler* h) { h->OnSelect(eventData); });
+        ExecuteEvents::Execute<ISelectHandler>(go,
+                                               [eventData](ISelectHandler* h) { h->OnSelect(eventData); });
 }
 
 void EventSystem::HandleExitAndEnter(GameObject* newEnter) {
@@ -120,7 +137,9 @@ void EventSystem::HandleExitAndEnter(GameObject* newEnter) {
     if (!newEnter || !d.pointerEnter) {
         auto hovered = d.hovered;
         for (auto& h : hovered)
-            if (h) ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), [&d](IPointerExitHandler* x) { x->OnPointerExit(d); });
+            if (h)
+                ExecuteEvents::Execute<IPointerExitHandler>(
+                    h.Get(), [&d](IPointerExitHandler* x) { x->OnPointerExit(d); });
         d.hovered.clear();
         if (!newEnter) {
             d.pointerEnter = nullptr;
@@ -138,12 +157,13 @@ void EventSystem::HandleExitAndEnter(GameObject* newEnter) {
     d.pointerEnter = newEnter;
     for (GameObject* t = newEnter; t && t != common; t = t->Parent()) {
         if (!Contains(d.hovered, t)) d.hovered.emplace_back(t);
-        ExecuteEvents::Execute<IPointerEnterHandler>(t, [&d](IPointerEnterHandler* x) { x->OnPointerEnter(d); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(t,
+                                                     [&d](IPointerEnterHandler* x) { x->OnPointerEnter(d); });
     }
 }
 
 void EventSystem::ProcessPress(Vector2 pos, int button) {
-    if (m_pressed) return;  // one pointer: further buttons while held are ignored
+    if (m_pressed) return; // one pointer: further buttons while held are ignored
     PointerEventData& d = m_pointer;
     d.Reset();
     d.button = static_cast<InputButton>(std::clamp(button, 0, 2));
@@ -161,7 +181,8 @@ void EventSystem::ProcessPress(Vector2 pos, int button) {
     m_pressed = true;
 
     // Pressing somewhere else gives up the selection (an input field loses focus).
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != m_selected.Get()) SetSelectedGameObject(nullptr, &d);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != m_selected.Get())
+        SetSelectedGameObject(nullptr, &d);
     HandleExitAndEnter(current);
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
@@ -179,14 +200,15 @@ void EventSystem::ProcessPress(Vector2 pos, int button) {
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
     if (d.pointerDrag)
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-            d.pointerDrag.Get(), [&d](IInitializePotentialDragHandler* h) { h->OnInitializePotentialDrag(d); });
+            d.pointerDrag.Get(),
+            [&d](IInitializePotentialDragHandler* h) { h->OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::ProcessMove(Vector2 pos) {
     PointerEventData& d = m_pointer;
     d.delta = pos - d.position;
     d.position = pos;
-    if (!m_pressed) return;  // a touch has no hover
+    if (!m_pressed) return; // a touch has no hover
     RaycastResult hit = FirstHit(d);
     d.pointerCurrentRaycast = hit;
     HandleExitAndEnter(hit.gameObject.Get());
@@ -194,18 +216,22 @@ void EventSystem::ProcessMove(Vector2 pos) {
     if (!d.dragging) {
         float threshold = static_cast<float>(m_dragThreshold);
         if (!d.useDragThreshold || (d.pressPosition - pos).SqrMagnitude() >= threshold * threshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.Get(), [&d](IBeginDragHandler* h) { h->OnBeginDrag(d); });
+            ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.Get(),
+                                                      [&d](IBeginDragHandler* h) { h->OnBeginDrag(d); });
             d.dragging = true;
         }
     }
     if (d.dragging) {
         if (d.pointerPress && d.pointerPress.Get() != d.pointerDrag.Get()) {
-            ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(), [&d](IPointerUpHandler* h) { h->OnPointerUp(d); });
+            ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.Get(),
+                                                      [&d](IPointerUpHandler* h) { h->OnPointerUp(d); });
             d.eligibleForClick = false;
             d.pointerPress = nullptr;
             d.rawPointerPress = nullptr;
         }
-        if (d.pointerDrag) ExecuteEvents::Execute<IDragHandler>(d.pointerDrag.Get(), [&d](IDragHandler* h) { h->OnDrag(d); });
+        if (d.pointerDrag)
+            ExecuteEvents::Execute<IDragHandler>(d.pointerDrag.Get(),
+                                                 [&d](IDragHandler* h) { h->OnDrag(d); });
     }
 }
 
@@ -215,10 +241,12 @@ void EventSystem::ProcessRelease(Vector2 pos, int button) {
     PointerEventData& d = m_pointer;
     GameObject* current = d.pointerCurrentRaycast.gameObject.Get();
     GameObject* pressed = d.pointerPress.Get();
-    if (pressed) ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&d](IPointerUpHandler* h) { h->OnPointerUp(d); });
+    if (pressed)
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&d](IPointerUpHandler* h) { h->OnPointerUp(d); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     if (pressed && d.pointerPress && pressed == clickHandler && d.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&d](IPointerClickHandler* h) { h->OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(pressed,
+                                                     [&d](IPointerClickHandler* h) { h->OnPointerClick(d); });
     } else if (d.pointerDrag && d.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, [&d](IDropHandler* h) { h->OnDrop(d); });
     }
@@ -227,7 +255,8 @@ void EventSystem::ProcessRelease(Vector2 pos, int button) {
     d.pointerPress = nullptr;
     d.rawPointerPress = nullptr;
     if (d.pointerDrag && d.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag.Get(), [&d](IEndDragHandler* h) { h->OnEndDrag(d); });
+        ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag.Get(),
+                                                [&d](IEndDragHandler* h) { h->OnEndDrag(d); });
     d.dragging = false;
     d.pointerDrag = nullptr;
     m_pressed = false;
@@ -240,15 +269,24 @@ void EventSystem::ProcessScroll(Vector2 pos, Vector2 delta) {
     d.scrollDelta = delta;
     RaycastResult hit = FirstHit(d);
     d.pointerCurrentRaycast = hit;
-    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit.gameObject.Get(), [&d](IScrollHandler* h) { h->OnScroll(d); });
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit.gameObject.Get(),
+                                                    [&d](IScrollHandler* h) { h->OnScroll(d); });
 }
 
 void EventSystem::Process(const PointerEvent& e) {
     switch (e.kind) {
-    case PointerEvent::Kind::Down: ProcessPress(e.position, e.button); break;
-    case PointerEvent::Kind::Move: ProcessMove(e.position); break;
-    case PointerEvent::Kind::Up: ProcessRelease(e.position, e.button); break;
-    case PointerEvent::Kind::Scroll: ProcessScroll(e.position, e.scroll); break;
+    case PointerEvent::Kind::Down:
+        ProcessPress(e.position, e.button);
+        break;
+    case PointerEvent::Kind::Move:
+        ProcessMove(e.position);
+        break;
+    case PointerEvent::Kind::Up:
+        ProcessRelease(e.position, e.button);
+        break;
+    case PointerEvent::Kind::Scroll:
+        ProcessScroll(e.position, e.scroll);
+        break;
     }
 }
 
@@ -262,7 +300,8 @@ void EventSystem::Update() {
         if (!self || !IsActiveAndEnabled()) return;
     }
     if (GameObject* sel = m_selected.Get())
-        ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [](IUpdateSelectedHandler* h) { h->OnUpdateSelected(); });
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(
+            sel, [](IUpdateSelectedHandler* h) { h->OnUpdateSelected(); });
 }
 
 } // namespace Engine::UI

@@ -28,6 +28,9 @@ public:
 
     // Every hit at the event's position, topmost first.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+    // The topmost hit at the event's position that is neither `above` nor inside it: where a handler
+    // forwards an event it wants to let through (ExecuteEvents::ExecuteHierarchy on the result).
+    GameObject* NextHitBelow(const PointerEventData& eventData, const GameObject* above) const;
     static bool IsBefore(const RaycastResult& a, const RaycastResult& b);
 
     // The pointer state (for handlers that forward events).

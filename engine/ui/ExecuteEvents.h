@@ -13,8 +13,7 @@ namespace Engine::UI {
 // `ExecuteHierarchy` to the first object from `root` upwards that has one.
 namespace ExecuteEvents {
 
-template <class H>
-std::vector<H*> Handlers(GameObject* go) {
+template <class H> std::vector<H*> Handlers(GameObject* go) {
     std::vector<H*> out;
     if (!go) return out;
     for (const auto& c : go->Components())
@@ -22,38 +21,36 @@ std::vector<H*> Handlers(GameObject* go) {
     return out;
 }
 
-template <class H>
-bool CanHandle(GameObject* go) {
+template <class H> bool CanHandle(GameObject* go) {
     return !Handlers<H>(go).empty();
 }
 
-template <class H, class F>
-bool Execute(GameObject* go, F&& call) {
+template <class H, class F> bool Execute(GameObject* go, F&& call) {
     if (!go || !go->ActiveInHierarchy()) return false;
     Handle<GameObject> alive(go);
     auto handlers = Handlers<H>(go);
     std::vector<Handle<Component>> owners;
-    for (H* h : handlers) owners.emplace_back(dynamic_cast<Component*>(h));
+    for (H* h : handlers)
+        owners.emplace_back(dynamic_cast<Component*>(h));
     for (size_t i = 0; i < handlers.size(); ++i) {
-        if (!owners[i]) continue;  // ended by an earlier handler
+        if (!owners[i]) continue; // ended by an earlier handler
         try {
             call(handlers[i]);
         } catch (const std::exception& e) {
-            Log::Exception(std::string("Event handler on '") + (alive ? alive->Name() : std::string("?")) + "': " + e.what());
+            Log::Exception(std::string("Event handler on '") + (alive ? alive->Name() : std::string("?")) +
+                           "': " + e.what());
         }
     }
     return !handlers.empty();
 }
 
-template <class H>
-GameObject* GetEventHandler(GameObject* root) {
+template <class H> GameObject* GetEventHandler(GameObject* root) {
     for (GameObject* go = root; go; go = go->Parent())
         if (go->ActiveInHierarchy() && CanHandle<H>(go)) return go;
     return nullptr;
 }
 
-template <class H, class F>
-GameObject* ExecuteHierarchy(GameObject* root, F&& call) {
+template <class H, class F> GameObject* ExecuteHierarchy(GameObject* root, F&& call) {
     GameObject* target = GetEventHandler<H>(root);
     if (target) Execute<H>(target, call);
     return target;

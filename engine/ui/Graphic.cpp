@@ -12,7 +12,9 @@
 
 namespace Engine::UI {
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Canvas* Graphic::GetCanvas() const {
     for (const GameObject* go = gameObject(); go; go = go->Parent())
@@ -44,14 +46,17 @@ Engine::Color Graphic::CurrentTint() const {
     return Engine::Color::Lerp(m_fade.from, m_fade.to, t);
 }
 
-Engine::Color Graphic::DrawColor() const { return m_color * CurrentTint(); }
+Engine::Color Graphic::DrawColor() const {
+    return m_color * CurrentTint();
+}
 
 bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
     bool ignoreParentGroups = false;
     for (const GameObject* go = gameObject(); go; go = go->Parent()) {
         bool continueUp = true;
         for (const auto& c : go->Components()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsActiveAndEnabled() && canvas->OverrideSorting())
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+                canvas && canvas->IsActiveAndEnabled() && canvas->OverrideSorting())
                 continueUp = false;
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
             if (!filter) continue;
@@ -74,7 +79,11 @@ void Graphic::SetLayoutDirty() {
     if (RectTransform* rt = GetRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
-void Graphic::OnEnable() { SetLayoutDirty(); }
-void Graphic::OnDisable() { SetLayoutDirty(); }
+void Graphic::OnEnable() {
+    SetLayoutDirty();
+}
+void Graphic::OnDisable() {
+    SetLayoutDirty();
+}
 
 } // namespace Engine::UI

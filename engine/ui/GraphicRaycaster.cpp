@@ -18,7 +18,8 @@ void CollectGraphics(GameObject* go, Canvas& owner, std::vector<Graphic*>& out) 
     }
     for (Graphic* g : go->GetComponents<Graphic>())
         if (g->IsActiveAndEnabled()) out.push_back(g);
-    for (int i = 0; i < go->ChildCount(); ++i) CollectGraphics(go->GetChild(i), owner, out);
+    for (int i = 0; i < go->ChildCount(); ++i)
+        CollectGraphics(go->GetChild(i), owner, out);
 }
 } // namespace
 
@@ -29,11 +30,14 @@ Camera* GraphicRaycaster::EventCamera() const {
 
 int GraphicRaycaster::SortOrderPriority() const {
     Canvas* canvas = GetComponent<Canvas>();
-    if (canvas && canvas->RootCanvas()->RenderMode() == RenderMode::ScreenSpaceOverlay) return canvas->SortingCanvas()->SortingOrder();
+    if (canvas && canvas->RootCanvas()->RenderMode() == RenderMode::ScreenSpaceOverlay)
+        return canvas->SortingCanvas()->SortingOrder();
     return BaseRaycaster::SortOrderPriority();
 }
 
-int GraphicRaycaster::RenderOrderPriority() const { return SortOrderPriority(); }
+int GraphicRaycaster::RenderOrderPriority() const {
+    return SortOrderPriority();
+}
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetComponent<Canvas>();
@@ -59,11 +63,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.sortingOrder = sorting->SortingOrder();
         r.screenPosition = sp;
         Vector3 world;
-        if (RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, sp, cam, world)) r.worldPosition = world;
+        if (RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, sp, cam, world))
+            r.worldPosition = world;
         r.distance = cam ? Vector3::Dot(r.worldPosition - cam->transform()->Position(), cam->Forward()) : 0;
         hits.push_back(r);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     for (auto& h : hits) {
         h.index = static_cast<int>(results.size());
         results.push_back(h);

@@ -54,7 +54,9 @@ void Image::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
     SetLayoutDirty();
 }
 
-void Image::SetFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 float Image::PixelsPerUnit() const {
     float spritePpu = m_sprite ? m_sprite->PixelsPerUnit() : 100.0f;
@@ -71,8 +73,12 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta(size);
 }
 
-float Image::PreferredWidth() const { return m_sprite ? m_sprite->PixelSize().x / PixelsPerUnit() : 0; }
-float Image::PreferredHeight() const { return m_sprite ? m_sprite->PixelSize().y / PixelsPerUnit() : 0; }
+float Image::PreferredWidth() const {
+    return m_sprite ? m_sprite->PixelSize().x / PixelsPerUnit() : 0;
+}
+float Image::PreferredHeight() const {
+    return m_sprite ? m_sprite->PixelSize().y / PixelsPerUnit() : 0;
+}
 
 Engine::Rect Image::DrawingRect() const {
     RectTransform* rt = GetRectTransform();
@@ -101,9 +107,15 @@ void Image::Draw(UIDrawContext& ctx) {
     if (rect.width <= 0 || rect.height <= 0) return;
     switch (m_type) {
     case Type::Sliced:
-    case Type::Tiled: DrawSliced(ctx, rect); break;
-    case Type::Filled: DrawFilled(ctx, rect); break;
-    default: DrawSimple(ctx, rect); break;
+    case Type::Tiled:
+        DrawSliced(ctx, rect);
+        break;
+    case Type::Filled:
+        DrawFilled(ctx, rect);
+        break;
+    default:
+        DrawSimple(ctx, rect);
+        break;
     }
 }
 
@@ -121,8 +133,8 @@ Color Tinted(Color c, float alpha) {
     c.a *= alpha;
     return c;
 }
-void DrawPart(UIDrawContext& ctx, const Matrix4x4& m, const Texture& tex, RectInt src, float x0, float y0, float x1,
-              float y1, Color color) {
+void DrawPart(UIDrawContext& ctx, const Matrix4x4& m, const Texture& tex, RectInt src, float x0, float y0,
+              float x1, float y1, Color color) {
     if (x1 <= x0 || y1 <= y0 || src.width <= 0 || src.height <= 0) return;
     Vector3 c[4] = {m.MultiplyPoint({x0, y0, 0}), m.MultiplyPoint({x0, y1, 0}), m.MultiplyPoint({x1, y1, 0}),
                     m.MultiplyPoint({x1, y0, 0})};
@@ -132,8 +144,8 @@ void DrawPart(UIDrawContext& ctx, const Matrix4x4& m, const Texture& tex, RectIn
 
 void Image::DrawSimple(UIDrawContext& ctx, Engine::Rect r) {
     Source s = SourceOf(ActiveSprite());
-    DrawPart(ctx, transform()->LocalToWorldMatrix(), *s.texture, s.rect, r.XMin(), r.YMin(), r.XMax(), r.YMax(),
-             Tinted(DrawColor(), ctx.GroupAlpha()));
+    DrawPart(ctx, transform()->LocalToWorldMatrix(), *s.texture, s.rect, r.XMin(), r.YMin(), r.XMax(),
+             r.YMax(), Tinted(DrawColor(), ctx.GroupAlpha()));
 }
 
 void Image::DrawSliced(UIDrawContext& ctx, Engine::Rect r) {
@@ -160,7 +172,8 @@ void Image::DrawSliced(UIDrawContext& ctx, Engine::Rect r) {
     const float xs[4] = {r.XMin(), r.XMin() + L, r.XMax() - R, r.XMax()};
     const float ys[4] = {r.YMin(), r.YMin() + B, r.YMax() - T, r.YMax()};
     const RectInt& tr = s.rect;
-    const int sx[4] = {tr.x, tr.x + static_cast<int>(b.left), tr.x + tr.width - static_cast<int>(b.right), tr.x + tr.width};
+    const int sx[4] = {tr.x, tr.x + static_cast<int>(b.left), tr.x + tr.width - static_cast<int>(b.right),
+                       tr.x + tr.width};
     // Texture rows run top-down: the bottom band of the rectangle is the last band of the image.
     const int syTop[4] = {tr.y, tr.y + static_cast<int>(b.top), tr.y + tr.height - static_cast<int>(b.bottom),
                           tr.y + tr.height};
@@ -185,20 +198,22 @@ void Image::DrawFilled(UIDrawContext& ctx, Engine::Rect r) {
         int w = static_cast<int>(std::round(tr.width * f));
         float fw = r.width * f;
         if (m_fillOrigin == 1)
-            DrawPart(ctx, m, *s.texture, {tr.x + tr.width - w, tr.y, w, tr.height}, r.XMax() - fw, r.YMin(), r.XMax(),
-                     r.YMax(), color);
+            DrawPart(ctx, m, *s.texture, {tr.x + tr.width - w, tr.y, w, tr.height}, r.XMax() - fw, r.YMin(),
+                     r.XMax(), r.YMax(), color);
         else
-            DrawPart(ctx, m, *s.texture, {tr.x, tr.y, w, tr.height}, r.XMin(), r.YMin(), r.XMin() + fw, r.YMax(), color);
+            DrawPart(ctx, m, *s.texture, {tr.x, tr.y, w, tr.height}, r.XMin(), r.YMin(), r.XMin() + fw,
+                     r.YMax(), color);
         return;
     }
     if (m_fillMethod == FillMethod::Vertical) {
         int h = static_cast<int>(std::round(tr.height * f));
         float fh = r.height * f;
         if (m_fillOrigin == 1)
-            DrawPart(ctx, m, *s.texture, {tr.x, tr.y, tr.width, h}, r.XMin(), r.YMax() - fh, r.XMax(), r.YMax(), color);
+            DrawPart(ctx, m, *s.texture, {tr.x, tr.y, tr.width, h}, r.XMin(), r.YMax() - fh, r.XMax(),
+                     r.YMax(), color);
         else
-            DrawPart(ctx, m, *s.texture, {tr.x, tr.y + tr.height - h, tr.width, h}, r.XMin(), r.YMin(), r.XMax(),
-                     r.YMin() + fh, color);
+            DrawPart(ctx, m, *s.texture, {tr.x, tr.y + tr.height - h, tr.width, h}, r.XMin(), r.YMin(),
+                     r.XMax(), r.YMin() + fh, color);
         return;
     }
     if (f >= 1) {
@@ -258,7 +273,8 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) {
     if (m_alphaHitThreshold <= 0 || !m_sprite) return true;
     RectTransform* rt = GetRectTransform();
     Vector2 local;
-    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local)) return false;
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
+        return false;
     Engine::Rect r = DrawingRect();
     if (r.width <= 0 || r.height <= 0) return false;
     float u = (local.x - r.x) / r.width, v = (local.y - r.y) / r.height;

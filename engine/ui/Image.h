@@ -23,7 +23,9 @@ public:
     // Shown instead of the sprite while set (widget state sprites); the sprite itself stays.
     const std::shared_ptr<Engine::Sprite>& OverrideSprite() const { return m_overrideSprite; }
     void SetOverrideSprite(std::shared_ptr<Engine::Sprite> sprite) { m_overrideSprite = std::move(sprite); }
-    const std::shared_ptr<Engine::Sprite>& ActiveSprite() const { return m_overrideSprite ? m_overrideSprite : m_sprite; }
+    const std::shared_ptr<Engine::Sprite>& ActiveSprite() const {
+        return m_overrideSprite ? m_overrideSprite : m_sprite;
+    }
     Type ImageType() const { return m_type; }
     void SetType(Type t) { m_type = t; }
     FillMethod GetFillMethod() const { return m_fillMethod; }

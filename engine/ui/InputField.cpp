@@ -20,7 +20,8 @@ std::vector<std::pair<uint32_t, size_t>> CodePoints(const std::string& s) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
         uint32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
-        for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+        for (int k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (s[i + k] & 0x3F);
         i = std::min(s.size(), i + len);
         out.push_back({cp, start});
     }
@@ -45,8 +46,12 @@ void AppendUtf8(std::string& s, uint32_t cp) {
     }
 }
 
-bool IsDigit(uint32_t c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(uint32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(uint32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 } // namespace
 
 void InputField::SetCharacterLimit(int n) {
@@ -68,13 +73,19 @@ bool InputField::Accepts(const std::string& current, uint32_t cp) const {
     if (cp < 0x20 && cp != '\n') return false;
     if (cp == '\n' && m_lineType != LineType::MultiLineNewline) return false;
     switch (m_contentType) {
-    case ContentType::IntegerNumber: return IsDigit(cp) || (cp == '-' && current.empty());
+    case ContentType::IntegerNumber:
+        return IsDigit(cp) || (cp == '-' && current.empty());
     case ContentType::DecimalNumber:
-        return IsDigit(cp) || (cp == '-' && current.empty()) || (cp == '.' && current.find('.') == std::string::npos);
-    case ContentType::Pin: return IsDigit(cp);
-    case ContentType::Alphanumeric: return IsDigit(cp) || IsAsciiLetter(cp);
-    case ContentType::EmailAddress: return cp > 0x20 && cp < 0x7F;
-    default: return true;
+        return IsDigit(cp) || (cp == '-' && current.empty()) ||
+               (cp == '.' && current.find('.') == std::string::npos);
+    case ContentType::Pin:
+        return IsDigit(cp);
+    case ContentType::Alphanumeric:
+        return IsDigit(cp) || IsAsciiLetter(cp);
+    case ContentType::EmailAddress:
+        return cp > 0x20 && cp < 0x7F;
+    default:
+        return true;
     }
 }
 
@@ -171,7 +182,8 @@ void InputField::OnUpdateSelected() {
     if (Input::GetKeyDown(KeyCode::Return)) {
         if (m_lineType == LineType::MultiLineNewline) {
             Set(Filter(m_text, "\n"), true);
-        } else if (EventSystem* es = EventSystem::Current(); es && es->CurrentSelectedGameObject() == gameObject()) {
+        } else if (EventSystem* es = EventSystem::Current();
+                   es && es->CurrentSelectedGameObject() == gameObject()) {
             es->SetSelectedGameObject(nullptr);
         } else {
             DeactivateInputField();

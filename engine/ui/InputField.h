@@ -14,7 +14,16 @@ class Image;
 // ends a single-line edit, and tapping elsewhere ends it too. The placeholder shows while it is empty.
 class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
 public:
-    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+    enum class ContentType {
+        Standard,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
+    };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
     const std::string& GetText() const { return m_text; }

@@ -7,18 +7,25 @@
 
 namespace Engine::UI {
 namespace {
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 bool IgnoresLayout(GameObject* go) {
     for (const auto& c : go->Components())
-        if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get()); i && c->IsActiveAndEnabled() && i->IgnoreLayout())
+        if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get());
+            i && c->IsActiveAndEnabled() && i->IgnoreLayout())
             return true;
     return false;
 }
 } // namespace
 
-RectTransform* LayoutGroup::OwnRect() const { return gameObject() ? dynamic_cast<RectTransform*>(transform()) : nullptr; }
+RectTransform* LayoutGroup::OwnRect() const {
+    return gameObject() ? dynamic_cast<RectTransform*>(transform()) : nullptr;
+}
 
 void LayoutGroup::SetDirty() {
     if (IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(OwnRect());
@@ -33,11 +40,15 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
     SetDirty();
 }
 
-void LayoutGroup::OnEnable() { SetDirty(); }
+void LayoutGroup::OnEnable() {
+    SetDirty();
+}
 void LayoutGroup::OnDisable() {
     if (RectTransform* r = OwnRect()) LayoutRebuilder::MarkLayoutForRebuild(r);
 }
-void LayoutGroup::OnRectTransformDimensionsChange() { SetDirty(); }
+void LayoutGroup::OnRectTransformDimensionsChange() {
+    SetDirty();
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
@@ -62,7 +73,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + (axis == 0 ? m_padding.Horizontal() : m_padding.Vertical());
+    float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? m_padding.Horizontal() : m_padding.Vertical());
     float available = Get(OwnRect()->GetRect().Size(), axis);
     float surplus = available - required;
     return (axis == 0 ? m_padding.left : m_padding.top) + surplus * GetAlignmentOnAxis(axis);
@@ -115,8 +127,9 @@ void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool on) {
     SetDirty();
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!controlSize) {
         min = Get(child->SizeDelta(), axis);
         preferred = min;
@@ -186,13 +199,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - TotalPreferredSize(axis);
     if (surplus > 0) {
         if (TotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, TotalPreferredSize(axis) - (axis == 0 ? m_padding.Horizontal() : m_padding.Vertical()));
+            pos = GetStartOffset(axis, TotalPreferredSize(axis) -
+                                           (axis == 0 ? m_padding.Horizontal() : m_padding.Vertical()));
         else if (TotalFlexibleSize(axis) > 0)
             itemFlexibleMultiplier = surplus / TotalFlexibleSize(axis);
     }
     float minMaxLerp = 0;
     if (TotalMinSize(axis) != TotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)), 0.0f, 1.0f);
+        minMaxLerp = std::clamp((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)),
+                                0.0f, 1.0f);
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, control, expand, min, preferred, flexible);
@@ -212,17 +227,29 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, false);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
-void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
-void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, false);
+}
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, false);
+}
 
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, true);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
-void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
-void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, true);
+}
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, true);
+}
+void VerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, true);
+}
 
 // --- grid --------------------------------------------------------------------------------------
 
@@ -258,7 +285,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (m_constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = m_constraintCount;
     } else if (m_constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = static_cast<int>(std::ceil(count / static_cast<float>(m_constraintCount) - 0.001f));
+        minColumns = preferredColumns =
+            static_cast<int>(std::ceil(count / static_cast<float>(m_constraintCount) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -277,23 +305,29 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = m_constraintCount;
     } else {
         float width = OwnRect()->GetRect().width;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - m_padding.Horizontal() + m_spacing.x + 0.001f) /
-                                                                 (m_cellSize.x + m_spacing.x))));
+        int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - m_padding.Horizontal() + m_spacing.x + 0.001f) /
+                                                    (m_cellSize.x + m_spacing.x))));
         minRows = static_cast<int>(std::ceil(count / static_cast<float>(cellCountX)));
     }
     float minSpace = m_padding.Vertical() + (m_cellSize.y + m_spacing.y) * minRows - m_spacing.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = RectChildren();
     const int count = static_cast<int>(children.size());
     if (axis == 0) {
         // Sizes only: positions of both axes are set in the vertical pass, once the widths are known.
-        for (RectTransform* child : children) child->Set({0, 1}, {0, 1}, child->Pivot(), child->AnchoredPosition(), m_cellSize);
+        for (RectTransform* child : children)
+            child->Set({0, 1}, {0, 1}, child->Pivot(), child->AnchoredPosition(), m_cellSize);
         return;
     }
     Engine::Rect rect = OwnRect()->GetRect();
@@ -307,12 +341,14 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     } else {
         cellCountX = m_cellSize.x + m_spacing.x <= 0
                          ? INT32_MAX
-                         : std::max(1, static_cast<int>(std::floor((rect.width - m_padding.Horizontal() + m_spacing.x + 0.001f) /
-                                                                   (m_cellSize.x + m_spacing.x))));
+                         : std::max(1, static_cast<int>(std::floor(
+                                           (rect.width - m_padding.Horizontal() + m_spacing.x + 0.001f) /
+                                           (m_cellSize.x + m_spacing.x))));
         cellCountY = m_cellSize.y + m_spacing.y <= 0
                          ? INT32_MAX
-                         : std::max(1, static_cast<int>(std::floor((rect.height - m_padding.Vertical() + m_spacing.y + 0.001f) /
-                                                                   (m_cellSize.y + m_spacing.y))));
+                         : std::max(1, static_cast<int>(std::floor(
+                                           (rect.height - m_padding.Vertical() + m_spacing.y + 0.001f) /
+                                           (m_cellSize.y + m_spacing.y))));
     }
     int cornerX = static_cast<int>(m_startCorner) % 2, cornerY = static_cast<int>(m_startCorner) / 2;
     int cellsPerMainAxis, actualX, actualY;
@@ -320,15 +356,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (m_startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, std::max(1, count));
-        actualY = m_constraint == Constraint::FixedRowCount ? std::min(cellCountY, count)
-                                                            : std::clamp(cellCountY, 1, std::max(1, ceilDiv(count, cellsPerMainAxis)));
+        actualY = m_constraint == Constraint::FixedRowCount
+                      ? std::min(cellCountY, count)
+                      : std::clamp(cellCountY, 1, std::max(1, ceilDiv(count, cellsPerMainAxis)));
     } else {
         cellsPerMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, std::max(1, count));
-        actualX = m_constraint == Constraint::FixedColumnCount ? std::min(cellCountX, count)
-                                                               : std::clamp(cellCountX, 1, std::max(1, ceilDiv(count, cellsPerMainAxis)));
+        actualX = m_constraint == Constraint::FixedColumnCount
+                      ? std::min(cellCountX, count)
+                      : std::clamp(cellCountX, 1, std::max(1, ceilDiv(count, cellsPerMainAxis)));
     }
-    Vector2 required{actualX * m_cellSize.x + (actualX - 1) * m_spacing.x, actualY * m_cellSize.y + (actualY - 1) * m_spacing.y};
+    Vector2 required{actualX * m_cellSize.x + (actualX - 1) * m_spacing.x,
+                     actualY * m_cellSize.y + (actualY - 1) * m_spacing.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int px, py;
@@ -352,8 +391,12 @@ void LayoutElement::SetDirty() {
     if (!gameObject()) return;
     if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
-void LayoutElement::OnEnable() { SetDirty(); }
-void LayoutElement::OnDisable() { SetDirty(); }
+void LayoutElement::OnEnable() {
+    SetDirty();
+}
+void LayoutElement::OnDisable() {
+    SetDirty();
+}
 void LayoutElement::SetIgnoreLayout(bool on) {
     m_ignoreLayout = on;
     SetDirty();
@@ -399,21 +442,31 @@ void ContentSizeFitter::SetVerticalFit(FitMode m) {
     m_verticalFit = m;
     SetDirty();
 }
-void ContentSizeFitter::OnEnable() { SetDirty(); }
+void ContentSizeFitter::OnEnable() {
+    SetDirty();
+}
 void ContentSizeFitter::OnDisable() {
     if (auto* rt = dynamic_cast<RectTransform*>(transform())) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
-void ContentSizeFitter::OnRectTransformDimensionsChange() { SetDirty(); }
-void ContentSizeFitter::SetLayoutHorizontal() { Fit(0); }
-void ContentSizeFitter::SetLayoutVertical() { Fit(1); }
+void ContentSizeFitter::OnRectTransformDimensionsChange() {
+    SetDirty();
+}
+void ContentSizeFitter::SetLayoutHorizontal() {
+    Fit(0);
+}
+void ContentSizeFitter::SetLayoutVertical() {
+    Fit(1);
+}
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? m_horizontalFit : m_verticalFit;
     if (mode == FitMode::Unconstrained) return;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (!rt) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
-    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                          : LayoutUtility::GetPreferredSize(rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                  size);
 }
 
 } // namespace Engine::UI

@@ -12,7 +12,10 @@ namespace Engine::UI {
 
 // Base of the layout groups: places the active children of its rectangle (those not ignoring layout)
 // inside the padding, aligned by the child alignment, and reports the sizes it needs to its own parent.
-class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup, public IRectTransformListener {
+class LayoutGroup : public Component,
+                    public ILayoutElement,
+                    public ILayoutGroup,
+                    public IRectTransformListener {
 public:
     const RectOffset& Padding() const { return m_padding; }
     void SetPadding(RectOffset p);
@@ -86,8 +89,8 @@ protected:
     bool m_reverse = false;
 
 private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
-                       float& flexible) const;
+    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
+                       float& preferred, float& flexible) const;
 };
 
 // Children side by side, left to right.

@@ -9,16 +9,14 @@
 
 namespace Engine::UI {
 namespace {
-template <class I>
-bool HasActive(const RectTransform* rect) {
+template <class I> bool HasActive(const RectTransform* rect) {
     if (!rect || !rect->gameObject()) return false;
     for (const auto& c : rect->gameObject()->Components())
         if (dynamic_cast<I*>(c.get()) && c->IsActiveAndEnabled()) return true;
     return false;
 }
 
-template <class I>
-std::vector<I*> ActiveComponents(const RectTransform* rect) {
+template <class I> std::vector<I*> ActiveComponents(const RectTransform* rect) {
     std::vector<I*> out;
     for (const auto& c : rect->gameObject()->Components())
         if (auto* i = dynamic_cast<I*>(c.get()); i && c->IsActiveAndEnabled()) out.push_back(i);
@@ -86,7 +84,8 @@ float GetLayoutProperty(const RectTransform* rect, const std::function<float(ILa
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || !rect->gameObject() || CanvasUpdateRegistry::IsRebuildingLayout()) return;
     RectTransform* root = rect;
-    for (RectTransform* p = rect->ParentRect(); p && HasActive<ILayoutGroup>(p); p = p->ParentRect()) root = p;
+    for (RectTransform* p = rect->ParentRect(); p && HasActive<ILayoutGroup>(p); p = p->ParentRect())
+        root = p;
     if (root == rect && !HasActive<ILayoutController>(rect)) return;
     CanvasUpdateRegistry::internal_QueueLayoutRoot(root);
 }
@@ -104,19 +103,21 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return GetLayoutProperty(rect, [axis](ILayoutElement* e) { return axis == 0 ? e->MinWidth() : e->MinHeight(); }, 0);
+    return GetLayoutProperty(
+        rect, [axis](ILayoutElement* e) { return axis == 0 ? e->MinWidth() : e->MinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     float min = GetMinSize(rect, axis);
     float pref = GetLayoutProperty(
-        rect, [axis](ILayoutElement* e) { return axis == 0 ? e->PreferredWidth() : e->PreferredHeight(); }, 0);
+        rect, [axis](ILayoutElement* e) { return axis == 0 ? e->PreferredWidth() : e->PreferredHeight(); },
+        0);
     return std::max(min, pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return GetLayoutProperty(rect, [axis](ILayoutElement* e) { return axis == 0 ? e->FlexibleWidth() : e->FlexibleHeight(); },
-                             0);
+    return GetLayoutProperty(
+        rect, [axis](ILayoutElement* e) { return axis == 0 ? e->FlexibleWidth() : e->FlexibleHeight(); }, 0);
 }
 
 } // namespace Engine::UI

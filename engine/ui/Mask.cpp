@@ -7,12 +7,14 @@ namespace Engine::UI {
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) {
     auto* rt = dynamic_cast<RectTransform*>(transform());
-    return !IsActiveAndEnabled() || !rt || RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera);
+    return !IsActiveAndEnabled() || !rt ||
+           RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera);
 }
 
 bool Mask::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) {
     auto* rt = dynamic_cast<RectTransform*>(transform());
-    return !IsActiveAndEnabled() || !rt || RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera);
+    return !IsActiveAndEnabled() || !rt ||
+           RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera);
 }
 
 } // namespace Engine::UI

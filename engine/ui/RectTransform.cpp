@@ -5,7 +5,9 @@
 
 namespace Engine::UI {
 namespace {
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 } // namespace
 
 RectTransform* RectTransform::Ensure(GameObject* go) {
@@ -77,16 +79,21 @@ void RectTransform::NotifyDimensionsChanged() {
     if (!go) return;
     // Children anchored to this rectangle move (and stretch) with it.
     for (int i = 0; i < go->ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(go->GetChild(i)->transform())) child->ParentRectChanged();
+        if (auto* child = dynamic_cast<RectTransform*>(go->GetChild(i)->transform()))
+            child->ParentRectChanged();
     for (const auto& c : go->Components())
         if (auto* l = dynamic_cast<IRectTransformListener*>(c.get()); l && c->IsActiveAndEnabled())
             l->OnRectTransformDimensionsChange();
     if (go->ActiveInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
-void RectTransform::ParentRectChanged() { Apply(true); }
+void RectTransform::ParentRectChanged() {
+    Apply(true);
+}
 
-void RectTransform::ForceUpdateRectTransforms() { Apply(true); }
+void RectTransform::ForceUpdateRectTransforms() {
+    Apply(true);
+}
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     if (v == m_anchorMin) return;
@@ -134,7 +141,9 @@ void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vec
     Apply(true);
 }
 
-Vector2 RectTransform::OffsetMin() const { return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot); }
+Vector2 RectTransform::OffsetMin() const {
+    return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot);
+}
 Vector2 RectTransform::OffsetMax() const {
     return m_anchoredPosition + Vector2::Scale(m_sizeDelta, Vector2::One() - m_pivot);
 }
@@ -162,7 +171,8 @@ void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     GetLocalCorners(corners);
     Matrix4x4 m = LocalToWorldMatrix();
-    for (int i = 0; i < 4; ++i) corners[i] = m.MultiplyPoint(corners[i]);
+    for (int i = 0; i < 4; ++i)
+        corners[i] = m.MultiplyPoint(corners[i]);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -210,7 +220,9 @@ void RectTransform::OnTransformChanged() {
     m_anchoredPosition = Vector2{lp.x, lp.y} - AnchorReference();
 }
 
-void RectTransform::OnTransformParentChanged() { Apply(true); }
+void RectTransform::OnTransformParentChanged() {
+    Apply(true);
+}
 
 void RectTransform::OnTransformChildrenChanged() {
     if (gameObject() && gameObject()->ActiveInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(this);
@@ -220,7 +232,11 @@ void RectTransform::MarkParentLayoutDirty() {
     if (RectTransform* p = ParentRect()) LayoutRebuilder::MarkLayoutForRebuild(p);
 }
 
-void RectTransform::OnEnable() { MarkParentLayoutDirty(); }
-void RectTransform::OnDisable() { MarkParentLayoutDirty(); }
+void RectTransform::OnEnable() {
+    MarkParentLayoutDirty();
+}
+void RectTransform::OnDisable() {
+    MarkParentLayoutDirty();
+}
 
 } // namespace Engine::UI

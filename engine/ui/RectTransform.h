@@ -45,7 +45,8 @@ public:
     Vector2 OffsetMax() const;
     void SetOffsetMax(Vector2 v);
     // All anchors, pivot, position and size in one go (one notification).
-    void Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
+    void Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+             Vector2 sizeDelta);
 
     // The rectangle in local space (around the pivot).
     Engine::Rect GetRect() const;

@@ -11,11 +11,16 @@
 
 namespace Engine::UI {
 namespace {
-float& Ax(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Ax(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Ax(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Ax(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // Critically damped spring towards `target` (the classic game-engine smoothing step).
@@ -57,13 +62,15 @@ RectTransform* ScrollRect::ViewRect() const {
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
-    if (m_horizontalScrollbar) m_horizontalScrollbar->OnValueChanged().RemoveListener({this, &ScrollRect::OnScrollbarH});
+    if (m_horizontalScrollbar)
+        m_horizontalScrollbar->OnValueChanged().RemoveListener({this, &ScrollRect::OnScrollbarH});
     m_horizontalScrollbar = s;
     if (s) s->OnValueChanged().AddListener({this, &ScrollRect::OnScrollbarH});
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
-    if (m_verticalScrollbar) m_verticalScrollbar->OnValueChanged().RemoveListener({this, &ScrollRect::OnScrollbarV});
+    if (m_verticalScrollbar)
+        m_verticalScrollbar->OnValueChanged().RemoveListener({this, &ScrollRect::OnScrollbarV});
     m_verticalScrollbar = s;
     if (s) s->OnValueChanged().AddListener({this, &ScrollRect::OnScrollbarV});
 }
@@ -82,8 +89,10 @@ void ScrollRect::OnEnable() {
 
 void ScrollRect::OnDisable() {
     CanvasUpdateRegistry::Unregister(this);
-    if (Scrollbar* s = m_horizontalScrollbar.Get()) s->OnValueChanged().RemoveListener({this, &ScrollRect::OnScrollbarH});
-    if (Scrollbar* s = m_verticalScrollbar.Get()) s->OnValueChanged().RemoveListener({this, &ScrollRect::OnScrollbarV});
+    if (Scrollbar* s = m_horizontalScrollbar.Get())
+        s->OnValueChanged().RemoveListener({this, &ScrollRect::OnScrollbarH});
+    if (Scrollbar* s = m_verticalScrollbar.Get())
+        s->OnValueChanged().RemoveListener({this, &ScrollRect::OnScrollbarV});
     m_dragging = false;
     m_scrolling = false;
     m_hasRebuiltLayout = false;
@@ -196,7 +205,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     RectTransform* content = m_content.Get();
     if (!content) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), e.position, e.PressEventCamera(), local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), e.position,
+                                                                  e.PressEventCamera(), local))
         return;
     UpdateBounds();
     Vector2 position = m_contentStartPosition + (local - m_pointerStartLocalCursor);
@@ -231,7 +241,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     }
     if (e.IsScrolling()) m_scrolling = true;
     Vector2 position = m_content->AnchoredPosition() + delta * m_scrollSensitivity;
-    if (m_movementType == MovementType::Clamped) position += CalculateOffset(position - m_content->AnchoredPosition());
+    if (m_movementType == MovementType::Clamped)
+        position += CalculateOffset(position - m_content->AnchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }
@@ -251,7 +262,8 @@ void ScrollRect::LateUpdate() {
                     float speed = Ax(m_velocity, axis);
                     float smooth = m_scrolling ? m_elasticity * 3 : m_elasticity;
                     Ax(position, axis) = SmoothDamp(Ax(content->AnchoredPosition(), axis),
-                                                    Ax(content->AnchoredPosition(), axis) + Ax(offset, axis), speed, smooth, dt);
+                                                    Ax(content->AnchoredPosition(), axis) + Ax(offset, axis),
+                                                    speed, smooth, dt);
                     if (std::fabs(speed) < 1) speed = 0;
                     Ax(m_velocity, axis) = speed;
                 } else if (m_inertia) {
@@ -290,16 +302,18 @@ void ScrollRect::UpdatePrevData() {
 
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
     if (Scrollbar* h = m_horizontalScrollbar.Get()) {
-        float size = m_contentBounds.size.x > 0
-                         ? std::clamp((m_viewBounds.size.x - std::fabs(offset.x)) / m_contentBounds.size.x, 0.0f, 1.0f)
-                         : 1.0f;
+        float size =
+            m_contentBounds.size.x > 0
+                ? std::clamp((m_viewBounds.size.x - std::fabs(offset.x)) / m_contentBounds.size.x, 0.0f, 1.0f)
+                : 1.0f;
         h->SetSize(size);
         h->SetValueWithoutNotify(HorizontalNormalizedPosition());
     }
     if (Scrollbar* v = m_verticalScrollbar.Get()) {
-        float size = m_contentBounds.size.y > 0
-                         ? std::clamp((m_viewBounds.size.y - std::fabs(offset.y)) / m_contentBounds.size.y, 0.0f, 1.0f)
-                         : 1.0f;
+        float size =
+            m_contentBounds.size.y > 0
+                ? std::clamp((m_viewBounds.size.y - std::fabs(offset.y)) / m_contentBounds.size.y, 0.0f, 1.0f)
+                : 1.0f;
         v->SetSize(size);
         v->SetValueWithoutNotify(VerticalNormalizedPosition());
     }
@@ -308,18 +322,22 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
 float ScrollRect::HorizontalNormalizedPosition() {
     UpdateBounds();
     float cs = m_contentBounds.size.x, vs = m_viewBounds.size.x;
-    if (cs <= vs || std::fabs(cs - vs) < 1e-4f) return m_viewBounds.Min().x > m_contentBounds.Min().x ? 1.0f : 0.0f;
+    if (cs <= vs || std::fabs(cs - vs) < 1e-4f)
+        return m_viewBounds.Min().x > m_contentBounds.Min().x ? 1.0f : 0.0f;
     return (m_viewBounds.Min().x - m_contentBounds.Min().x) / (cs - vs);
 }
 
 float ScrollRect::VerticalNormalizedPosition() {
     UpdateBounds();
     float cs = m_contentBounds.size.y, vs = m_viewBounds.size.y;
-    if (cs <= vs || std::fabs(cs - vs) < 1e-4f) return m_viewBounds.Min().y > m_contentBounds.Min().y ? 1.0f : 0.0f;
+    if (cs <= vs || std::fabs(cs - vs) < 1e-4f)
+        return m_viewBounds.Min().y > m_contentBounds.Min().y ? 1.0f : 0.0f;
     return (m_viewBounds.Min().y - m_contentBounds.Min().y) / (cs - vs);
 }
 
-Vector2 ScrollRect::NormalizedPosition() { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+Vector2 ScrollRect::NormalizedPosition() {
+    return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 v) {
     SetNormalizedPosition(v.x, 0);

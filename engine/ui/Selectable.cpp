@@ -16,7 +16,9 @@ bool Selectable::IsInteractable() const {
     return m_interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
-Image* Selectable::GetImage() const { return dynamic_cast<Image*>(m_targetGraphic.Get()); }
+Image* Selectable::GetImage() const {
+    return dynamic_cast<Image*>(m_targetGraphic.Get());
+}
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -26,14 +28,18 @@ Selectable::SelectionState Selectable::CurrentSelectionState() const {
     return SelectionState::Normal;
 }
 
-bool Selectable::IsPressed() const { return IsActiveAndEnabled() && IsInteractable() && m_pointerDown; }
+bool Selectable::IsPressed() const {
+    return IsActiveAndEnabled() && IsInteractable() && m_pointerDown;
+}
 
 void Selectable::Awake() {
     // A widget without an explicit target shows its state on its own graphic.
     if (!m_targetGraphic) m_targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { DoStateTransition(CurrentSelectionState(), true); }
+void Selectable::OnEnable() {
+    DoStateTransition(CurrentSelectionState(), true);
+}
 
 void Selectable::OnDisable() {
     m_pointerDown = m_pointerInside = m_hasSelection = false;
@@ -51,23 +57,42 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (m_transition == Transition::ColorTint) {
         Engine::Color c = m_colors.normalColor;
         switch (state) {
-        case SelectionState::Highlighted: c = m_colors.highlightedColor; break;
-        case SelectionState::Pressed: c = m_colors.pressedColor; break;
-        case SelectionState::Selected: c = m_colors.selectedColor; break;
-        case SelectionState::Disabled: c = m_colors.disabledColor; break;
-        default: break;
+        case SelectionState::Highlighted:
+            c = m_colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = m_colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = m_colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = m_colors.disabledColor;
+            break;
+        default:
+            break;
         }
         float k = m_colors.colorMultiplier;
-        g->CrossFadeColor({c.r * k, c.g * k, c.b * k, c.a * k}, instant ? 0 : m_colors.fadeDuration, true, true);
+        g->CrossFadeColor({c.r * k, c.g * k, c.b * k, c.a * k}, instant ? 0 : m_colors.fadeDuration, true,
+                          true);
     } else if (m_transition == Transition::SpriteSwap) {
         if (Image* img = GetImage()) {
             std::shared_ptr<Sprite> s;
             switch (state) {
-            case SelectionState::Highlighted: s = m_spriteState.highlightedSprite; break;
-            case SelectionState::Pressed: s = m_spriteState.pressedSprite; break;
-            case SelectionState::Selected: s = m_spriteState.selectedSprite; break;
-            case SelectionState::Disabled: s = m_spriteState.disabledSprite; break;
-            default: break;
+            case SelectionState::Highlighted:
+                s = m_spriteState.highlightedSprite;
+                break;
+            case SelectionState::Pressed:
+                s = m_spriteState.pressedSprite;
+                break;
+            case SelectionState::Selected:
+                s = m_spriteState.selectedSprite;
+                break;
+            case SelectionState::Disabled:
+                s = m_spriteState.disabledSprite;
+                break;
+            default:
+                break;
             }
             img->SetOverrideSprite(s);
         }

@@ -8,8 +8,12 @@
 
 namespace Engine::UI {
 namespace {
-float& AxisRef(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float& AxisRef(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float AxisOf(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 } // namespace
 
 float Slider::Clamp(float v) const {
@@ -22,7 +26,9 @@ float Slider::NormalizedValue() const {
     return std::clamp((m_value - m_minValue) / (m_maxValue - m_minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(m_minValue + (m_maxValue - m_minValue) * v); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(m_minValue + (m_maxValue - m_minValue) * v);
+}
 
 void Slider::SetMinValue(float v) {
     m_minValue = v;
@@ -103,9 +109,12 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     const int axis = Axis();
     if (AxisOf(r.Size(), axis) <= 0) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(click, e.position, e.PressEventCamera(), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(click, e.position, e.PressEventCamera(),
+                                                                  local))
+        return;
     local -= r.Position();
-    float val = std::clamp((AxisOf(local, axis) - AxisOf(m_offset, axis)) / AxisOf(r.Size(), axis), 0.0f, 1.0f);
+    float val =
+        std::clamp((AxisOf(local, axis) - AxisOf(m_offset, axis)) / AxisOf(r.Size(), axis), 0.0f, 1.0f);
     SetNormalizedValue(Reversed() ? 1 - val : val);
 }
 
@@ -114,9 +123,11 @@ void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     m_offset = {};
     RectTransform* handle = m_handleRect.Get();
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, e.EnterEventCamera())) {
+    if (handle &&
+        RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, e.EnterEventCamera())) {
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, e.PressEventCamera(), local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, e.PressEventCamera(),
+                                                                     local))
             m_offset = local;
     } else {
         UpdateDrag(e);
@@ -128,7 +139,9 @@ void Slider::OnDrag(PointerEventData& e) {
     UpdateDrag(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 // --- scrollbar -------------------------------------------------------------------------------------
 
@@ -187,7 +200,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
     if (!handle || e.button != InputButton::Left || !IsInteractable()) return;
     if (RectTransformUtility::RectangleContainsScreenPoint(handle, e.pressPosition, e.PressEventCamera())) {
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.pressPosition, e.PressEventCamera(), local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.pressPosition,
+                                                                     e.PressEventCamera(), local))
             m_offset = local - handle->GetRect().Center();
     }
 }
@@ -197,7 +211,9 @@ void Scrollbar::OnDrag(PointerEventData& e) {
     RectTransform* container = handle ? handle->ParentRect() : nullptr;
     if (!container || e.button != InputButton::Left || !IsInteractable()) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(container, e.position, e.PressEventCamera(), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(container, e.position, e.PressEventCamera(),
+                                                                  local))
+        return;
     Engine::Rect cr = container->GetRect();
     Vector2 centerFromCorner = local - m_offset - cr.Position();
     Vector2 corner = centerFromCorner - (handle->GetRect().Size() - handle->SizeDelta()) * 0.5f;
@@ -208,6 +224,8 @@ void Scrollbar::OnDrag(PointerEventData& e) {
     SetValue(Reversed() ? 1 - v : v);
 }
 
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Scrollbar::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 } // namespace Engine::UI

@@ -42,8 +42,12 @@ private:
     float Clamp(float v) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
-    int Axis() const { return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+    int Axis() const {
+        return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool Reversed() const {
+        return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+    }
     RectTransform* ClickRect() const;
 
     Handle<RectTransform> m_fillRect;
@@ -57,7 +61,10 @@ private:
 };
 
 // A handle inside a track for a normalised value with a handle size (scroll views drive their bars).
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     using Direction = Slider::Direction;
 
@@ -84,8 +91,12 @@ public:
 private:
     void Set(float v, bool notify);
     void UpdateVisuals();
-    int Axis() const { return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+    int Axis() const {
+        return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool Reversed() const {
+        return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+    }
 
     Handle<RectTransform> m_handleRect;
     Direction m_direction = Direction::LeftToRight;

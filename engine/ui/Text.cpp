@@ -8,7 +8,9 @@
 
 namespace Engine::UI {
 
-void Text::Changed() { SetLayoutDirty(); }
+void Text::Changed() {
+    SetLayoutDirty();
+}
 
 void Text::SetText(std::string text) {
     if (text == m_text) return;
@@ -28,7 +30,9 @@ void Text::SetFontStyle(Engine::FontStyle s) {
     m_fontStyle = s;
     Changed();
 }
-void Text::SetAlignment(TextAnchor a) { m_alignment = a; }
+void Text::SetAlignment(TextAnchor a) {
+    m_alignment = a;
+}
 void Text::SetLineSpacing(float s) {
     m_lineSpacing = s;
     Changed();
@@ -94,8 +98,12 @@ std::shared_ptr<const TextBlock> Text::Layout(bool render) const {
     return m_block;
 }
 
-float Text::PreferredWidth() const { return Layout(false)->preferredWidth / LayoutScale(); }
-float Text::PreferredHeight() const { return Layout(false)->preferredHeight / LayoutScale(); }
+float Text::PreferredWidth() const {
+    return Layout(false)->preferredWidth / LayoutScale();
+}
+float Text::PreferredHeight() const {
+    return Layout(false)->preferredHeight / LayoutScale();
+}
 
 void Text::Draw(UIDrawContext& ctx) {
     RectTransform* rt = GetRectTransform();

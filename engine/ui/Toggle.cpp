@@ -70,7 +70,8 @@ void ToggleGroup::NotifyToggleOn(Toggle* t, bool notify) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(m_toggles.begin(), m_toggles.end(), [](const Handle<Toggle>& h) { return h && h->IsOn(); });
+    return std::any_of(m_toggles.begin(), m_toggles.end(),
+                       [](const Handle<Toggle>& h) { return h && h->IsOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
@@ -98,7 +99,8 @@ void ToggleGroup::EnsureValidState() {
     if (m_allowSwitchOff || AnyTogglesOn()) {
         // More than one on: keep the first.
         auto on = ActiveToggles();
-        for (size_t i = 1; i < on.size(); ++i) on[i]->SetIsOnWithoutNotify(false);
+        for (size_t i = 1; i < on.size(); ++i)
+            on[i]->SetIsOnWithoutNotify(false);
         return;
     }
     for (const auto& h : m_toggles)

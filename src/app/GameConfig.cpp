@@ -10,10 +10,7 @@
 #include "engine/io/Serializer.h"
 
 // The screen size comes from the render layer where it exists.
-#if __has_include("engine/render/Screen.h")
 #include "engine/render/Screen.h"
-#define LV_HAS_SCREEN 1
-#endif
 
 namespace {
 
@@ -137,11 +134,7 @@ void GameConfig::SetScreenSizeSource(std::function<Engine::Vector2()> source) {
 namespace {
 Engine::Vector2 ScreenSize() {
     if (const auto& source = State().screenSize) return source();
-#ifdef LV_HAS_SCREEN
     return Engine::Screen::Size();
-#else
-    return {1280, 720};
-#endif
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "src/tables/TableLog.h"
 
 #include "engine/io/Paths.h"
+#include "src/assets/Res.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -31,9 +32,13 @@ ToolState& State() {
     return state;
 }
 
+// Tables come from the bundles once the resource layer is open; tools and tests that run without
+// bundles read the authored files directly.
 std::optional<std::string> LoadText(const std::string& path) {
     const auto& source = State().source;
-    return source ? source(path) : TableTool::ReadContentFile(path);
+    if (source) return source(path);
+    if (Framework::Asset::Res::_init) return Framework::Asset::Res::LoadText(path);
+    return TableTool::ReadContentFile(path);
 }
 
 bool StorageIsReady() {

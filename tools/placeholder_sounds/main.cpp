@@ -1,7 +1,8 @@
 // Writes a short synthesised WAV for every sound path that has no sound yet, so the game can
 // resolve all of them before real sounds are authored.
 //
-//   lv_placeholder_sounds --out content/bundles [--list sounds.txt] [--overwrite] Audio/Sound/button_normal ...
+//   lv_placeholder_sounds --out content/bundles [--list sounds.txt] [--overwrite] Audio/Sound/button_normal
+//   ...
 //
 // Paths are resource paths without extension (one per line in a list file; '#' starts a comment).
 #include <fstream>
@@ -24,7 +25,8 @@ bool ReadList(const std::string& file, std::vector<std::string>& out) {
     std::string line;
     while (std::getline(in, line)) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.pop_back();
         size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos) continue;
         out.push_back(line.substr(start));

@@ -19,7 +19,8 @@ TEST(AnimationCurve, HermiteSegmentsUseSlopesPerUnitTime) {
 
 TEST(AnimationCurve, LinearAndEaseInOutShapes) {
     auto lin = AnimationCurve::Linear(0, 0, 1, 10);
-    for (float t : {0.0f, 0.25f, 0.5f, 0.9f}) EXPECT_NEAR(lin.Evaluate(t), 10 * t, 1e-5);
+    for (float t : {0.0f, 0.25f, 0.5f, 0.9f})
+        EXPECT_NEAR(lin.Evaluate(t), 10 * t, 1e-5);
     auto ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
     EXPECT_NEAR(ease.Evaluate(0.5f), 0.5f, 1e-6);
     EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-6); // smoothstep
@@ -47,7 +48,8 @@ TEST(AnimationCurve, EmptyAndSingleKeyCurves) {
 }
 
 TEST(AnimationCurve, JsonRoundTripKeepsKeysAndInfiniteSlopes) {
-    auto j = nlohmann::ordered_json::parse(R"({"keys":[{"time":1,"value":2,"inTangent":0,"outTangent":"Infinity"},
+    auto j =
+        nlohmann::ordered_json::parse(R"({"keys":[{"time":1,"value":2,"inTangent":0,"outTangent":"Infinity"},
         {"time":0,"value":0}], "postWrapMode":"Loop"})");
     AnimationCurve c = AnimationCurve::FromJson(j);
     ASSERT_EQ(c.Length(), 2);
@@ -58,5 +60,6 @@ TEST(AnimationCurve, JsonRoundTripKeepsKeysAndInfiniteSlopes) {
     ASSERT_EQ(back.Length(), 2);
     EXPECT_TRUE(std::isinf(back.Keys()[1].outTangent));
     EXPECT_EQ(back.postWrapMode, WrapMode::Loop);
-    EXPECT_EQ(AnimationCurve::FromJson(nlohmann::ordered_json::parse("[{\"time\":0,\"value\":3}]")).Evaluate(9), 3);
+    EXPECT_EQ(
+        AnimationCurve::FromJson(nlohmann::ordered_json::parse("[{\"time\":0,\"value\":3}]")).Evaluate(9), 3);
 }

@@ -114,7 +114,8 @@ TEST_F(AnimatorTest, StateWithoutClipCompletesNextFrameWithItsEvents) {
     animator->Play("click");
     rt.StepFrames(2);
     int lines = 0;
-    for (const auto& l : logs.Lines()) lines += l.text.find("state 'click'") != std::string::npos;
+    for (const auto& l : logs.Lines())
+        lines += l.text.find("state 'click'") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

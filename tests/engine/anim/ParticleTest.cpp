@@ -80,7 +80,8 @@ TEST(ParticleSystem, ASeedReproducesTheParticles) {
     auto* b = make("b");
     rt.StepFrames(10);
     ASSERT_EQ(a->ParticleCount(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(a->Particles()[i].position, b->Particles()[i].position);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(a->Particles()[i].position, b->Particles()[i].position);
 }
 
 TEST(ParticleSystem, ChildrenPlayAlongAndReportTheLongest) {

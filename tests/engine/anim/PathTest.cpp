@@ -27,7 +27,8 @@ TEST(CatmullRomPath, WalksAtNearlyConstantSpeed) {
     const int n = 100;
     const float step = p.Length() / n;
     for (int i = 0; i < n; ++i) {
-        float d = Vector3::Distance(p.Evaluate(static_cast<float>(i) / n), p.Evaluate(static_cast<float>(i + 1) / n));
+        float d = Vector3::Distance(p.Evaluate(static_cast<float>(i) / n),
+                                    p.Evaluate(static_cast<float>(i + 1) / n));
         EXPECT_NEAR(d, step, step * 0.05f);
     }
 }

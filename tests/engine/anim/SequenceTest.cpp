@@ -27,12 +27,12 @@ protected:
 TEST_F(SequenceTest, CallbacksFireAtTheirTimesOnTheVirtualClock) {
     Transform* t = GameObject::Create("t")->transform();
     Sequence s = Tween::NewSequence();
-    s.AppendInterval(0.5f)                                // 0 .. 0.5
-        .AppendCallback(Mark("a"))                        // 0.5
+    s.AppendInterval(0.5f)                                            // 0 .. 0.5
+        .AppendCallback(Mark("a"))                                    // 0.5
         .Append(DOLocalMoveX(t, 10, 0.25f).OnComplete(Mark("moved"))) // 0.5 .. 0.75
-        .AppendCallback(Mark("b"))                        // 0.75
-        .InsertCallback(0.1f, Mark("c"))                  // 0.1
-        .PrependCallback(Mark("first"))                   // 0
+        .AppendCallback(Mark("b"))                                    // 0.75
+        .InsertCallback(0.1f, Mark("c"))                              // 0.1
+        .PrependCallback(Mark("first"))                               // 0
         .OnComplete(Mark("done"));
     rt.StepFrames(60);
     EXPECT_EQ(log, (std::vector<std::string>{"first@1", "c@6", "a@30", "moved@45", "b@45", "done@45"}));
@@ -61,7 +61,8 @@ TEST_F(SequenceTest, JoinInsertAndPrependPlaceItems) {
 TEST_F(SequenceTest, NestedTweensStartFromWhereTheEarlierOneEnded) {
     Transform* t = GameObject::Create("t")->transform();
     Sequence s = Tween::NewSequence();
-    s.Append(DOScale(t, 0.9f, 0.1f).SetEase(Ease::Linear)).Append(DOScale(t, 1.2f, 0.1f).SetEase(Ease::Linear));
+    s.Append(DOScale(t, 0.9f, 0.1f).SetEase(Ease::Linear))
+        .Append(DOScale(t, 1.2f, 0.1f).SetEase(Ease::Linear));
     rt.StepFrames(9); // 0.15 s: halfway from 0.9 to 1.2
     EXPECT_NEAR(t->LocalScale().x, 1.05f, 1e-3);
     rt.StepFrames(6);
@@ -111,7 +112,8 @@ TEST_F(SequenceTest, RestartLoopsReplayCallbacksAndRewindValues) {
 TEST_F(SequenceTest, YoyoSequenceWalksBack) {
     float v = 0;
     Sequence s = Tween::NewSequence();
-    s.Append(Tween::Float(0, 1, 1, [&](float x) { v = x; }).SetEase(Ease::Linear)).SetLoops(2, LoopType::Yoyo);
+    s.Append(Tween::Float(0, 1, 1, [&](float x) { v = x; }).SetEase(Ease::Linear))
+        .SetLoops(2, LoopType::Yoyo);
     rt.StepFrames(90);
     EXPECT_NEAR(v, 0.5f, 1e-3);
     rt.StepFrames(30);
@@ -120,8 +122,11 @@ TEST_F(SequenceTest, YoyoSequenceWalksBack) {
 
 TEST_F(SequenceTest, OneLongFramePassesEveryItemInOrder) {
     Sequence s = Tween::NewSequence();
-    s.AppendCallback(Mark("a")).AppendInterval(0.1f).AppendCallback(Mark("b")).AppendInterval(0.1f).AppendCallback(
-        Mark("c"));
+    s.AppendCallback(Mark("a"))
+        .AppendInterval(0.1f)
+        .AppendCallback(Mark("b"))
+        .AppendInterval(0.1f)
+        .AppendCallback(Mark("c"));
     rt.StepFrames(1, 0.3);
     EXPECT_EQ(log, (std::vector<std::string>{"a@1", "b@1", "c@1"}));
 }
@@ -148,7 +153,9 @@ TEST_F(SequenceTest, NestedSequencesAndKillFromInsideACallback) {
     inner.Append(Tween::Float(0, 1, 0.5f, [&](float x) { v = x; }));
     Sequence outer = Tween::NewSequence();
     int after = 0;
-    outer.AppendInterval(0.25f).Append(inner).AppendCallback([&] { outer.Kill(); }).AppendCallback([&] { ++after; });
+    outer.AppendInterval(0.25f).Append(inner).AppendCallback([&] { outer.Kill(); }).AppendCallback([&] {
+        ++after;
+    });
     rt.StepFrames(60);
     EXPECT_FLOAT_EQ(v, 1);
     EXPECT_EQ(after, 0);

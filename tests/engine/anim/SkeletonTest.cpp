@@ -81,11 +81,11 @@ TEST_F(SkeletonTest, LoopCompletesAndFiresEventsEveryLoop) {
 TEST_F(SkeletonTest, QueuedEntriesFollowInOrder) {
     auto* state = dog->AnimationState();
     Listen(*state->SetAnimation(0, "Look", false));
-    Listen(*state->AddAnimation(0, "Excited", false, 0)); // after Look's end
+    Listen(*state->AddAnimation(0, "Excited", false, 0));  // after Look's end
     Listen(*state->AddAnimation(0, "Look", false, 0.25f)); // 0.25 s after Excited starts
     rt.StepFrames(120);
     EXPECT_EQ(log, (std::vector<std::string>{"complete:Look@30", "end:Look@30", "start:Excited@30",
-                                              "end:Excited@45", "start:Look@45", "complete:Look@75"}));
+                                             "end:Excited@45", "start:Look@45", "complete:Look@75"}));
 }
 
 TEST_F(SkeletonTest, ReplacingEndsTheOldEntryWithoutItsCompletion) {
@@ -110,7 +110,8 @@ TEST_F(SkeletonTest, UnknownAnimationCompletesOnTheNextUpdate) {
     rt.StepFrames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"end:Dance@0", "complete:Dance@1"}));
     int lines = 0;
-    for (const auto& l : logs.Lines()) lines += l.text.find("no animation 'Dance'") != std::string::npos;
+    for (const auto& l : logs.Lines())
+        lines += l.text.find("no animation 'Dance'") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(state->GetCurrent(0)->IsComplete());
 }

@@ -77,7 +77,8 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
         LoopType type;
         float afterOneAndAHalf, atEnd;
     };
-    for (Case c : {Case{LoopType::Restart, 5, 10}, Case{LoopType::Yoyo, 5, 10}, Case{LoopType::Incremental, 15, 30}}) {
+    for (Case c :
+         {Case{LoopType::Restart, 5, 10}, Case{LoopType::Yoyo, 5, 10}, Case{LoopType::Incremental, 15, 30}}) {
         float v = 0;
         int steps = 0;
         Tween::Float(0, 10, 1.0f, [&](float x) { v = x; })
@@ -103,7 +104,8 @@ TEST_F(TweenTest, YoyoPlaysTheEaseBackwards) {
 TEST_F(TweenTest, EndlessLoopsKeepRunningAndCountSteps) {
     float v = 0;
     int steps = 0;
-    Tween tw = Tween::Float(0, 1, 0.25f, [&](float x) { v = x; }).SetLoops(-1).OnStepComplete([&] { ++steps; });
+    Tween tw =
+        Tween::Float(0, 1, 0.25f, [&](float x) { v = x; }).SetLoops(-1).OnStepComplete([&] { ++steps; });
     Frames(600);
     EXPECT_TRUE(tw.IsActive());
     EXPECT_EQ(steps, 40);
@@ -230,7 +232,8 @@ TEST_F(TweenTest, IntTweenRoundsAndEndsExactly) {
     Frames(40);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), 17);
-    for (size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i - 1], seen[i]);
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i - 1], seen[i]);
 }
 
 TEST_F(TweenTest, FromAppliesTheStartAtOnce) {

@@ -25,11 +25,14 @@ EffectOptions Options(bool loop, float delay, float volume, std::function<void()
     o.onFinished = std::move(onFinished);
     return o;
 }
-EffectOptions OnEnd(std::function<void()> f) { return Options(false, 0, -1, std::move(f)); }
+EffectOptions OnEnd(std::function<void()> f) {
+    return Options(false, 0, -1, std::move(f));
+}
 
 std::shared_ptr<AudioClip> Tone(float seconds, const char* name = "tone") {
     std::vector<int16_t> samples(static_cast<size_t>(seconds * 8000));
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i % 40) * 400 - 8000);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>((i % 40) * 400 - 8000);
     return AudioClip::LoadFromMemory(EncodeWav16(samples, 8000, 1), name);
 }
 
@@ -77,7 +80,9 @@ struct EnvOverride {
 
 TEST_F(NullAudio, EffectsAndMusicReportTheirEndOnTheEngineClock) {
     std::vector<std::string> done;
-    auto note = [&](std::string what) { return [&done, what] { done.push_back(what + "@" + std::to_string(Time::FrameCount())); }; };
+    auto note = [&](std::string what) {
+        return [&done, what] { done.push_back(what + "@" + std::to_string(Time::FrameCount())); };
+    };
     AudioSource a = audio.PlayEffect(Tone(0.5f), OnEnd(note("a")));
     AudioSource b = audio.PlayEffect(Tone(0.25f), Options(false, 0.5f, -1, note("b")));
     audio.PlayMusic(Tone(1.0f), false, 0, note("music"));
@@ -113,13 +118,15 @@ TEST_F(NullAudio, StopsByHandleAndStaleHandlesStopNothing) {
 TEST_F(NullAudio, FullPoolGivesUpTheOldestOneShot) {
     LogCapture logs;
     std::vector<AudioSource> s;
-    for (int i = 0; i < 4; ++i) s.push_back(audio.PlayEffect(Tone(2.0f)));
+    for (int i = 0; i < 4; ++i)
+        s.push_back(audio.PlayEffect(Tone(2.0f)));
     AudioSource fifth = audio.PlayEffect(Tone(2.0f));
     EXPECT_TRUE(fifth.IsValid());
     EXPECT_FALSE(s[0].IsValid());
     EXPECT_TRUE(s[1].IsValid());
     audio.StopAllEffects();
-    for (int i = 0; i < 4; ++i) audio.PlayEffect(Tone(2.0f), Options(true, 0, -1, {}));
+    for (int i = 0; i < 4; ++i)
+        audio.PlayEffect(Tone(2.0f), Options(true, 0, -1, {}));
     EXPECT_FALSE(audio.PlayEffect(Tone(2.0f)).IsValid());
     EXPECT_TRUE(logs.Contains("looping"));
 }

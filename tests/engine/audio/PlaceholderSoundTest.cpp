@@ -20,12 +20,15 @@ protected:
 } // namespace
 
 TEST(PlaceholderSound, EachNameHasItsOwnSoundEveryTime) {
-    EXPECT_EQ(PlaceholderSound::MakeWav("Audio/Sound/button_normal"), PlaceholderSound::MakeWav("Audio/Sound/button_normal"));
-    EXPECT_NE(PlaceholderSound::MakeWav("Audio/Sound/button_normal"), PlaceholderSound::MakeWav("Audio/Sound/game_lose"));
+    EXPECT_EQ(PlaceholderSound::MakeWav("Audio/Sound/button_normal"),
+              PlaceholderSound::MakeWav("Audio/Sound/button_normal"));
+    EXPECT_NE(PlaceholderSound::MakeWav("Audio/Sound/button_normal"),
+              PlaceholderSound::MakeWav("Audio/Sound/game_lose"));
     EXPECT_EQ(PlaceholderSound::KindFor("Audio/Music/bg_game"), PlaceholderSound::Kind::Music);
     EXPECT_EQ(PlaceholderSound::KindFor("Audio/DialogMusic/theme"), PlaceholderSound::Kind::Music);
     EXPECT_EQ(PlaceholderSound::KindFor("Audio/Sound/Music_box"), PlaceholderSound::Kind::Effect);
-    auto fx = AudioClip::LoadFromMemory(PlaceholderSound::MakeWav("Audio/Sound/level_win/level_win_panel"), "fx");
+    auto fx =
+        AudioClip::LoadFromMemory(PlaceholderSound::MakeWav("Audio/Sound/level_win/level_win_panel"), "fx");
     auto music = AudioClip::LoadFromMemory(PlaceholderSound::MakeWav("Audio/Music/bg_lobby"), "music");
     ASSERT_TRUE(fx && music);
     EXPECT_GT(fx->Length(), 0.05f);
@@ -40,8 +43,8 @@ TEST_F(PlaceholderFolder, WritesWhatIsMissingKeepsWhatExistsRefusesEscapes) {
     std::string report;
     auto r = PlaceholderSound::WriteMissing(
         dir.string(),
-        {"Audio/Sound/button_normal", "Match3Submodule/Export/Audio/Sound/20_coin.wav", "Audio/Sound/authored",
-         "Audio/Sound/old", "../outside", "/etc/evil", "Audio/../../escape"},
+        {"Audio/Sound/button_normal", "Match3Submodule/Export/Audio/Sound/20_coin.wav",
+         "Audio/Sound/authored", "Audio/Sound/old", "../outside", "/etc/evil", "Audio/../../escape"},
         false, &report);
     EXPECT_EQ(r.written, 2);
     EXPECT_EQ(r.kept, 2);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -134,11 +135,35 @@ TEST(EventSystem, PassThroughFilterLetsTheTapReachTheColliderBelow) {
     auto* hole = overlay->AddComponent<HoleFilter>();
     hole->center = kCenter;
     hole->radius = 30;
-    rig.Tap(kCenter + Vector2{60, 0});  // on the slot, outside the hole
+    rig.Tap(kCenter + Vector2{60, 0}); // on the slot, outside the hole
     EXPECT_TRUE(journal.empty());
-    rig.Tap(kCenter + Vector2{10, 10});  // inside the hole
+    rig.Tap(kCenter + Vector2{10, 10}); // inside the hole
     EXPECT_EQ(journal, tapped);
     EXPECT_TRUE(rig.events->IsPointerOverGameObject());
+}
+
+// Takes taps itself but hands every click on to whatever lies below it.
+class ClickThrough : public Component, public IPointerClickHandler {
+public:
+    int seen = 0;
+    void OnPointerClick(PointerEventData& e) override {
+        ++seen;
+        GameObject* below = EventSystem::Current()->NextHitBelow(e, gameObject());
+        ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(
+            below, [&e](IPointerClickHandler* h) { h->OnPointerClick(e); });
+    }
+};
+
+TEST(EventSystem, AHandlerCanPassAnEventToWhatLiesBelow) {
+    UIRig rig;
+    ClickCounter below;
+    MakeButton(rig, "below", {0, 0}, {200, 200}, below);
+    GameObject* cover = rig.Box("cover", {0, 0}, {300, 300});
+    rig.Box("decoration", {0, 0}, {50, 50}, cover); // part of the cover, so skipped too
+    auto* through = cover->AddComponent<ClickThrough>();
+    rig.Tap(kCenter);
+    EXPECT_EQ(through->seen, 1);
+    EXPECT_EQ(below.clicks, 1);
 }
 
 TEST(EventSystem, ListenersAreRemovedByTheSamePairTheyWereAddedWith) {
@@ -162,7 +187,8 @@ TEST(EventSystem, PointerSequenceAndDragThresholdCancelTheClick) {
     GameObject* pad = rig.Box("pad", {0, 0}, {400, 400});
     pad->AddComponent<PointerRecorder>(&journal);
     rig.Tap(kCenter);
-    EXPECT_EQ(journal, (std::vector<std::string>{"pad:enter", "pad:down", "pad:up", "pad:click", "pad:exit"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"pad:enter", "pad:down", "pad:up", "pad:click", "pad:exit"}));
 
     // Moving less than the threshold still clicks; beyond it starts a drag and no click follows.
     journal.clear();
@@ -173,8 +199,26 @@ TEST(EventSystem, PointerSequenceAndDragThresholdCancelTheClick) {
     rig.Drag(kCenter, kCenter + Vector2{60, 0}, 3);
     // 20 pixels per move: every move is past the 10 pixel threshold. The pad handles its own drag, so
     // the drag does not cancel its click (only a drag taken by another object does).
-    EXPECT_EQ(journal, (std::vector<std::string>{"pad:enter", "pad:down", "pad:begin", "pad:drag", "pad:drag", "pad:drag",
-                                                 "pad:up", "pad:click", "pad:end", "pad:exit"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"pad:enter", "pad:down", "pad:begin", "pad:drag", "pad:drag",
+                                                 "pad:drag", "pad:up", "pad:click", "pad:end", "pad:exit"}));
+}
+
+TEST(EventSystem, ButtonsTintTheirTargetForPressedAndDisabledStates) {
+    UIRig rig;
+    ClickCounter counter;
+    Button* b = MakeButton(rig, "b", {0, 0}, {100, 100}, counter);
+    Graphic* g = b->TargetGraphic();
+    ASSERT_TRUE(g);
+    Input::SimulateMouseDown(kCenter);
+    rig.runtime.StepFrames(10); // past the 0.1 second fade
+    EXPECT_EQ(g->CurrentTint(), b->Colors().pressedColor);
+    Input::SimulateMouseUp({10, 10}); // released elsewhere: back to normal
+    rig.runtime.StepFrames(10);
+    EXPECT_EQ(g->CurrentTint(), b->Colors().normalColor);
+    b->SetInteractable(false);
+    rig.runtime.StepFrames(10);
+    EXPECT_EQ(g->CurrentTint(), b->Colors().disabledColor);
+    EXPECT_EQ(g->Color(), Color::White()); // the tint never touches the graphic's own colour
 }
 
 TEST(EventSystem, ReleasingOutsideThePressedButtonDoesNotClickIt) {
@@ -215,8 +259,8 @@ TEST(EventSystem, ToggleGroupKeepsOneOnAndSliderFollowsThePress) {
     slider->SetHandleRect(UIRig::RT(handle));
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
-    rig.Tap({640 + 100, 160});  // 3/4 along the 400 pixel track
-    EXPECT_FLOAT_EQ(slider->Value(), 8);  // 7.5 rounds to a whole 8
+    rig.Tap({640 + 100, 160});           // 3/4 along the 400 pixel track
+    EXPECT_FLOAT_EQ(slider->Value(), 8); // 7.5 rounds to a whole 8
     EXPECT_NEAR(UIRig::ScreenRect(handle).Center().x, 440 + 0.8f * 400, 0.5f);
 }
 
@@ -225,7 +269,8 @@ TEST(EventSystem, InputFieldTakesTypedTextWithinItsLimitAndEndsOnReturn) {
     GameObject* fieldObject = rig.Box("field", {0, 0}, {400, 60});
     GameObject* label = rig.Rect("label", fieldObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
     auto* text = label->AddComponent<Text>();
-    GameObject* hintObject = rig.Rect("hint", fieldObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
+    GameObject* hintObject =
+        rig.Rect("hint", fieldObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
     auto* hint = hintObject->AddComponent<Text>();
     hint->SetText("名字");
     auto* field = fieldObject->AddComponent<InputField>();
@@ -239,7 +284,8 @@ TEST(EventSystem, InputFieldTakesTypedTextWithinItsLimitAndEndsOnReturn) {
     rig.Tap(kCenter);
     ASSERT_TRUE(field->IsFocused());
     EXPECT_TRUE(Input::IsTextInputActive());
-    Input::SimulateText("灯ab\x01" "cdef");  // control characters are dropped; the limit counts characters
+    Input::SimulateText("灯ab\x01"
+                        "cdef"); // control characters are dropped; the limit counts characters
     rig.runtime.StepFrames(1);
     EXPECT_EQ(field->GetText(), "灯abc");
     EXPECT_EQ(text->GetText(), "灯abc");

@@ -112,7 +112,8 @@ TEST(LayoutGroup, GridFillsRowsFromTheStartCornerWithAFixedColumnCount) {
     g->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     g->SetConstraintCount(3);
     std::vector<GameObject*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(rig.Box("cell" + std::to_string(i), {0, 0}, {1, 1}, grid, false));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(rig.Box("cell" + std::to_string(i), {0, 0}, {1, 1}, grid, false));
     Canvas::ForceUpdateCanvases();
     ExpectPlaced(grid, cells[0], {4, 6, 50, 40});
     ExpectPlaced(grid, cells[2], {124, 6, 50, 40});
@@ -132,7 +133,8 @@ TEST(LayoutGroup, ContentSizeFitterGrowsWithItsGroupAndForcedRebuildAppliesAtOnc
     v->SetChildForceExpandHeight(false);
     auto* fit = content->AddComponent<ContentSizeFitter>();
     fit->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    for (int i = 0; i < 3; ++i) Sized(rig, content, "item", 100, 50);
+    for (int i = 0; i < 3; ++i)
+        Sized(rig, content, "item", 100, 50);
     LayoutRebuilder::ForceRebuildLayoutImmediate(UIRig::RT(content));
     EXPECT_FLOAT_EQ(UIRig::RT(content)->GetRect().height, 10 + 50 * 3 + 4 * 2 + 10);
     Sized(rig, content, "item", 100, 50);

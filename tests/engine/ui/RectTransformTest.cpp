@@ -19,31 +19,44 @@ void ExpectRect(const Engine::Rect& got, const Engine::Rect& want, const std::st
 struct AnchorCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
-    Engine::Rect at1280x720;  // screen pixels, origin bottom-left
+    Engine::Rect at1280x720; // screen pixels, origin bottom-left
 };
 
 const AnchorCase kCases[] = {
     {"stretch fills the canvas", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1280, 720}},
     {"stretch with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, -5}, {-40, -30}, {30, 10, 1240, 690}},
     {"top-left corner, top-left pivot", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {200, 100}, {20, 590, 200, 100}},
-    {"bottom-right corner, centred pivot", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-100, 50}, {80, 60}, {1140, 20, 80, 60}},
+    {"bottom-right corner, centred pivot",
+     {1, 0},
+     {1, 0},
+     {0.5f, 0.5f},
+     {-100, 50},
+     {80, 60},
+     {1140, 20, 80, 60}},
     {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200}, {490, 260, 300, 200}},
-    {"centre, pivot at the right edge", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {300, 200}, {340, 260, 300, 200}},
+    {"centre, pivot at the right edge",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {1, 0.5f},
+     {0, 0},
+     {300, 200},
+     {340, 260, 300, 200}},
     {"top edge stretched horizontally", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-100, 80}, {50, 640, 1180, 80}},
 };
 
 TEST(RectTransform, AnchorsAndPivotPlaceRectanglesAtTwoWindowSizes) {
     struct Window {
         int w, h;
-        float scale;  // canvas units to pixels
+        float scale; // canvas units to pixels
     } windows[] = {{1280, 720, 1.0f}, {1920, 1080, 1.5f}};
     for (const auto& win : windows) {
         UIRig rig(win.w, win.h);
         for (const auto& c : kCases) {
-            GameObject* go = rig.Rect(c.name, nullptr, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta);
+            GameObject* go =
+                rig.Rect(c.name, nullptr, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta);
             Canvas::ForceUpdateCanvases();
-            Engine::Rect want{c.at1280x720.x * win.scale, c.at1280x720.y * win.scale, c.at1280x720.width * win.scale,
-                              c.at1280x720.height * win.scale};
+            Engine::Rect want{c.at1280x720.x * win.scale, c.at1280x720.y * win.scale,
+                              c.at1280x720.width * win.scale, c.at1280x720.height * win.scale};
             ExpectRect(UIRig::ScreenRect(go), want, std::string(c.name) + " at " + std::to_string(win.w));
         }
     }
@@ -58,7 +71,7 @@ TEST(RectTransform, StretchedChildrenFollowTheirParentWhenTheWindowChanges) {
     ExpectRect(UIRig::ScreenRect(inner), {10, 630, 1260, 80}, "before");
     Screen::SetResolution(1600, 720);
     Canvas::ForceUpdateCanvases();
-    float s = std::exp2(0.5f * std::log2(1600.0f / 1280.0f));  // match 0.5
+    float s = std::exp2(0.5f * std::log2(1600.0f / 1280.0f)); // match 0.5
     Engine::Rect r = UIRig::ScreenRect(inner);
     EXPECT_NEAR(r.width, 1600 - 20 * s, 0.5f);
     EXPECT_NEAR(r.height, 80 * s, 0.5f);

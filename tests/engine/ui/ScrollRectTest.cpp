@@ -42,12 +42,12 @@ TEST(ScrollRect, DraggingTheListScrollsItAndCancelsTheItemClick) {
     EXPECT_EQ(rig.clicks, 1);
     rig.Drag(kMid + Vector2{0, 120}, kMid + Vector2{0, 220}, 4);
     EXPECT_EQ(rig.clicks, 1);
-    EXPECT_NEAR(rig.Y(), 100, 25);  // the pointer moved the content (plus a little inertia after release)
+    EXPECT_NEAR(rig.Y(), 100, 25); // the pointer moved the content (plus a little inertia after release)
 }
 
 TEST(ScrollRect, InertiaSlowsTheFlickDownAndComesToRest) {
     ListRig rig;
-    rig.Drag(kMid, kMid + Vector2{0, 160}, 4);  // 40 pixels a frame: a flick upwards
+    rig.Drag(kMid, kMid + Vector2{0, 160}, 4); // 40 pixels a frame: a flick upwards
     const float released = rig.Y();
     ASSERT_GT(rig.scroll->Velocity().y, 100);
     float lastSpeed = rig.scroll->Velocity().y, lastY = released;
@@ -61,10 +61,10 @@ TEST(ScrollRect, InertiaSlowsTheFlickDownAndComesToRest) {
         lastY = rig.Y();
     }
     EXPECT_LT(frames, 600);
-    EXPECT_GT(rig.Y(), released + 10);  // it coasted on after the release
+    EXPECT_GT(rig.Y(), released + 10); // it coasted on after the release
     rig.runtime.StepFrames(30);
-    EXPECT_FLOAT_EQ(rig.Y(), lastY);  // and stays put once at rest
-    EXPECT_LE(rig.Y(), 900.5f);       // within the content
+    EXPECT_FLOAT_EQ(rig.Y(), lastY); // and stays put once at rest
+    EXPECT_LE(rig.Y(), 900.5f);      // within the content
 }
 
 TEST(ScrollRect, ElasticContentPulledPastItsEdgeSpringsBack) {
@@ -78,7 +78,7 @@ TEST(ScrollRect, ElasticContentPulledPastItsEdgeSpringsBack) {
     rig.runtime.StepFrames(1);
     for (int i = 0; i < 120; ++i) {
         rig.runtime.StepFrames(1);
-        EXPECT_LE(rig.Y(), 0.001f);  // never overshoots past the edge into the list
+        EXPECT_LE(rig.Y(), 0.001f); // never overshoots past the edge into the list
     }
     EXPECT_NEAR(rig.Y(), 0, 0.5f);
     EXPECT_EQ(rig.scroll->Velocity(), (Vector2{0, 0}));
@@ -89,12 +89,12 @@ TEST(ScrollRect, ClampedContentStopsAtItsEdgesAndNormalisedPositionsMapToThem) {
     ListRig rig(ScrollRect::MovementType::Clamped);
     rig.Drag(kMid, kMid + Vector2{0, -150}, 5);
     EXPECT_FLOAT_EQ(rig.Y(), 0);
-    rig.scroll->SetVerticalNormalizedPosition(0);  // bottom of the list
+    rig.scroll->SetVerticalNormalizedPosition(0); // bottom of the list
     EXPECT_NEAR(rig.Y(), 900, 0.01f);
     rig.scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(rig.Y(), 450, 0.01f);
     Input::SimulateMouseMove({10, 10});
-    Input::SimulateScroll({0, -3});  // the wheel outside the list does nothing to it
+    Input::SimulateScroll({0, -3}); // the wheel outside the list does nothing to it
     rig.runtime.StepFrames(1);
     Input::SimulateMouseMove(kMid);
     Input::SimulateScroll({0, -30});

@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "src/app/D_MonoSingleton.h"
+#include "src/assets/AssetBundleInfo.h"
+#include "src/assets/AssetBundleVersionInfo.h"
+
+namespace Framework::Asset {
+
+// A text read by a request; empty until one succeeds.
+struct DataContainer {
+    std::optional<std::string> strData;
+};
+
+// Owns the version file in use and the bundle folder in writable storage. At start-up it decides which
+// version file is current and, when the package ships newer bundles than the folder holds (or the
+// folder has none), replaces the folder with the shipped bundles; afterwards it answers which bundle
+// holds a path and what a bundle's entry is.
+class AssetBundleManager : public D_MonoSingleton<AssetBundleManager> {
+public:
+    const std::string versionFileName = "Version.txt";
+    const std::string assetUrlKey = "AssetUrlKey";
+
+    // The start-up decision and copy; ends once the bundle folder is ready to load from.
+    //
+    // The shipped bundles are copied into a staging folder next to the bundle folder, each checked
+    // against its MD5 in the shipped version file; "Version.txt" is written last and only then does the
+    // staging folder take the bundle folder's place. A copy that fails or is cut short leaves the
+    // previous folder (and its version file) in use, and the next start tries again.
+    Engine::Routine Init();
+
+    std::string assetUrl();
+    void assetUrl(const std::string& value);
+
+    // The entry of that name in the first group that has it; the empty entry when none has.
+    AssetBundleInfo GetAssetBundleInfo(const std::string& assetBundleName) const;
+    // The bundle for an asset path, which is lower-cased and normalised to "/" first.
+    AssetBundleInfo GuessBundleByAssetName(const std::string& assetName) const;
+    // Reads a version file by locator into data->strData; onComplete runs only on success.
+    static Engine::Routine LoadVersionFile(std::string fileUrl, std::shared_ptr<DataContainer> data,
+                                           std::function<void()> onComplete = {});
+    // No preload condition selects a group: always empty, after logging each condition.
+    std::vector<std::string>
+    GetMustGroups(const std::optional<std::vector<PreloadConditionItem>>& preloadConditionItems);
+    std::vector<std::string> GetMustGroups();
+    // The asset version in use, or "EmptyVersionInfo" before one was chosen.
+    std::string GetVersion() const;
+    std::vector<std::string> GetNotBaseGroupNames() const;
+    static void Log(std::string_view text);
+
+    // The version file in use, or null.
+    const AssetBundleVersionInfo* VersionInfo() const { return _versionInfo ? &*_versionInfo : nullptr; }
+    bool FinishMovingStreaming() const { return _finishMovingStreaming; }
+    // The staging folder of the start-up copy and the place the replaced folder waits to be deleted.
+    static std::string StagingFolder();
+    static std::string ReplacedFolder();
+
+    // Test side: sets the version file in use without a start-up.
+    void internal_SetVersionInfo(std::optional<AssetBundleVersionInfo> info) {
+        _versionInfo = std::move(info);
+    }
+
+private:
+    void MoveStreamingToPersistent();
+    void FinishMoving(const std::vector<std::string>& failedFiles);
+    bool InstallStaging();
+    static void RecoverInterruptedCopy();
+
+    std::optional<AssetBundleVersionInfo> _versionInfo;
+    std::optional<AssetBundleVersionInfo> _streamingVersionInfo;
+    std::optional<AssetBundleVersionInfo> _oldPersistentVersionInfo;
+    std::string _streamingVersionText;
+    std::string _assetUrl;
+    std::string latestAssetUrl;
+    bool _finishMovingStreaming = true;
+};
+
+} // namespace Framework::Asset

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "src/assets/TextAsset.h"
+#include "tests/assets/AssetTestSupport.h"
+
+namespace AssetTest {
+namespace {
+
+using Framework::Asset::AssetBundleManager;
+using Framework::Asset::Res;
+using Framework::Asset::TextAsset;
+
+const std::vector<BundleSpec> kShipped = {
+    {"table", {{"Goods.json", "shipped goods"}}},
+    {"prefab/ui", {{"Panel.json", R"({"name": "Panel"})"}}},
+    {"texture/big", {{"Atlas.json", std::string(20000, 'x')}}},
+};
+
+class StartupCopyTest : public ::testing::Test {
+protected:
+    // Writes the package's bundles and version file.
+    AssetBundleVersionInfo Ship(const std::string& version,
+                                const std::vector<BundleSpec>& bundles = kShipped) {
+        AssetBundleVersionInfo info = WriteBundles(env.ShippedFolder(), version, bundles);
+        WriteVersionFile(env.ShippedFolder(), info);
+        return info;
+    }
+    // A bundle folder as an earlier run left it, with a file only that run had.
+    void Previous(const std::string& version) {
+        AssetBundleVersionInfo info =
+            WriteBundles(env.BundleFolder(), version, {{"table", {{"Goods.json", "old goods"}}}});
+        WriteVersionFile(env.BundleFolder(), info);
+        Engine::Files::WriteText(env.BundleFolder() + "/downloaded/extra", "from an update");
+    }
+    void RunInit() {
+        AssetBundleManager* manager = AssetBundleManager::Inst();
+        Engine::Coroutine routine = manager->StartCoroutine(manager->Init());
+        for (int frame = 0; frame < 10 && routine.IsRunning(); ++frame)
+            env.Runtime().StepFrames(1);
+        ASSERT_FALSE(routine.IsRunning()) << "the start-up routine must end";
+    }
+    std::string Folder(const std::string& name) const { return env.BundleFolder() + "/" + name; }
+    std::string VersionText() const {
+        return Engine::Files::ReadText(Folder("Version.txt")).value_or("<none>");
+    }
+    std::string ShippedVersionText() const {
+        return Engine::Files::ReadText(env.ShippedFolder() + "/Version.txt").value_or("<none>");
+    }
+    void ExpectShippedCopy() {
+        EXPECT_EQ(VersionText(), ShippedVersionText());
+        for (const BundleSpec& bundle : kShipped)
+            EXPECT_EQ(Md5Of(Folder(bundle.name)), Md5Of(env.ShippedFolder() + "/" + bundle.name))
+                << bundle.name;
+        EXPECT_FALSE(Engine::Files::Exists(Folder("downloaded/extra"))) << "the folder is emptied first";
+        EXPECT_FALSE(Engine::Files::Exists(AssetBundleManager::StagingFolder()));
+        EXPECT_FALSE(Engine::Files::Exists(AssetBundleManager::ReplacedFolder()));
+    }
+    void ExpectPreviousKept(const std::string& version) {
+        EXPECT_NE(VersionText(), ShippedVersionText());
+        EXPECT_TRUE(Engine::Files::Exists(Folder("downloaded/extra")));
+        EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), version);
+        EXPECT_FALSE(Engine::Files::Exists(AssetBundleManager::StagingFolder()));
+    }
+
+    AssetEnvironment env;
+};
+
+TEST(StartupCopyDecisionTest, TheShippedBundlesReplaceTheFolderOnlyWhenNewerOrWhenTheFolderHasNoVersion) {
+    struct Case {
+        const char* name;
+        const char* writable; // the writable Version.txt; nullptr for none
+        const char* inUse;    // the version in use afterwards
+        bool copied;
+    };
+    const Case cases[] = {
+        {"first run", nullptr, "1.0.3", true},
+        {"older", R"({"version": "1.0.2"})", "1.0.3", true},
+        {"empty file", "", "1.0.3", true},
+        {"not json", "{not json", "1.0.3", true},
+        {"no valid version", R"({"version": "1.0"})", "1.0.3", true},
+        {"equal", R"({"version": "1.0.3"})", "1.0.3", false},
+        {"newer patch", R"({"Version": "1.0.10"})", "1.0.10", false},
+        {"newer major", R"({"version": "2.0.0"})", "2.0.0", false},
+    };
+    for (const Case& c : cases) {
+        AssetEnvironment local;
+        WriteVersionFile(local.ShippedFolder(), WriteBundles(local.ShippedFolder(), "1.0.3", kShipped));
+        if (c.writable) Engine::Files::WriteText(local.BundleFolder() + "/Version.txt", c.writable);
+        AssetBundleManager* manager = AssetBundleManager::Inst();
+        EXPECT_EQ(manager->GetVersion(), "EmptyVersionInfo") << c.name;
+        Engine::Coroutine routine = manager->StartCoroutine(manager->Init());
+        local.Runtime().StepFrames(3);
+        ASSERT_FALSE(routine.IsRunning()) << c.name;
+        const std::string now = Engine::Files::ReadText(local.BundleFolder() + "/Version.txt").value_or("");
+        const std::string package =
+            Engine::Files::ReadText(local.ShippedFolder() + "/Version.txt").value_or("");
+        EXPECT_EQ(now == package, c.copied) << c.name;
+        EXPECT_EQ(Engine::Files::Exists(local.BundleFolder() + "/texture/big"), c.copied) << c.name;
+        EXPECT_EQ(manager->GetVersion(), c.inUse) << c.name;
+        EXPECT_TRUE(AssetBundleConfig::Inst().UseAssetBundle) << c.name;
+    }
+}
+
+TEST_F(StartupCopyTest, AfterACopyTheFolderHoldsExactlyTheShippedBundlesAndLoadsComeFromIt) {
+    Ship("1.0.3");
+    Previous("1.0.2");
+    RunInit();
+    ExpectShippedCopy();
+    Res::Init();
+    auto goods = Res::LoadResource<TextAsset>("Table/Goods");
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->Text(), "shipped goods");
+}
+
+TEST_F(StartupCopyTest, ACopyThatFailsHalfWayLeavesThePreviousFolderInUse) {
+    Ship("1.0.3");
+    Previous("1.0.2");
+    // The second of three bundles cannot be read: the first is copied, the third too, the copy fails.
+    const std::string second = env.ShippedFolder() + "/prefab/ui";
+    std::filesystem::rename(second, second + ".away");
+    Engine::Files::CreateDirectories(second);
+    Engine::LogCapture log;
+    RunInit();
+    ExpectPreviousKept("1.0.2");
+    EXPECT_TRUE(log.Contains("the previous bundle folder stays in use"));
+    Res::Init();
+    EXPECT_EQ(Res::LoadResource<TextAsset>("Table/Goods")->Text(), "old goods");
+
+    // The next start, with the package readable again, copies.
+    Engine::Files::DeleteDirectory(second);
+    std::filesystem::rename(second + ".away", second);
+    RunInit();
+    ExpectShippedCopy();
+}
+
+TEST_F(StartupCopyTest, AShippedBundleThatDoesNotMatchItsHashIsRejected) {
+    AssetBundleVersionInfo shipped = Ship("1.0.3");
+    Previous("1.0.2");
+    WriteZip(env.ShippedFolder() + "/prefab/ui", {{"Panel.json", R"({"name": "Tampered"})"}});
+    Engine::LogCapture log;
+    RunInit();
+    ExpectPreviousKept("1.0.2");
+    EXPECT_TRUE(log.Contains("DownLoadFile: md5 error:prefab/ui"));
+}
+
+TEST_F(StartupCopyTest, HashesCompareWithoutRegardToLetterCase) {
+    AssetBundleVersionInfo shipped = WriteBundles(env.ShippedFolder(), "1.0.3", kShipped);
+    for (auto& [name, entry] : shipped.GetGroup("base")->AssetBundles)
+        for (char& c : entry.HashString)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    WriteVersionFile(env.ShippedFolder(), shipped);
+    RunInit();
+    ExpectShippedCopy();
+}
+
+TEST_F(StartupCopyTest, AFailedFirstCopyLeavesNoFolderThatTheNextStartTakesAsCurrent) {
+    Ship("1.0.3");
+    Engine::Files::DeleteFile(env.ShippedFolder() + "/texture/big");
+    RunInit();
+    EXPECT_FALSE(Engine::Files::Exists(Folder("Version.txt")));
+    EXPECT_FALSE(Engine::Files::Exists(AssetBundleManager::StagingFolder()));
+}
+
+TEST_F(StartupCopyTest, LeftoversOfAnInterruptedCopyAreNeverTakenAsCurrent) {
+    Ship("1.0.3");
+    Previous("1.0.3");
+    // A run that died while staging: some bundles, no version file.
+    Engine::Files::WriteText(AssetBundleManager::StagingFolder() + "/table", "half a bundle");
+    RunInit();
+    ExpectPreviousKept("1.0.3");
+
+    // A run that died between moving the old folder aside and moving the new one in.
+    std::filesystem::rename(env.BundleFolder(), AssetBundleManager::ReplacedFolder());
+    RunInit();
+    ExpectPreviousKept("1.0.3");
+    EXPECT_FALSE(Engine::Files::Exists(AssetBundleManager::ReplacedFolder()));
+}
+
+TEST_F(StartupCopyTest, ABundleCutShortByALostWriteMakesTheFolderCountAsOutOfDate) {
+    Ship("1.0.3");
+    AssetBundleVersionInfo previous = WriteBundles(
+        env.BundleFolder(), "1.0.3", {{"texture/big", {{"Atlas.json", std::string(5000, 'y')}}}});
+    WriteVersionFile(env.BundleFolder(), previous);
+    Engine::Files::WriteText(Folder("texture/big"), "");
+    Engine::LogCapture log;
+    RunInit();
+    EXPECT_TRUE(log.Contains("The bundle texture/big does not have the size"));
+    EXPECT_EQ(VersionText(), ShippedVersionText());
+}
+
+TEST_F(StartupCopyTest, UnsafeBundleNamesInTheShippedVersionFileAreNotCopied) {
+    AssetBundleVersionInfo shipped = Ship("1.0.3");
+    shipped.GetGroup("base")->Add("../escape", AssetBundleInfo(ReleaseMode::Common, "../escape", {}, "0"));
+    WriteVersionFile(env.ShippedFolder(), shipped);
+    Engine::LogCapture log;
+    RunInit();
+    EXPECT_TRUE(log.Contains("Refused the bundle name __../escape__"));
+    EXPECT_FALSE(Engine::Files::Exists(env.Root() + "/data/DownLoad/escape"));
+    EXPECT_EQ(AssetBundleManager::Inst()->GetVersion(), "1.0.3");
+}
+
+TEST_F(StartupCopyTest, WithoutAUsableShippedVersionFileStartUpEndsAndKeepsTheFolder) {
+    Previous("1.0.2");
+    for (const char* text : {"", "{\"version\": \"one\"}"}) {
+        if (*text) Engine::Files::WriteText(env.ShippedFolder() + "/Version.txt", text);
+        Engine::LogCapture log;
+        RunInit();
+        EXPECT_TRUE(log.Contains("the bundle folder stays as it is")) << text;
+        ExpectPreviousKept("1.0.2");
+    }
+}
+
+TEST_F(StartupCopyTest, TheAssetAddressIsKeptInThePreferences) {
+    AssetBundleManager* manager = AssetBundleManager::Inst();
+    EXPECT_EQ(manager->assetUrl(), "");
+    manager->assetUrl("https://assets.example/v1");
+    manager->assetUrl("");
+    EXPECT_EQ(manager->assetUrl(), "https://assets.example/v1");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("AssetUrlKey"), "https://assets.example/v1");
+    EXPECT_TRUE(manager->GetMustGroups().empty());
+}
+
+} // namespace
+} // namespace AssetTest
