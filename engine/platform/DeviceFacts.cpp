@@ -31,9 +31,11 @@ std::unique_ptr<DeviceFacts::Source>& Slot() {
 }
 
 std::string Trim(std::string s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.pop_back();
     size_t start = 0;
-    while (start < s.size() && std::isspace(static_cast<unsigned char>(s[start]))) ++start;
+    while (start < s.size() && std::isspace(static_cast<unsigned char>(s[start])))
+        ++start;
     return s.substr(start);
 }
 
@@ -53,7 +55,8 @@ std::string Field(const std::string& file, const std::string& key, char separato
         size_t at = line.find(separator, key.size());
         if (at == std::string::npos) continue;
         std::string value = Trim(line.substr(at + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         return value;
     }
     return {};
@@ -74,37 +77,76 @@ DeviceFacts::Source& DeviceFacts::Current() {
     return *slot;
 }
 
-void DeviceFacts::SetSource(std::unique_ptr<Source> source) { Slot() = std::move(source); }
+void DeviceFacts::SetSource(std::unique_ptr<Source> source) {
+    Slot() = std::move(source);
+}
 
 const std::vector<std::string>& DeviceFacts::LanguageNames() {
-    static const std::vector<std::string> names{
-        "Afrikaans", "Arabic",     "Basque",        "Belarusian", "Bulgarian",  "Catalan",   "Chinese",
-        "Czech",     "Danish",     "Dutch",         "English",    "Estonian",   "Faroese",   "Finnish",
-        "French",    "German",     "Greek",         "Hebrew",     "Hungarian",  "Icelandic", "Indonesian",
-        "Italian",   "Japanese",   "Korean",        "Latvian",    "Lithuanian", "Norwegian", "Polish",
-        "Portuguese", "Romanian",  "Russian",       "SerboCroatian", "Slovak",  "Slovenian", "Spanish",
-        "Swedish",   "Thai",       "Turkish",       "Ukrainian",  "Vietnamese", "ChineseSimplified",
-        "ChineseTraditional", "Unknown"};
+    static const std::vector<std::string> names{"Afrikaans",
+                                                "Arabic",
+                                                "Basque",
+                                                "Belarusian",
+                                                "Bulgarian",
+                                                "Catalan",
+                                                "Chinese",
+                                                "Czech",
+                                                "Danish",
+                                                "Dutch",
+                                                "English",
+                                                "Estonian",
+                                                "Faroese",
+                                                "Finnish",
+                                                "French",
+                                                "German",
+                                                "Greek",
+                                                "Hebrew",
+                                                "Hungarian",
+                                                "Icelandic",
+                                                "Indonesian",
+                                                "Italian",
+                                                "Japanese",
+                                                "Korean",
+                                                "Latvian",
+                                                "Lithuanian",
+                                                "Norwegian",
+                                                "Polish",
+                                                "Portuguese",
+                                                "Romanian",
+                                                "Russian",
+                                                "SerboCroatian",
+                                                "Slovak",
+                                                "Slovenian",
+                                                "Spanish",
+                                                "Swedish",
+                                                "Thai",
+                                                "Turkish",
+                                                "Ukrainian",
+                                                "Vietnamese",
+                                                "ChineseSimplified",
+                                                "ChineseTraditional",
+                                                "Unknown"};
     return names;
 }
 
 std::string DeviceFacts::LanguageOfLocale(const std::string& locale) {
     static const std::map<std::string, std::string> byCode{
-        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-        {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-        {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-        {"el", "Greek"},     {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
-        {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
-        {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-        {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"},
-        {"sr", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},
-        {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}};
+        {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+        {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"cs", "Czech"},         {"da", "Danish"},
+        {"nl", "Dutch"},         {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+        {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},        {"el", "Greek"},
+        {"he", "Hebrew"},        {"hu", "Hungarian"},     {"is", "Icelandic"},     {"id", "Indonesian"},
+        {"it", "Italian"},       {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},
+        {"lt", "Lithuanian"},    {"nb", "Norwegian"},     {"nn", "Norwegian"},     {"no", "Norwegian"},
+        {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},
+        {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sr", "SerboCroatian"}, {"sk", "Slovak"},
+        {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},
+        {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"}};
     std::string lang = locale.substr(0, locale.find_first_of("_.@"));
     std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lang == "zh") {
         const std::string region = RegionOfLocale(locale);
-        const bool traditional = region == "TW" || region == "HK" || region == "MO" ||
-                                 locale.find("Hant") != std::string::npos;
+        const bool traditional =
+            region == "TW" || region == "HK" || region == "MO" || locale.find("Hant") != std::string::npos;
         return traditional ? "ChineseTraditional" : "ChineseSimplified";
     }
     auto it = byCode.find(lang);
@@ -114,11 +156,13 @@ std::string DeviceFacts::LanguageOfLocale(const std::string& locale) {
 std::string DeviceFacts::RegionOfLocale(const std::string& locale) {
     size_t underscore = locale.find('_');
     if (underscore == std::string::npos) return {};
-    std::string region = locale.substr(underscore + 1, locale.find_first_of(".@", underscore) - underscore - 1);
+    std::string region =
+        locale.substr(underscore + 1, locale.find_first_of(".@", underscore) - underscore - 1);
     if (region.size() != 2 || !std::isalpha(static_cast<unsigned char>(region[0])) ||
         !std::isalpha(static_cast<unsigned char>(region[1])))
         return {};
-    std::transform(region.begin(), region.end(), region.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(region.begin(), region.end(), region.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     return region;
 }
 
@@ -165,9 +209,13 @@ std::string DeviceFacts::Source::ProcessorType() {
     return uname(&u) == 0 ? u.machine : "unknown";
 }
 
-std::string DeviceFacts::Source::SystemLanguage() { return LanguageOfLocale(Locale()); }
+std::string DeviceFacts::Source::SystemLanguage() {
+    return LanguageOfLocale(Locale());
+}
 
-std::string DeviceFacts::Source::RegionCode() { return RegionOfLocale(Locale()); }
+std::string DeviceFacts::Source::RegionCode() {
+    return RegionOfLocale(Locale());
+}
 
 std::string DeviceFacts::Source::TimeZoneName() {
     if (const char* tz = std::getenv("TZ"); tz && *tz) return tz[0] == ':' ? tz + 1 : tz;
@@ -228,7 +276,9 @@ bool DeviceFacts::Source::SupportsIPv6() {
     return true;
 }
 
-std::string DeviceFacts::Source::EngineVersion() { return "Lantervale Engine 0.1"; }
+std::string DeviceFacts::Source::EngineVersion() {
+    return "Lantervale Engine 0.1";
+}
 
 std::string DeviceFacts::Source::Resolution() {
     return std::to_string(Screen::Width()) + " x " + std::to_string(Screen::Height()) + " @ 60Hz";

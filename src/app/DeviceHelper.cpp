@@ -32,14 +32,30 @@ int DeviceHelper::GetAppVersionCode() {
     return config ? config->BuildNumber : 0;
 }
 
-int64_t DeviceHelper::GetTotalMemory() { return Engine::DeviceFacts::Current().TotalMemoryMB(); }
-std::string DeviceHelper::GetDeviceModel() { return Engine::DeviceFacts::Current().Model(); }
-std::string DeviceHelper::GetRegion() { return Engine::DeviceFacts::Current().SystemLanguage(); }
-std::string DeviceHelper::GetCountry() { return Engine::DeviceFacts::Current().RegionCode(); }
-std::string DeviceHelper::GetOSName() { return Engine::DeviceFacts::Current().OperatingSystem(); }
-std::string DeviceHelper::GetOSVersion() { return Engine::DeviceFacts::Current().OperatingSystem(); }
-std::string DeviceHelper::GetCPU() { return Engine::DeviceFacts::Current().ProcessorType(); }
-std::string DeviceHelper::GetResolution() { return Engine::DeviceFacts::Current().Resolution(); }
+int64_t DeviceHelper::GetTotalMemory() {
+    return Engine::DeviceFacts::Current().TotalMemoryMB();
+}
+std::string DeviceHelper::GetDeviceModel() {
+    return Engine::DeviceFacts::Current().Model();
+}
+std::string DeviceHelper::GetRegion() {
+    return Engine::DeviceFacts::Current().SystemLanguage();
+}
+std::string DeviceHelper::GetCountry() {
+    return Engine::DeviceFacts::Current().RegionCode();
+}
+std::string DeviceHelper::GetOSName() {
+    return Engine::DeviceFacts::Current().OperatingSystem();
+}
+std::string DeviceHelper::GetOSVersion() {
+    return Engine::DeviceFacts::Current().OperatingSystem();
+}
+std::string DeviceHelper::GetCPU() {
+    return Engine::DeviceFacts::Current().ProcessorType();
+}
+std::string DeviceHelper::GetResolution() {
+    return Engine::DeviceFacts::Current().Resolution();
+}
 
 std::string DeviceHelper::GetTimezone() {
     try {
@@ -79,7 +95,7 @@ std::optional<std::string> DeviceHelper::GetIP(ADDRESSFAM Addfam) {
     Engine::DeviceFacts::Source& facts = Engine::DeviceFacts::Current();
     if (Addfam == ADDRESSFAM::IPv6 && !facts.SupportsIPv6()) return std::nullopt;
     const auto wanted = Addfam == ADDRESSFAM::IPv4 ? Engine::NetworkAddress::Family::IPv4
-                                                  : Engine::NetworkAddress::Family::IPv6;
+                                                   : Engine::NetworkAddress::Family::IPv6;
     std::string result;
     for (const Engine::NetworkInterface& iface : facts.Interfaces())
         for (const Engine::NetworkAddress& address : iface.addresses)

@@ -41,7 +41,9 @@ const DeviceInfo& DeviceInfo::deviceInfo() {
 
 std::string DeviceInfo::ToString() const {
     try {
-        auto text = [](const std::optional<std::string>& v) { return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(); };
+        auto text = [](const std::optional<std::string>& v) {
+            return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json();
+        };
         nlohmann::ordered_json j;
         j["appname"] = text(appname);
         j["packagename"] = text(packagename);
@@ -62,6 +64,8 @@ std::string DeviceInfo::ToString() const {
     }
 }
 
-void DeviceInfo::internal_Reset() { Kept().reset(); }
+void DeviceInfo::internal_Reset() {
+    Kept().reset();
+}
 
 } // namespace Framework

@@ -44,6 +44,10 @@ void ButtonClickAudio::Start() {
         toggle->OnValueChanged().AddListener({this, &ButtonClickAudio::PlayToggleEffect});
 }
 
-void ButtonClickAudio::PlayClickEffect(int id) { SoundPlay::PlaySFX(id, false, 0); }
+void ButtonClickAudio::PlayClickEffect(int id) {
+    SoundPlay::PlaySFX(id, false, 0);
+}
 
-void ButtonClickAudio::PlayToggleEffect(bool isOn) { PlayClickEffect(isOn ? ToggleOnSound : ToggleOffSound); }
+void ButtonClickAudio::PlayToggleEffect(bool isOn) {
+    PlayClickEffect(isOn ? ToggleOnSound : ToggleOffSound);
+}

@@ -22,7 +22,8 @@ void AnimatorPlus::Init() {
     _animator = GetComponent<Engine::Animator>();
     _clipDict.clear();
     if (Engine::Animator* a = _animator.Get())
-        for (const Engine::AnimationClip* clip : a->AnimationClips()) _clipDict[clip->name] = clip;
+        for (const Engine::AnimationClip* clip : a->AnimationClips())
+            _clipDict[clip->name] = clip;
 }
 
 const std::map<std::string, const Engine::AnimationClip*>& AnimatorPlus::ClipDict() {
@@ -91,7 +92,8 @@ void AnimatorPlus::Update() {
 
 namespace Tavrin::Scripts::Common {
 
-const Engine::AnimationClip* AnimatorUtils::GetClip(const Engine::Animator* animator, const std::string& clipName) {
+const Engine::AnimationClip* AnimatorUtils::GetClip(const Engine::Animator* animator,
+                                                    const std::string& clipName) {
     if (!animator || !animator->HasController()) return nullptr;
     for (const Engine::AnimationClip* clip : animator->AnimationClips())
         if (clip->name == clipName) return clip;

@@ -27,7 +27,9 @@ public:
     // `onComplete` replaces any earlier one, which then never runs.
     void Play(const std::string& stateName, std::function<void()> onComplete);
     Engine::Sequence& PlayIn(Engine::Sequence& sequence, const std::string& stateName);
-    bool IsPlaying(const std::string& stateName) const { return _currentStateName && *_currentStateName == stateName; }
+    bool IsPlaying(const std::string& stateName) const {
+        return _currentStateName && *_currentStateName == stateName;
+    }
     void AddEventListener(const std::string& eventName, std::function<void()> action);
     void AddEventListener(std::function<void(const std::string&)> listener);
     // The target of the clips' animation events.
@@ -55,7 +57,8 @@ namespace Tavrin::Scripts::Common {
 // Clip lookup on an animator's controller.
 class AnimatorUtils {
 public:
-    static const Engine::AnimationClip* GetClip(const Engine::Animator* animator, const std::string& clipName);
+    static const Engine::AnimationClip* GetClip(const Engine::Animator* animator,
+                                                const std::string& clipName);
     static float GetClipLength(const Engine::Animator* animator, const std::string& clipName);
 };
 

@@ -10,7 +10,8 @@
 namespace {
 std::string Trace(const char* what) {
     std::string text = what ? what : "";
-    for (const std::string& line : Engine::StackTrace::Capture(1)) text += "\n" + line;
+    for (const std::string& line : Engine::StackTrace::Capture(1))
+        text += "\n" + line;
     return text;
 }
 } // namespace
@@ -24,7 +25,8 @@ void BackEventManager::Subscribe(Handler handler, int priority, const std::strin
     if (std::find(list.begin(), list.end(), item) != list.end()) return;
     list.push_back(std::move(item));
     // Stable: handlers of one priority keep the order they subscribed in.
-    std::stable_sort(list.begin(), list.end(), [](const ActionItem& a, const ActionItem& b) { return a.priority < b.priority; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const ActionItem& a, const ActionItem& b) { return a.priority < b.priority; });
 }
 
 void BackEventManager::UnSubscribe(const Handler& handler, int priority) {

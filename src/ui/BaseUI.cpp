@@ -46,7 +46,9 @@ void BaseUI::internal_EndOpening() {
     listeners.Invoke();
 }
 
-void BaseUI::internal_BeginClosing() { m_isCloseing = true; }
+void BaseUI::internal_BeginClosing() {
+    m_isCloseing = true;
+}
 
 void BaseUI::internal_EndClosing() {
     m_isCloseing = false;

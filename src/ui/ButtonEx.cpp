@@ -8,7 +8,9 @@
 
 LV_REGISTER_COMPONENT(ButtonEx)
 
-bool ButtonEx::Usable() const { return IsActiveAndEnabled() && IsInteractable(); }
+bool ButtonEx::Usable() const {
+    return IsActiveAndEnabled() && IsInteractable();
+}
 
 Engine::Sequence& ButtonEx::AnimSeq() {
     // An ended sequence takes nothing more, so it counts as none (a drag-off after the shrink has
@@ -54,7 +56,8 @@ void ButtonEx::OnPointerClick(Engine::UI::PointerEventData& e) {
     const float now = static_cast<float>(Engine::Time::RealtimeSinceStartup());
     if (now - _lastTime <= DelayTime) {
         // Refused, but the press shrank the button: it springs back without a click instead of staying small.
-        Engine::Tween::NewSequence().SetTarget(this).Append(Engine::DOScale(transform(), maxScale, scaleDuration));
+        Engine::Tween::NewSequence().SetTarget(this).Append(
+            Engine::DOScale(transform(), maxScale, scaleDuration));
         return;
     }
     _lastTime = now;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Tween.h"
 #include "engine/anim/TransformTweens.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -29,9 +29,15 @@ void CircleLayoutGroup::CalculateLayoutInputHorizontal() {
     Recompute();
 }
 
-void CircleLayoutGroup::CalculateLayoutInputVertical() { Recompute(); }
-void CircleLayoutGroup::SetLayoutHorizontal() { Recompute(); }
-void CircleLayoutGroup::SetLayoutVertical() { Recompute(); }
+void CircleLayoutGroup::CalculateLayoutInputVertical() {
+    Recompute();
+}
+void CircleLayoutGroup::SetLayoutHorizontal() {
+    Recompute();
+}
+void CircleLayoutGroup::SetLayoutVertical() {
+    Recompute();
+}
 
 std::vector<Engine::UI::RectTransform*> CircleLayoutGroup::LayoutChildren() const {
     std::vector<Engine::UI::RectTransform*> out;
@@ -40,7 +46,8 @@ std::vector<Engine::UI::RectTransform*> CircleLayoutGroup::LayoutChildren() cons
         auto* rect = child->GetComponent<Engine::UI::RectTransform>();
         if (!rect) continue;
         bool ignored = false;
-        for (auto* ignorer : child->GetComponents<Engine::UI::ILayoutIgnorer>()) ignored |= ignorer->IgnoreLayout();
+        for (auto* ignorer : child->GetComponents<Engine::UI::ILayoutIgnorer>())
+            ignored |= ignorer->IgnoreLayout();
         if (!ignored) out.push_back(rect);
     }
     return out;
@@ -61,7 +68,8 @@ void CircleLayoutGroup::Recompute() {
             step = radius != 0 ? keepRadLenVal / radius : 0;
             if (sectorAlignCenter) {
                 start += arc * (sectorClockwise ? 0.5f : -0.5f);
-                if (n >= 2) start += (sectorClockwise ? -1.0f : 1.0f) * static_cast<float>(n - 1) * 0.5f * step;
+                if (n >= 2)
+                    start += (sectorClockwise ? -1.0f : 1.0f) * static_cast<float>(n - 1) * 0.5f * step;
             }
         } else if (sectorAlignCenter) {
             step = arc / static_cast<float>(n + 1);
@@ -76,7 +84,8 @@ void CircleLayoutGroup::Recompute() {
     Place(children, start, step);
 }
 
-void CircleLayoutGroup::Place(const std::vector<Engine::UI::RectTransform*>& children, float start, float step) {
+void CircleLayoutGroup::Place(const std::vector<Engine::UI::RectTransform*>& children, float start,
+                              float step) {
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool first = true;
     for (size_t i = 0; i < children.size(); ++i) {
@@ -157,7 +166,8 @@ void RadiusLayout::Play(std::function<void()> callback) {
     CalcLayerCount(static_cast<int>(_items.size()), c1, c2);
     _positions = GetLayerPositions(R1, Angle1, c1);
     if (c2 > 0)
-        for (Engine::Vector2 p : GetLayerPositions(R2, Angle2, c2)) _positions.push_back(p);
+        for (Engine::Vector2 p : GetLayerPositions(R2, Angle2, c2))
+            _positions.push_back(p);
     const size_t count = std::min(_positions.size(), _items.size());
     for (size_t i = 0; i < count; ++i) {
         Item entry = _items[i];

@@ -35,8 +35,8 @@ public:
     // Recomputes the places now.
     void Recompute();
 
-    LV_FIELDS(CircleLayoutGroup, mode, radius, initAngle, keepRadLen, keepRadLenVal, sectorAngle, sectorAlignCenter,
-              sectorClockwise)
+    LV_FIELDS(CircleLayoutGroup, mode, radius, initAngle, keepRadLen, keepRadLenVal, sectorAngle,
+              sectorAlignCenter, sectorClockwise)
 
 private:
     std::vector<Engine::UI::RectTransform*> LayoutChildren() const;

@@ -26,11 +26,13 @@ void CommonPageView::InitPage() {
     m_Content = s ? s->Content() : nullptr;
     m_nPageCount = 0;
     if (Engine::UI::RectTransform* content = m_Content.Get())
-        for (const auto& child : content->gameObject()->Children()) m_nPageCount += child->ActiveInHierarchy() ? 1 : 0;
+        for (const auto& child : content->gameObject()->Children())
+            m_nPageCount += child->ActiveInHierarchy() ? 1 : 0;
     // One page (or none) has no distance between pages: every position is that page.
     m_fPagePercent = m_nPageCount > 1 ? 1.0f / static_cast<float>(m_nPageCount - 1) : 0.0f;
     m_PageList.clear();
-    for (int i = 0; i < m_nPageCount; ++i) m_PageList.push_back(static_cast<float>(i) * m_fPagePercent);
+    for (int i = 0; i < m_nPageCount; ++i)
+        m_PageList.push_back(static_cast<float>(i) * m_fPagePercent);
 }
 
 void CommonPageView::Glide(float dt) {
@@ -42,7 +44,9 @@ void CommonPageView::Update() {
     if (!m_bIsDraging) Glide(Engine::Time::DeltaTime());
 }
 
-void CommonPageView::OnBeginDrag(Engine::UI::PointerEventData&) { m_bIsDraging = true; }
+void CommonPageView::OnBeginDrag(Engine::UI::PointerEventData&) {
+    m_bIsDraging = true;
+}
 
 void CommonPageView::OnEndDrag(Engine::UI::PointerEventData& e) {
     m_bIsDraging = false;

@@ -8,7 +8,9 @@
 #include "engine/ui/ScrollRect.h"
 
 // A simpler pager: snaps a horizontal scroll view (on the same object) to the nearest page.
-class CommonPageView : public Engine::Component, public Engine::UI::IBeginDragHandler, public Engine::UI::IEndDragHandler {
+class CommonPageView : public Engine::Component,
+                       public Engine::UI::IBeginDragHandler,
+                       public Engine::UI::IEndDragHandler {
 public:
     Engine::Handle<Engine::UI::ScrollRect> m_ScrollRect;
     Engine::Handle<Engine::UI::RectTransform> m_Content;

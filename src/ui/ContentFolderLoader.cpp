@@ -77,6 +77,7 @@ int ContentFolderLoader::ParkedCount(const std::string& path) const {
     auto it = m_parked.find(path);
     if (it == m_parked.end()) return 0;
     int n = 0;
-    for (const auto& h : it->second) n += h ? 1 : 0;
+    for (const auto& h : it->second)
+        n += h ? 1 : 0;
     return n;
 }

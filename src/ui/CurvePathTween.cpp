@@ -32,14 +32,17 @@ void UGUICurvePathTween::Play(Engine::Vector2 targetPos) {
         me->transform()->SetPosition({p.x, p.y, 0});
     };
     Engine::Tween tween = Engine::Tween::Float(0, 1, duration, step).SetTarget(this);
-    if (!easeCurve.Empty()) tween.SetEase(easeCurve);
-    else tween.SetEase(Engine::Ease::Linear);
+    if (!easeCurve.Empty())
+        tween.SetEase(easeCurve);
+    else
+        tween.SetEase(Engine::Ease::Linear);
     tween.OnComplete([self] {
         if (UGUICurvePathTween* me = self.Get(); me && me->OnComplete) me->OnComplete();
     });
 }
 
-Engine::Sequence& UGUICurvePathTween::PlayIn(Engine::Sequence& sequence, Engine::Vector2 targetPos, float delay) {
+Engine::Sequence& UGUICurvePathTween::PlayIn(Engine::Sequence& sequence, Engine::Vector2 targetPos,
+                                             float delay) {
     if (delay > 0) sequence.AppendInterval(delay);
     Engine::Handle<UGUICurvePathTween> self(this);
     sequence.AppendCallback([self, targetPos] {
@@ -101,7 +104,9 @@ void ShakeMonobehaviour::OnEnable() {
     Reset();
 }
 
-void ShakeMonobehaviour::OnDisable() { RestoreStart(); }
+void ShakeMonobehaviour::OnDisable() {
+    RestoreStart();
+}
 
 void ShakeMonobehaviour::Restart() {
     if (!Enabled()) {
@@ -133,7 +138,8 @@ void ShakeMonobehaviour::Update() {
     }
     const float pi = 3.14159265f;
     const float a = std::sin(currentTime * (bothDir ? 2 * pi : pi) / cycleTime);
-    if (positionShake != Engine::Vector3{}) transform()->SetLocalPosition(startPosition + curPositonShake * a);
+    if (positionShake != Engine::Vector3{})
+        transform()->SetLocalPosition(startPosition + curPositonShake * a);
     if (angleShake != Engine::Vector3{}) transform()->SetLocalEulerAngles(startAngles + curAngleShake * a);
 }
 
@@ -155,7 +161,9 @@ void ShakeCenterMonobehaviour::OnEnable() {
     Refresh();
 }
 
-void ShakeCenterMonobehaviour::OnDisable() { transform()->SetLocalPosition(startPosition); }
+void ShakeCenterMonobehaviour::OnDisable() {
+    transform()->SetLocalPosition(startPosition);
+}
 
 void ShakeCenterMonobehaviour::Update() {
     if (shakeTargets.empty()) return;

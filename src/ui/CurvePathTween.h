@@ -41,7 +41,8 @@ LV_ENUM_NAMES(Tavrin::Scripts::Animation::UGUICurvePathTween::SppeedType, Durati
 // Shakes an object for a while (a routine stepped by whoever starts it).
 class ShakeAnimator {
 public:
-    static Engine::Routine ShakeObject(Engine::Transform* target, float time, float shakeAmount, float decreaseFactor);
+    static Engine::Routine ShakeObject(Engine::Transform* target, float time, float shakeAmount,
+                                       float decreaseFactor);
 };
 
 // Shakes its object back and forth for a number of cycles, fading unless fixed, then stops.
@@ -66,8 +67,8 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    LV_FIELDS(ShakeMonobehaviour, positionShake, angleShake, cycleTime, cycleCount, fixShake, unscaleTime, bothDir,
-              fCycleCount, autoDisable)
+    LV_FIELDS(ShakeMonobehaviour, positionShake, angleShake, cycleTime, cycleCount, fixShake, unscaleTime,
+              bothDir, fCycleCount, autoDisable)
 
 private:
     void Reset();

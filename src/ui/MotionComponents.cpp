@@ -29,8 +29,12 @@ float ScreenProgress(Engine::Camera* camera, Engine::Transform* pivot, float sta
     return span != 0 && h > 0 ? (y / h - start) / span : 0;
 }
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
+Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 float LerpAngle(float a, float b, float t) {
     float delta = std::fmod(b - a, 360.0f);
     if (delta > 180) delta -= 360;
@@ -63,7 +67,9 @@ void ParallaxAnimator::Update() {
     _time = t;
 }
 
-void ParallaxTweenAnimator::Start() { spriteRenderer = GetComponent<Engine::SpriteRenderer>(); }
+void ParallaxTweenAnimator::Start() {
+    spriteRenderer = GetComponent<Engine::SpriteRenderer>();
+}
 
 void ParallaxTweenAnimator::LateUpdate() {
     Engine::Camera* camera = parallaxCamera.Get();
@@ -79,7 +85,8 @@ void ParallaxTweenAnimator::LateUpdate() {
     if (rotation) self->SetLocalEulerAngles({0, 0, LerpAngle(startRotation, endRotation, t)});
     if (scale) self->SetLocalScale(Lerp(startScale, endScale, t));
     if (color)
-        if (Engine::SpriteRenderer* r = spriteRenderer.Get()) r->SetColor(Engine::Color::Lerp(startColor, endColor, Clamp01(t)));
+        if (Engine::SpriteRenderer* r = spriteRenderer.Get())
+            r->SetColor(Engine::Color::Lerp(startColor, endColor, Clamp01(t)));
 }
 
 void ParallaxTweenAnimator::Inverse() {
@@ -146,7 +153,9 @@ void LinearAnimatior::Update() {
         time = static_cast<float>(realTime ? Engine::Time::RealtimeSinceStartup() : Engine::Time::GameTime());
     const float T = time;
     Engine::Transform* t = transform();
-    if (rotZ) t->SetLocalEulerAngles({0, 0, rotZoffset + std::sin(rotZfreq * (rotZphase + T)) * rotZampl + rotZvelocity * T});
+    if (rotZ)
+        t->SetLocalEulerAngles(
+            {0, 0, rotZoffset + std::sin(rotZfreq * (rotZphase + T)) * rotZampl + rotZvelocity * T});
     if (sizeX || sizeY) {
         Engine::Vector3 s = t->LocalScale();
         if (sizeX) s.x = sizeXoffset + std::sin(sizeXfreq * T) * sizeXampl;

@@ -67,8 +67,8 @@ public:
     void LateUpdate() override;
 
     LV_FIELDS(ParallaxTweenAnimator, parallaxCamera, pivot, lastPosition, start, end, linear, curve, position,
-              startPosition, endPosition, rotation, startRotation, endRotation, scale, startScale, endScale, color,
-              startColor, endColor)
+              startPosition, endPosition, rotation, startRotation, endRotation, scale, startScale, endScale,
+              color, startColor, endColor)
 };
 
 // Endless sine motions of rotation, size, position and alpha.
@@ -96,9 +96,9 @@ public:
     void Start() override;
     void Update() override;
 
-    LV_FIELDS(LinearAnimatior, localTime, realTime, rotZ, rotZampl, rotZfreq, rotZphase, rotZvelocity, sizeX, sizeXampl,
-              sizeXfreq, sizeY, sizeYampl, sizeYfreq, posX, posXampl, posXfreq, posXphase, posY, posYampl, posYfreq,
-              posYphase, alpha, alphaAmpl, alphaFreq, alphaPhase)
+    LV_FIELDS(LinearAnimatior, localTime, realTime, rotZ, rotZampl, rotZfreq, rotZphase, rotZvelocity, sizeX,
+              sizeXampl, sizeXfreq, sizeY, sizeYampl, sizeYfreq, posX, posXampl, posXfreq, posXphase, posY,
+              posYampl, posYfreq, posYphase, alpha, alphaAmpl, alphaFreq, alphaPhase)
 };
 
 // Swings its object left and right about where it started.

@@ -14,7 +14,9 @@ LV_REGISTER_COMPONENT(PageScrollView)
 LV_REGISTER_COMPONENT(PageIndicator)
 
 namespace {
-Engine::Vector2 Lerp(Engine::Vector2 a, Engine::Vector2 b, float t) { return a + (b - a) * t; }
+Engine::Vector2 Lerp(Engine::Vector2 a, Engine::Vector2 b, float t) {
+    return a + (b - a) * t;
+}
 } // namespace
 
 bool PageScrollView::HasRaycastGraphic() const {
@@ -53,7 +55,8 @@ void PageScrollView::Rebuild(Engine::UI::CanvasUpdate stage) {
 }
 
 void PageScrollView::OnBeginDrag(Engine::UI::PointerEventData& e) {
-    if (Engine::Input::TouchCount() > 1 || !HasRaycastGraphic() || e.button != Engine::UI::InputButton::Left) return;
+    if (Engine::Input::TouchCount() > 1 || !HasRaycastGraphic() || e.button != Engine::UI::InputButton::Left)
+        return;
     m_drag = true;
     _enableUpdate = true;
     m_isIn = true;
@@ -79,15 +82,20 @@ void PageScrollView::OnEndDrag(Engine::UI::PointerEventData& e) {
     if (std::fabs(d) > 50 && now - m_dragTime < 0.2f) {
         int target = m_currentPage;
         if (horizontal) {
-            if (d >= 0.5f) target = m_currentPage - 1;
-            else if (d <= -0.5f) target = m_currentPage + 1;
+            if (d >= 0.5f)
+                target = m_currentPage - 1;
+            else if (d <= -0.5f)
+                target = m_currentPage + 1;
         } else {
-            if (d >= 0.5f) target = m_currentPage + 1;
-            else if (d <= -0.5f) target = m_currentPage - 1;
+            if (d >= 0.5f)
+                target = m_currentPage + 1;
+            else if (d <= -0.5f)
+                target = m_currentPage - 1;
         }
         if (target >= 0 && target <= m_totalPage) GotoPage(target, true);
     }
-    if (Engine::UI::Scrollbar* bar = HorizontalScrollbar()) bar->SetValue(static_cast<float>(m_currentPage) / 5.0f);
+    if (Engine::UI::Scrollbar* bar = HorizontalScrollbar())
+        bar->SetValue(static_cast<float>(m_currentPage) / 5.0f);
 }
 
 void PageScrollView::OnApplicationFocus(bool focused) {

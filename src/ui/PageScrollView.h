@@ -19,7 +19,9 @@ public:
 
 // A scroll view whose content children are pages: a quick flick turns one page; any other release
 // glides back to the current page.
-class PageScrollView : public Engine::UI::ScrollRect, public IPageScrollView, public Engine::UI::IPointerUpHandler,
+class PageScrollView : public Engine::UI::ScrollRect,
+                       public IPageScrollView,
+                       public Engine::UI::IPointerUpHandler,
                        public Engine::UI::IPointerExitHandler {
 public:
     float m_dragTime = 0;
@@ -60,7 +62,8 @@ public:
     void OnApplicationFocus(bool focused) override;
     void LateUpdate() override;
 
-    LV_FIELDS_DERIVED(PageScrollView, Engine::UI::ScrollRect, pageIndicator, pageDamp, dragEnableOutSide, autoInit)
+    LV_FIELDS_DERIVED(PageScrollView, Engine::UI::ScrollRect, pageIndicator, pageDamp, dragEnableOutSide,
+                      autoInit)
 
 private:
     bool HasRaycastGraphic() const;

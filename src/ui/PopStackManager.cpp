@@ -7,7 +7,8 @@
 
 void PopStackManager::Push(const std::string& uiName, int popIndex, std::function<void(BaseUI*)> customAction,
                            UIArgs objs) {
-    auto at = std::find_if(PopStack.begin(), PopStack.end(), [popIndex](const PopData& d) { return d.popIndex > popIndex; });
+    auto at = std::find_if(PopStack.begin(), PopStack.end(),
+                           [popIndex](const PopData& d) { return d.popIndex > popIndex; });
     PopStack.insert(at, PopData(uiName, std::move(objs), std::move(customAction), popIndex));
 }
 

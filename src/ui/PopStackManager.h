@@ -17,7 +17,8 @@ struct PopData {
     int popIndex = 0;
 
     PopData(std::string uiName, UIArgs objects, std::function<void(BaseUI*)> action, int index)
-        : UIName(std::move(uiName)), objs(std::move(objects)), customAction(std::move(action)), popIndex(index) {}
+        : UIName(std::move(uiName)), objs(std::move(objects)), customAction(std::move(action)),
+          popIndex(index) {}
 };
 
 // A queue of pop-up panels shown one after another: the next is shown when the previous has closed.
@@ -28,7 +29,8 @@ public:
     std::vector<Engine::Handle<BaseUI>> uisFromLastPop;
 
     // Queued before the first entry with a greater index (equal indices keep their order); shows nothing.
-    void Push(const std::string& uiName, int popIndex, std::function<void(BaseUI*)> customAction, UIArgs objs);
+    void Push(const std::string& uiName, int popIndex, std::function<void(BaseUI*)> customAction,
+              UIArgs objs);
     void Pop();
     void OnUIShow(BaseUI* ui);
     void OnUIClose(BaseUI* ui);

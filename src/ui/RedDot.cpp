@@ -31,9 +31,11 @@ void RedDot::setCount(int count) {
 void LoadingTip::Init() {
     Engine::GameObject* go = gameObject();
     if (!loadingTrans)
-        if (Engine::GameObject* c = go->FindChild("Loading")) loadingTrans = c->GetComponent<Engine::UI::RectTransform>();
+        if (Engine::GameObject* c = go->FindChild("Loading"))
+            loadingTrans = c->GetComponent<Engine::UI::RectTransform>();
     if (!loading)
-        if (Engine::GameObject* c = go->FindChild("Loading/LoadingImage")) loading = c->GetComponent<Engine::UI::Image>();
+        if (Engine::GameObject* c = go->FindChild("Loading/LoadingImage"))
+            loading = c->GetComponent<Engine::UI::Image>();
     if (!loadingTextTrans)
         if (Engine::GameObject* c = go->FindChild("LoadingText")) {
             loadingTextTrans = c->GetComponent<Engine::UI::RectTransform>();
@@ -91,7 +93,8 @@ void LoadingTip::PlayAnim(const std::string& AnimName) {
         if (!skeletonGraphic) Init();
         Engine::SkeletonAnimation* skeleton = skeletonGraphic.Get();
         if (!skeleton)
-            Engine::Log::Info("LoadingTip PlayAnim() skeletonGraphic is null !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+            Engine::Log::Info(
+                "LoadingTip PlayAnim() skeletonGraphic is null !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
         Engine::Log::Info("LoadingTip play Anim: " + AnimName);
         if (!skeleton) throw std::runtime_error("the indicator has no skeleton");
         Engine::SkeletonAnimationState* state = skeleton->AnimationState();
@@ -102,7 +105,8 @@ void LoadingTip::PlayAnim(const std::string& AnimName) {
         state->SetAnimation(0, AnimName, false);
     } catch (const std::exception& e) {
         std::string trace = e.what();
-        for (const std::string& line : Engine::StackTrace::Capture(0)) trace += "\n" + line;
+        for (const std::string& line : Engine::StackTrace::Capture(0))
+            trace += "\n" + line;
         Engine::Log::Error("LoadingTip Exception ::" + trace);
         Engine::Log::Error("LoadingTip Exception ::>>>" + AnimName);
         if (Engine::GameObject* parent = gameObject()->Parent()) parent->SetActive(false);

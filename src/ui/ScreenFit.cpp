@@ -19,7 +19,9 @@ Engine::Vector3 ScaleFit::ScaleFor(int w, int h) {
     return {1, 720.0f / static_cast<float>(w) * static_cast<float>(h) / 1280.0f, 1};
 }
 
-void ScaleFit::Awake() { transform()->SetLocalScale(ScaleFor(Engine::Screen::Width(), Engine::Screen::Height())); }
+void ScaleFit::Awake() {
+    transform()->SetLocalScale(ScaleFor(Engine::Screen::Width(), Engine::Screen::Height()));
+}
 
 Engine::Vector2 BgScreenFit::SizeFor(Engine::Vector2 rect, Engine::Vector2 target, Engine::Vector2 screen) {
     const float w = rect.x, h = rect.y, tw = target.x, th = target.y;
@@ -50,7 +52,9 @@ float AdjustBgSize::ScaleFor(Engine::Vector2 c, Engine::Vector2 design) {
     return a > b ? a : b;
 }
 
-void AdjustBgSize::Awake() { image = GetComponent<Engine::UI::Image>(); }
+void AdjustBgSize::Awake() {
+    image = GetComponent<Engine::UI::Image>();
+}
 
 void AdjustBgSize::OnEnable() {
     if (m_fitted) return;
@@ -82,7 +86,8 @@ void ChinScreenSimulate::CreateSimulateUI() {
     if (!root) return;
     Engine::GameObject::DontDestroyOnLoad(root);
     root->AddComponent<Engine::UI::Canvas>()->SetRenderMode(Engine::UI::RenderMode::ScreenSpaceOverlay);
-    root->AddComponent<Engine::UI::CanvasScaler>()->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ConstantPixelSize);
+    root->AddComponent<Engine::UI::CanvasScaler>()->SetUiScaleMode(
+        Engine::UI::CanvasScaler::ScaleMode::ConstantPixelSize);
     Engine::GameObject* notch = Engine::UI::CreateUIObject("Notch", root);
     notch->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color{0, 0, 0, 1});
     auto* rect = notch->GetComponent<Engine::UI::RectTransform>();

@@ -14,7 +14,9 @@ SimpleItem SimpleItem::Create(std::shared_ptr<Engine::Sprite> image, std::string
     return {std::move(image), std::move(text)};
 }
 
-void SimpleItem::SetPictureNames(PictureNames names) { Names() = std::move(names); }
+void SimpleItem::SetPictureNames(PictureNames names) {
+    Names() = std::move(names);
+}
 
 std::optional<std::string> SimpleItem::PicturePath(int itemId, ItemType itemType) {
     const PictureNames& names = Names();
@@ -27,14 +29,17 @@ std::optional<std::string> SimpleItem::PicturePath(int itemId, ItemType itemType
 SimpleItem SimpleItem::Create(int itemId, int count, ItemType itemType) {
     SimpleItem item;
     item.text = "X " + std::to_string(count);
-    if (std::optional<std::string> path = PicturePath(itemId, itemType)) item.image = UIRes::Load<Engine::Sprite>(*path);
+    if (std::optional<std::string> path = PicturePath(itemId, itemType))
+        item.image = UIRes::Load<Engine::Sprite>(*path);
     return item;
 }
 
-std::vector<SimpleItem> SimpleItem::CreateList(const std::vector<std::pair<int, int>>& itemDict, ItemType itemType) {
+std::vector<SimpleItem> SimpleItem::CreateList(const std::vector<std::pair<int, int>>& itemDict,
+                                               ItemType itemType) {
     std::vector<SimpleItem> out;
     out.reserve(itemDict.size());
-    for (const auto& [id, count] : itemDict) out.push_back(Create(id, count, itemType));
+    for (const auto& [id, count] : itemDict)
+        out.push_back(Create(id, count, itemType));
     return out;
 }
 

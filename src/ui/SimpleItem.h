@@ -21,7 +21,8 @@ struct SimpleItem {
     // Caption "X <count>"; the picture from the goods table's Icon or the collection table's Image.
     static SimpleItem Create(int itemId, int count, ItemType itemType);
     // One entry per (id, count) pair, in the pairs' order.
-    static std::vector<SimpleItem> CreateList(const std::vector<std::pair<int, int>>& itemDict, ItemType itemType);
+    static std::vector<SimpleItem> CreateList(const std::vector<std::pair<int, int>>& itemDict,
+                                              ItemType itemType);
 
     // The tables live above this layer: they tell the picture name of an item (the goods row's Icon,
     // the collection row's Image). Set by the table layer at start-up.

@@ -33,8 +33,12 @@ void SoundPlay::Init() {
     SetIsSoundOpen(isSoundOpen());
 }
 
-bool SoundPlay::isMusicOpen() { return Engine::PlayerPrefs::GetInt(MusicOpenKey, 1) == 1; }
-bool SoundPlay::isSoundOpen() { return Engine::PlayerPrefs::GetInt(SoundOpenKey, 1) == 1; }
+bool SoundPlay::isMusicOpen() {
+    return Engine::PlayerPrefs::GetInt(MusicOpenKey, 1) == 1;
+}
+bool SoundPlay::isSoundOpen() {
+    return Engine::PlayerPrefs::GetInt(SoundOpenKey, 1) == 1;
+}
 
 void SoundPlay::SetIsMusicOpen(bool value) {
     Engine::PlayerPrefs::SetInt(MusicOpenKey, value ? 1 : 0);
@@ -42,7 +46,8 @@ void SoundPlay::SetIsMusicOpen(bool value) {
 }
 
 void SoundPlay::ApplyMusicSwitch(bool value) {
-    if (Engine::AudioManager* audio = Engine::AudioManager::Instance()) audio->SetMute(Engine::AudioChannel::Music, !value);
+    if (Engine::AudioManager* audio = Engine::AudioManager::Instance())
+        audio->SetMute(Engine::AudioChannel::Music, !value);
     // A track asked for while music was off is the one the player expects to hear now, not the one
     // that kept running muted.
     if (value && _inited && _pendingMusic) {
@@ -133,9 +138,13 @@ void SoundPlay::SetVolume(float volume) {
     if (Engine::AudioManager* audio = Engine::AudioManager::Instance()) audio->SetMasterVolume(volume);
 }
 
-void SoundPlay::PlayCommBtnClick() { PlaySFX(std::string()); }
+void SoundPlay::PlayCommBtnClick() {
+    PlaySFX(std::string());
+}
 
-void SoundPlay::SetSoundTable(SoundTable table) { Table() = std::move(table); }
+void SoundPlay::SetSoundTable(SoundTable table) {
+    Table() = std::move(table);
+}
 
 void SoundPlay::internal_Reset() {
     _inited = false;

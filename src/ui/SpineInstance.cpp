@@ -22,14 +22,16 @@ bool SpineInstance::SetSkin(const std::string& skinName) {
     Engine::Skeleton* skeleton = anim ? anim->GetSkeleton() : nullptr;
     if (!skeleton) {
         Engine::GameObject* obj = m_SpineObj.Get();
-        Engine::Log::Error("failed to set skin ,because the spineObje is null::" + (obj ? obj->Name() : std::string()));
+        Engine::Log::Error("failed to set skin ,because the spineObje is null::" +
+                           (obj ? obj->Name() : std::string()));
         return false;
     }
     try {
         skeleton->SetSkin(skinName);
     } catch (const std::exception& e) {
         std::string trace;
-        for (const std::string& line : Engine::StackTrace::Capture(0)) trace += (trace.empty() ? "" : "\n") + line;
+        for (const std::string& line : Engine::StackTrace::Capture(0))
+            trace += (trace.empty() ? "" : "\n") + line;
         Engine::Log::Error(std::string(e.what()) + "\n" + trace);
     }
     return true;

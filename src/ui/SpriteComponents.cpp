@@ -76,10 +76,14 @@ Engine::Color SetSpriteColor::color() {
 
 void SetSpriteColor::SetColor(Engine::Color value) {
     Engine::Component* c = component();
-    if (auto* s = dynamic_cast<Engine::SpriteRenderer*>(c)) s->SetColor(value);
-    else if (auto* t = dynamic_cast<Engine::TrailRenderer*>(c)) t->startColor = t->endColor = value;
-    else if (auto* g = dynamic_cast<Engine::UI::Graphic*>(c)) g->SetColor(value);
-    else if (auto* p = dynamic_cast<Engine::ParticleSystem*>(c)) p->main.startColor = value;
+    if (auto* s = dynamic_cast<Engine::SpriteRenderer*>(c))
+        s->SetColor(value);
+    else if (auto* t = dynamic_cast<Engine::TrailRenderer*>(c))
+        t->startColor = t->endColor = value;
+    else if (auto* g = dynamic_cast<Engine::UI::Graphic*>(c))
+        g->SetColor(value);
+    else if (auto* p = dynamic_cast<Engine::ParticleSystem*>(c))
+        p->main.startColor = value;
 }
 
 std::shared_ptr<Engine::Sprite> SetSpriteColor::sprite() {
@@ -157,7 +161,8 @@ void HSVSprite::Awake() {
 
 void TextSpacing::ModifyMesh(std::vector<Engine::Vector3>& quadVertices) const {
     if (!IsActiveAndEnabled() || quadVertices.empty()) return;
-    for (size_t i = 4; i < quadVertices.size(); ++i) quadVertices[i].x += _textSpacing * static_cast<float>(i / 4);
+    for (size_t i = 4; i < quadVertices.size(); ++i)
+        quadVertices[i].x += _textSpacing * static_cast<float>(i / 4);
 }
 
 Engine::PolygonCollider2D* PolygonColliderImage::Polygon() {
@@ -170,7 +175,7 @@ bool PolygonColliderImage::IsRaycastLocationValid(Engine::Vector2 screenPoint, E
     if (!polygon) return false;
     Engine::Vector3 world;
     if (!Engine::UI::RectTransformUtility::ScreenPointToWorldPointInRectangle(GetRectTransform(), screenPoint,
-                                                                             eventCamera, world))
+                                                                              eventCamera, world))
         return false;
     return polygon->OverlapPoint({world.x, world.y});
 }

@@ -7,7 +7,9 @@
 LV_REGISTER_COMPONENT(TipMessage)
 LV_REGISTER_COMPONENT(UnlockTipMessage)
 
-void TipMessage::Awake() { textMessage = gameObject()->GetComponentInChildren<Engine::UI::Text>(true); }
+void TipMessage::Awake() {
+    textMessage = gameObject()->GetComponentInChildren<Engine::UI::Text>(true);
+}
 
 void TipMessage::setTip(const std::string& tips) {
     if (Engine::UI::Text* text = textMessage.Get()) text->SetText(tips);

@@ -5,8 +5,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
 #include "engine/templates/FieldsFwd.h"
+#include "engine/ui/Text.h"
 
 // The floating toast: a text that rises and is then handed back by whoever started it.
 class TipMessage : public Engine::Component {

@@ -13,7 +13,8 @@ LV_REGISTER_COMPONENT(TopBarItem)
 
 void TopBarItem::Awake() {
     Engine::GameObject* go = gameObject();
-    if (Engine::GameObject* icon = go->FindChild("icon")) iconTransform = icon->GetComponent<Engine::UI::RectTransform>();
+    if (Engine::GameObject* icon = go->FindChild("icon"))
+        iconTransform = icon->GetComponent<Engine::UI::RectTransform>();
     button = go->GetComponent<Engine::UI::Button>();
     if (Engine::GameObject* num = go->FindChild("numText")) numText = num->GetComponent<Engine::UI::Text>();
     if (Engine::UI::Button* b = button.Get()) b->OnClick().AddListener({this, &TopBarItem::onClick});
@@ -29,9 +30,11 @@ void TopBarItem::Fly(Engine::Vector3 startPos, std::function<void()> callback) {
 
 Engine::Routine TopBarItem::FlyRoutine(Engine::Vector3 startPos, std::function<void()> callback) {
     co_await Engine::NextFrame{};
-    Engine::Transform* icon = iconTransform ? static_cast<Engine::Transform*>(iconTransform.Get()) : transform();
+    Engine::Transform* icon =
+        iconTransform ? static_cast<Engine::Transform*>(iconTransform.Get()) : transform();
     const Engine::Vector3 target = icon->Position();
-    std::vector<Engine::Vector3> path{startPos, Framework::Utils::Utils::GetMiddlePoint(startPos, target, 0.2f), target};
+    std::vector<Engine::Vector3> path{
+        startPos, Framework::Utils::Utils::GetMiddlePoint(startPos, target, 0.2f), target};
     Engine::GameObject* coin = UIRes::LoadObject(FlyCoinPath);
     if (!coin) {
         if (callback) callback();

@@ -3,9 +3,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/templates/FieldSet.h"
 #include "engine/core/Vector.h"
 #include "engine/routine/Routine.h"
+#include "engine/templates/FieldSet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

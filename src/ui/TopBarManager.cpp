@@ -21,7 +21,8 @@ void TopBarManager::InitContent() {
     for (TopBarItem* item : gameObject()->GetComponentsInChildren<TopBarItem>(false)) {
         item->gameObject()->SetActive(false);
         if (topbarItems.count(item->topBarType)) {
-            Engine::Log::Error("Top bar: a second item of type " + std::to_string(static_cast<int>(item->topBarType)));
+            Engine::Log::Error("Top bar: a second item of type " +
+                               std::to_string(static_cast<int>(item->topBarType)));
             continue;
         }
         topbarItems[item->topBarType] = item;

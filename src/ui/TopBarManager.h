@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/core/Handle.h"
-#include "engine/templates/FieldSet.h"
 #include "engine/core/Vector.h"
+#include "engine/templates/FieldSet.h"
 #include "engine/ui/RectTransform.h"
 #include "src/app/S_MonoSingleton.h"
 #include "src/ui/TopBarType.h"

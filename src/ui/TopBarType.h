@@ -9,4 +9,6 @@ constexpr TopBarType operator|(TopBarType a, TopBarType b) {
 constexpr TopBarType operator&(TopBarType a, TopBarType b) {
     return static_cast<TopBarType>(static_cast<int>(a) & static_cast<int>(b));
 }
-constexpr bool HasAny(TopBarType set, TopBarType flag) { return (static_cast<int>(set) & static_cast<int>(flag)) != 0; }
+constexpr bool HasAny(TopBarType set, TopBarType flag) {
+    return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
+}

@@ -7,7 +7,8 @@
 
 LV_REGISTER_COMPONENT(TransitionManager)
 
-Engine::TrackEntryRef TransitionManager::PlayTransition(const std::string& prefabName, const std::string& aniName,
+Engine::TrackEntryRef TransitionManager::PlayTransition(const std::string& prefabName,
+                                                        const std::string& aniName,
                                                         std::function<void()> callback, bool isAutoHide,
                                                         const std::string& skiName) {
     const std::string path = "Prefab/Spine/" + prefabName;
@@ -36,7 +37,8 @@ Engine::TrackEntryRef TransitionManager::PlayTransition(const std::string& prefa
     Engine::TrackEntryRef entry = state->SetAnimation(0, aniName, false);
     state->Complete.Remove({this, &TransitionManager::SpineAniComplete});
     state->Complete.Add({this, &TransitionManager::SpineAniComplete});
-    SpineDataDic.insert_or_assign(entry.get(), TransitionSpinData(skeleton, entry, aniName, std::move(callback), isAutoHide));
+    SpineDataDic.insert_or_assign(
+        entry.get(), TransitionSpinData(skeleton, entry, aniName, std::move(callback), isAutoHide));
     SpineAniDic[path] = skeleton;
     return entry;
 }
@@ -49,7 +51,8 @@ void TransitionManager::SpineAniComplete(Engine::TrackEntry& entry) {
     if (entry.AnimationName() == data.m_AniName && data.m_Callback) data.m_Callback();
     if (Engine::SkeletonAnimation* skeleton = data.m_Skeleton.Get()) {
         bool stillPlaying = false;
-        for (const auto& [key, other] : SpineDataDic) stillPlaying |= other.m_Skeleton.Get() == skeleton;
+        for (const auto& [key, other] : SpineDataDic)
+            stillPlaying |= other.m_Skeleton.Get() == skeleton;
         if (Engine::SkeletonAnimationState* state = skeleton->AnimationState(); state && !stillPlaying)
             state->Complete.Remove({this, &TransitionManager::SpineAniComplete});
         if (data.m_AutoHide) skeleton->gameObject()->SetActive(false);

@@ -70,15 +70,18 @@ void UIAnimationControl::PlayAnimation(BaseUI* baseUI, std::function<void()> cal
     tween.SetEase(ease);
     if (curve) tween.SetEase(*curve);
     tween.OnComplete([self = Engine::Handle<UIAnimationControl>(this), baseUI, callBack] {
-        if (self) self->AnimationComplete(baseUI, callBack);
-        else if (callBack) callBack();
+        if (self)
+            self->AnimationComplete(baseUI, callBack);
+        else if (callBack)
+            callBack();
     });
     m_AnimationDic[baseUI] = tween;
 }
 
 void UIAnimationControl::SetAnimtionPos(const UIAnimatioinDetail& animationDetail, Engine::Vector3& startPos,
                                         Engine::Vector3& endPos, bool isEnter) {
-    const UIAnimationStyle style = isEnter ? animationDetail.m_ShowAnimationStyle : animationDetail.m_HideAnimationStyle;
+    const UIAnimationStyle style =
+        isEnter ? animationDetail.m_ShowAnimationStyle : animationDetail.m_HideAnimationStyle;
     const float w = static_cast<float>(Engine::Screen::Width());
     const float h = static_cast<float>(Engine::Screen::Height());
     switch (style) {
@@ -116,8 +119,10 @@ void UIAnimationControl::PlayBuildInAnimation(BaseUI* baseUI, UIBuildInAnimation
     Engine::Tween tween = Engine::DOScale(t, isEnter ? 1.0f : 0.0f, 0.5f);
     tween.SetEase(isEnter ? Engine::Ease::OutBack : Engine::Ease::InBack);
     tween.OnComplete([self = Engine::Handle<UIAnimationControl>(this), baseUI, callBack] {
-        if (self) self->AnimationComplete(baseUI, callBack);
-        else if (callBack) callBack();
+        if (self)
+            self->AnimationComplete(baseUI, callBack);
+        else if (callBack)
+            callBack();
     });
     m_AnimationDic[baseUI] = tween;
 }

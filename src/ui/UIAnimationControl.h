@@ -15,11 +15,11 @@ class BaseUI;
 class UIAnimationControl : public S_MonoSingleton<UIAnimationControl> {
 public:
     void PlayAnimation(BaseUI* baseUI, std::function<void()> callBack, bool isEnter);
-    void PlayBuildInAnimation(BaseUI* baseUI, UIBuildInAnimationStyle animationType, std::function<void()> callBack,
-                              bool isEnter);
+    void PlayBuildInAnimation(BaseUI* baseUI, UIBuildInAnimationStyle animationType,
+                              std::function<void()> callBack, bool isEnter);
     void AnimationComplete(BaseUI* baseUI, const std::function<void()>& callback);
-    void SetAnimtionPos(const UIAnimatioinDetail& animationDetail, Engine::Vector3& startPos, Engine::Vector3& endPos,
-                        bool isEnter);
+    void SetAnimtionPos(const UIAnimatioinDetail& animationDetail, Engine::Vector3& startPos,
+                        Engine::Vector3& endPos, bool isEnter);
 
     // Stops the panel's running animation without its callback (the panel manager cutting a close short).
     void internal_Stop(BaseUI* baseUI);

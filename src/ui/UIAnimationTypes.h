@@ -5,7 +5,14 @@
 
 enum class UIAnimationType { None = 0, Built_In = 1, Custom = 2 };
 enum class UIBuildInAnimationStyle { NONE = 0, SCALE = 1 };
-enum class UIAnimationStyle { NONE = 0, SCALE = 1, MOVE_FROM_LEFT = 2, MOVE_FROM_RIGHT = 3, MOVE_FROM_TOP = 4, MOVE_FROM_B0TTOM = 5 };
+enum class UIAnimationStyle {
+    NONE = 0,
+    SCALE = 1,
+    MOVE_FROM_LEFT = 2,
+    MOVE_FROM_RIGHT = 3,
+    MOVE_FROM_TOP = 4,
+    MOVE_FROM_B0TTOM = 5
+};
 enum class EaseType { Ease = 0, Curve = 1 };
 
 // A panel's enter and exit animation settings; an empty curve stands for "no curve".
@@ -22,8 +29,9 @@ struct UIAnimatioinDetail {
     Engine::AnimationCurve m_EnterCurve;
     Engine::AnimationCurve m_ExitCurve;
 
-    LV_FIELDS(UIAnimatioinDetail, m_AnimationType, m_BuildInAnimation, m_ShowAnimationStyle, m_HideAnimationStyle,
-              m_EnterTime, m_ExitTime, m_EaseType, m_EnterEaseType, m_ExitEaseType, m_EnterCurve, m_ExitCurve)
+    LV_FIELDS(UIAnimatioinDetail, m_AnimationType, m_BuildInAnimation, m_ShowAnimationStyle,
+              m_HideAnimationStyle, m_EnterTime, m_ExitTime, m_EaseType, m_EnterEaseType, m_ExitEaseType,
+              m_EnterCurve, m_ExitCurve)
 };
 
 LV_ENUM_NAMES(UIAnimationType, None, Built_In, Custom)

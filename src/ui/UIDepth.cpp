@@ -58,7 +58,8 @@ void UIDepth::RefreshDepth() {
     const int n = static_cast<int>(groups.size());
     int k = 0;
     for (auto& [order, list] : groups) {
-        for (Engine::Renderer* r : list) r->SetSortingOrder(depth - n + k);
+        for (Engine::Renderer* r : list)
+            r->SetSortingOrder(depth - n + k);
         ++k;
     }
 }
@@ -81,4 +82,6 @@ void UIDepth::IsMaskTouch(bool isMask) {
     if (Engine::UI::GraphicRaycaster* ray = raycaster.Get()) ray->SetEnabled(isMask);
 }
 
-void TurningCircleComp::Update() { transform()->Rotate({0, 0, -5}); }
+void TurningCircleComp::Update() {
+    transform()->Rotate({0, 0, -5});
+}

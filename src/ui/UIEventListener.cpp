@@ -29,7 +29,9 @@ void UIEventListener::OnPointerUp(Engine::UI::PointerEventData&) {
 }
 
 void UIEventListener::AddButtonListener(Engine::Delegate<void()> func) {
-    Framework::Utils::Utils::GetComponent<Engine::UI::Button>(gameObject())->OnClick().AddListener(std::move(func));
+    Framework::Utils::Utils::GetComponent<Engine::UI::Button>(gameObject())
+        ->OnClick()
+        .AddListener(std::move(func));
 }
 void UIEventListener::RemoveButtonListener(const Engine::Delegate<void()>& func) {
     if (auto* b = GetComponent<Engine::UI::Button>()) b->OnClick().RemoveListener(func);

@@ -8,8 +8,7 @@
 namespace Engine {
 
 // A curve as {"keys": [...]} or a bare array of keys; null is the empty curve.
-template <>
-struct FieldTraits<AnimationCurve> {
+template <> struct FieldTraits<AnimationCurve> {
     static void Load(const TemplateJson& j, AnimationCurve& v, TemplateLoadContext& ctx) {
         if (j.is_null()) {
             v = AnimationCurve();
@@ -28,8 +27,7 @@ struct FieldTraits<AnimationCurve> {
 };
 
 // An easing selector by name ("OutBack") or number.
-template <>
-struct FieldTraits<Ease> {
+template <> struct FieldTraits<Ease> {
     static bool Parse(const TemplateJson& j, Ease& v) {
         if (j.is_number_integer()) {
             v = static_cast<Ease>(j.get<int>());

@@ -38,7 +38,8 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::Remove(std::vector<Engine::Handle<BaseUI>>& list, const BaseUI* ui) {
-    list.erase(std::remove_if(list.begin(), list.end(), [ui](const auto& h) { return h.Get() == ui; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [ui](const auto& h) { return h.Get() == ui; }),
+               list.end());
 }
 
 void UIManager::Prune() {
@@ -47,7 +48,8 @@ void UIManager::Prune() {
     UIList.erase(std::remove_if(UIList.begin(), UIList.end(), dead), UIList.end());
     UIStack.erase(std::remove_if(UIStack.begin(), UIStack.end(), dead), UIStack.end());
     for (auto it = m_pendingCloses.begin(); it != m_pendingCloses.end();) {
-        bool open = std::any_of(UIList.begin(), UIList.end(), [&](const auto& h) { return h.Get() == it->first; });
+        bool open =
+            std::any_of(UIList.begin(), UIList.end(), [&](const auto& h) { return h.Get() == it->first; });
         it = open ? std::next(it) : m_pendingCloses.erase(it);
     }
 }
@@ -87,8 +89,8 @@ BaseUI* UIManager::ShowUI(const std::string& prefabName, bool isPop, const UIArg
     if (BaseUI* cur = curUI.Get(); cur && cur != ui && cur->IsActive() && !isPop) cur->internal_Pause();
 
     Engine::UI::RectTransform* layer = ui->Layer == UILayer::Transition ? TransitionLayer.Get()
-                                       : ui->Layer == UILayer::TIPS    ? TipLayer.Get()
-                                                                       : CommonLayer.Get();
+                                       : ui->Layer == UILayer::TIPS     ? TipLayer.Get()
+                                                                        : CommonLayer.Get();
     Engine::GameObject* go = ui->gameObject();
     go->SetParent(layer ? layer->gameObject() : gameObject(), false);
     Engine::Transform* t = go->transform();
@@ -163,7 +165,8 @@ void UIManager::CloseUI(const std::string& prefabName, std::function<void()> cal
 }
 
 void UIManager::ActualCloseUI(BaseUI* baseUI, std::function<void()> callback) {
-    if (!std::any_of(UIList.begin(), UIList.end(), [baseUI](const auto& h) { return h.Get() == baseUI; })) return;
+    if (!std::any_of(UIList.begin(), UIList.end(), [baseUI](const auto& h) { return h.Get() == baseUI; }))
+        return;
     // A close at once leaves no animation of the panel running on its recycled object.
     if (UIAnimationControl* control = UIAnimationControl::Inst()) control->internal_Stop(baseUI);
     m_pendingCloses.erase(baseUI);
@@ -283,8 +286,8 @@ void UIManager::OnTipMessageFinish() {
     message.Reset();
 }
 
-void UIManager::ShowCustomMessage(const std::string& prefabName, const std::string& str, Engine::GameObject* anchor,
-                                  Engine::Vector3 offset) {
+void UIManager::ShowCustomMessage(const std::string& prefabName, const std::string& str,
+                                  Engine::GameObject* anchor, Engine::Vector3 offset) {
     if (!customMessage) {
         TipMessage* tip = MakeTip(prefabName);
         if (!tip) return;

@@ -6,9 +6,9 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
-#include "engine/templates/FieldSet.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Camera.h"
+#include "engine/templates/FieldSet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "src/app/S_MonoSingleton.h"
@@ -35,7 +35,8 @@ public:
     bool Empty() const { return m_listeners.empty(); }
     void Invoke(Args... args) const {
         const auto snapshot = m_listeners;
-        for (const auto& l : snapshot) l(args...);
+        for (const auto& l : snapshot)
+            l(args...);
     }
 
 private:
@@ -73,7 +74,8 @@ public:
 
     BaseUI* ShowUI(const std::string& prefabName, bool isPop = false, const UIArgs& objs = {});
     void CloseUI(BaseUI* baseUI, std::function<void()> callback = nullptr, bool immediately = false);
-    void CloseUI(const std::string& prefabName, std::function<void()> callback = nullptr, bool immediately = false);
+    void CloseUI(const std::string& prefabName, std::function<void()> callback = nullptr,
+                 bool immediately = false);
     BaseUI* GetUI(const std::string& prefabName) const;
     void Clear(int keepCount);
     bool Back();

@@ -88,16 +88,20 @@ public:
     // Prefab/UI/UILoginReward
     static constexpr const char* UILoginReward = "Prefab/UI/UILoginReward/UILoginReward";
     // Prefab/UI/PersonalStarRank
-    static constexpr const char* UIPersonalStarRaceInvitePanel = "Prefab/UI/PersonalStarRank/UIPersonalStarRaceInvitePanel";
-    static constexpr const char* UIPersonalStarRacePanel = "Prefab/UI/PersonalStarRank/UIPersonalStarRacePanel";
+    static constexpr const char* UIPersonalStarRaceInvitePanel =
+        "Prefab/UI/PersonalStarRank/UIPersonalStarRaceInvitePanel";
+    static constexpr const char* UIPersonalStarRacePanel =
+        "Prefab/UI/PersonalStarRank/UIPersonalStarRacePanel";
     // Match3Submodule/Export/publicPanel
     static constexpr const char* GameTasPanel = "Match3Submodule/Export/publicPanel/GameTasPanel";
     static constexpr const char* GameLanguagePanel = "Match3Submodule/Export/publicPanel/GameLanguagePanel";
     static constexpr const char* RateUsPanel = "Match3Submodule/Export/publicPanel/RateUsPanel";
     static constexpr const char* GameRetryPanel = "Match3Submodule/Export/publicPanel/GameRetryPanel";
     static constexpr const char* GameLifePanel = "Match3Submodule/Export/publicPanel/GameLifePanel";
-    static constexpr const char* GameLifeSimplePanel = "Match3Submodule/Export/publicPanel/GameLifeSimplePanel";
-    static constexpr const char* GameGiveBoosterPanel = "Match3Submodule/Export/publicPanel/GameGiveBoosterPanel";
+    static constexpr const char* GameLifeSimplePanel =
+        "Match3Submodule/Export/publicPanel/GameLifeSimplePanel";
+    static constexpr const char* GameGiveBoosterPanel =
+        "Match3Submodule/Export/publicPanel/GameGiveBoosterPanel";
     static constexpr const char* GameNoWifiTipPanel = "Match3Submodule/Export/publicPanel/GameNoWifiTipPanel";
     static constexpr const char* GameSettingPanel = "Match3Submodule/Export/publicPanel/GameSettingPanel";
     static constexpr const char* ExitGame = "Match3Submodule/Export/publicPanel/ExitGame";

@@ -17,7 +17,9 @@ bool UIRes::Recycle(Engine::GameObject* copy) {
     return false;
 }
 
-void UIRes::SetLoader(std::unique_ptr<Loader> loader) { Slot() = std::move(loader); }
+void UIRes::SetLoader(std::unique_ptr<Loader> loader) {
+    Slot() = std::move(loader);
+}
 
 UIRes::Loader& UIRes::Current() {
     auto& slot = Slot();

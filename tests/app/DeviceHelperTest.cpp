@@ -60,7 +60,7 @@ TEST_F(DeviceHelperTest, TheTestDeviceOverrideWinsUnlessItSaysNull) {
         const char* stored; // null: absent
         const char* id;
     } cases[] = {
-        {nullptr, "platform-id"}, {"", "platform-id"},        {"null", "platform-id"},
+        {nullptr, "platform-id"},     {"", "platform-id"},    {"null", "platform-id"},
         {"  null \t", "platform-id"}, {" dev-7 ", " dev-7 "}, {"nullish", "nullish"},
     };
     for (const auto& c : cases) {
@@ -125,10 +125,11 @@ TEST_F(DeviceHelperTest, TheDeviceRecordIsMadeOnceAndWrittenInOrder) {
     EXPECT_EQ(Framework::DeviceInfo::deviceInfo().netstatus, "Wifi"); // the moment of first access
     auto j = nlohmann::ordered_json::parse(info.ToString());
     std::vector<std::string> keys;
-    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    for (auto it = j.begin(); it != j.end(); ++it)
+        keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"appname", "packagename", "appvercode", "appver", "deviceId",
-                                              "devicecountry", "timestamp", "netstatus", "syslanguage", "sysver",
-                                              "devicemodel", "timezone", "enginesdkver"}));
+                                              "devicecountry", "timestamp", "netstatus", "syslanguage",
+                                              "sysver", "devicemodel", "timezone", "enginesdkver"}));
     EXPECT_TRUE(j["appname"].is_null());
     EXPECT_EQ(j["devicecountry"], "PT");
 }
@@ -139,10 +140,14 @@ TEST(DeviceFactsTest, LocalesGiveLanguageAndRegion) {
         const char* language;
         const char* region;
     } cases[] = {
-        {"en_US.UTF-8", "English", "US"},  {"zh_CN.UTF-8", "ChineseSimplified", "CN"},
-        {"zh_TW.UTF-8", "ChineseTraditional", "TW"}, {"de_DE@euro", "German", "DE"},
-        {"pt_BR", "Portuguese", "BR"},      {"C", "Unknown", ""},
-        {"", "Unknown", ""},                {"nb_NO.UTF-8", "Norwegian", "NO"},
+        {"en_US.UTF-8", "English", "US"},
+        {"zh_CN.UTF-8", "ChineseSimplified", "CN"},
+        {"zh_TW.UTF-8", "ChineseTraditional", "TW"},
+        {"de_DE@euro", "German", "DE"},
+        {"pt_BR", "Portuguese", "BR"},
+        {"C", "Unknown", ""},
+        {"", "Unknown", ""},
+        {"nb_NO.UTF-8", "Norwegian", "NO"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Engine::DeviceFacts::LanguageOfLocale(c.locale), c.language) << c.locale;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "src/ui/AnimatorPlus.h"
@@ -116,7 +116,9 @@ TEST_F(AnimatorPlusTest, PlayInAppendsTheStateAndItsLength) {
     EXPECT_FALSE(after);
     rt.StepFrames(10);
     EXPECT_TRUE(after);
-    EXPECT_EQ(Tavrin::Scripts::Common::AnimatorUtils::GetClipLength(go->GetComponent<Engine::Animator>(), "B"), 1.0f);
+    EXPECT_EQ(
+        Tavrin::Scripts::Common::AnimatorUtils::GetClipLength(go->GetComponent<Engine::Animator>(), "B"),
+        1.0f);
     EXPECT_EQ(Tavrin::Scripts::Common::AnimatorUtils::GetClip(nullptr, "B"), nullptr);
 }
 
@@ -135,13 +137,14 @@ TEST(ShakeTest, SixFadingCyclesThenBackAndOff) {
     }
     auto peak = [&](int from, int to) {
         float m = 0;
-        for (int i = from; i < to; ++i) m = std::max(m, std::fabs(xs[static_cast<size_t>(i)]));
+        for (int i = from; i < to; ++i)
+            m = std::max(m, std::fabs(xs[static_cast<size_t>(i)]));
         return m;
     };
     EXPECT_NEAR(peak(0, 11), 10.0f, 0.05f);
     EXPECT_NEAR(peak(13, 23), 10.0f * 5 / 6, 0.05f); // the second cycle
     EXPECT_NEAR(peak(61, 71), 10.0f / 6, 0.05f);     // the sixth
-    EXPECT_NEAR(xs[73], 0.0f, 1e-4);                  // back at the start after 1.2 s
+    EXPECT_NEAR(xs[73], 0.0f, 1e-4);                 // back at the start after 1.2 s
     EXPECT_FALSE(shake->Enabled());
     shake->Restart();
     EXPECT_TRUE(shake->Enabled());
@@ -256,7 +259,7 @@ TEST(ParallaxTweenTest, FollowsThePivotUpTheScreen) {
     rt.StepFrames(1); // the pivot at the screen's middle: half way
     EXPECT_NEAR(go->transform()->LocalPosition().y, 5.0f, 1e-3);
     EXPECT_NEAR(go->transform()->LocalEulerAngles().z, 0.0f, 1e-2); // the short way round
-    pivot->transform()->SetPosition({0, 3.6f, 0}); // the top: clamped at the end
+    pivot->transform()->SetPosition({0, 3.6f, 0});                  // the top: clamped at the end
     rt.StepFrames(1);
     EXPECT_NEAR(go->transform()->LocalPosition().y, 10.0f, 1e-3);
 }

@@ -33,7 +33,8 @@ protected:
     std::vector<std::string> BackLines() const {
         std::vector<std::string> out;
         for (const auto& l : log.Lines())
-            if (l.text.find("BackEvent:") != std::string::npos || l.text.find("BackEventManager") != std::string::npos)
+            if (l.text.find("BackEvent:") != std::string::npos ||
+                l.text.find("BackEventManager") != std::string::npos)
                 out.push_back(l.text);
         return out;
     }
@@ -52,8 +53,9 @@ TEST_F(BackChainTest, AsksInAscendingPriorityUntilOneTakesTheKey) {
     h.answerB = true;
     BackEventManager::Inst()->Back();
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(BackLines(), (std::vector<std::string>{"[I]> BackEvent:Start Back", "[I]> BackEvent:first:false,priority:1",
-                                                     "[I]> BackEvent:second:true,priority:2"}));
+    EXPECT_EQ(BackLines(),
+              (std::vector<std::string>{"[I]> BackEvent:Start Back", "[I]> BackEvent:first:false,priority:1",
+                                        "[I]> BackEvent:second:true,priority:2"}));
 }
 
 TEST_F(BackChainTest, HandlersOfOnePriorityKeepTheirSubscriptionOrder) {
@@ -67,7 +69,8 @@ TEST_F(BackChainTest, HandlersOfOnePriorityKeepTheirSubscriptionOrder) {
         order.clear();
         BackEventManager::Inst()->Back();
         std::vector<int> expected;
-        for (int i = 0; i < 40; i += 3) expected.push_back(i);
+        for (int i = 0; i < 40; i += 3)
+            expected.push_back(i);
         for (int i = 0; i < 40; ++i)
             if (i % 3 != 0) expected.push_back(i);
         EXPECT_EQ(order, expected);

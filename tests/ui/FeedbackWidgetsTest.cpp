@@ -28,8 +28,8 @@ TEST_F(RedDotTest, CountsShowUpToNinetyNineAndHideAtZero) {
         int count;
         const char* text;
         bool visible;
-    } cases[] = {{5, "5", true}, {100, "99+", true}, {250, "99+", true}, {99, "99", true},
-                 {0, "99", false}, {-3, "99", false}, {1, "1", true}};
+    } cases[] = {{5, "5", true},   {100, "99+", true}, {250, "99+", true}, {99, "99", true},
+                 {0, "99", false}, {-3, "99", false},  {1, "1", true}};
     for (const auto& c : cases) {
         dot->setCount(c.count);
         EXPECT_EQ(text->GetText(), c.text) << c.count;
@@ -111,7 +111,8 @@ TEST_F(LoadingTipTest, ThePicturePopsInAndOut) {
 TEST_F(LoadingTipTest, PlayingWithoutASkeletonIsContainedAndHidesTheHolder) {
     Engine::LogCapture log;
     tip->PlayAnim("win");
-    EXPECT_TRUE(log.Contains("LoadingTip PlayAnim() skeletonGraphic is null !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!"));
+    EXPECT_TRUE(
+        log.Contains("LoadingTip PlayAnim() skeletonGraphic is null !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!"));
     EXPECT_TRUE(log.Contains("LoadingTip play Anim: win"));
     EXPECT_TRUE(log.Contains("LoadingTip Exception ::>>>win"));
     EXPECT_FALSE(tip->gameObject()->Parent()->ActiveSelf());

@@ -6,11 +6,11 @@
 #include "UITestSupport.h"
 #include "app/PrefsFixture.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/ui/InputField.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         SoundPlay::internal_Reset();
         audio = Engine::AudioManager::Instance();
-        audio->UseBackend(std::make_unique<Engine::NullAudioBackend>(Engine::AudioManager::kEffectVoices + 1));
+        audio->UseBackend(
+            std::make_unique<Engine::NullAudioBackend>(Engine::AudioManager::kEffectVoices + 1));
         SoundPlay::Init();
     }
     void TearDown() override {
@@ -41,7 +42,8 @@ protected:
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> out;
-        for (const auto& line : played) out.push_back(line);
+        for (const auto& line : played)
+            out.push_back(line);
         return out;
     }
 
@@ -94,7 +96,9 @@ TEST_F(ButtonExTest, TapsCloserThanHalfASecondGiveOneClick) {
         ASSERT_EQ(clicks.size(), c.clicks) << c.gapFrames;
         // Each click comes 0.1 s (six frames) after its release.
         EXPECT_NEAR(clicks[0] - firstRelease, 6, 1);
-        if (c.clicks == 2) EXPECT_NEAR(clicks[1] - release, 6, 1);
+        if (c.clicks == 2) {
+            EXPECT_NEAR(clicks[1] - release, 6, 1);
+        }
         // Mended: a refused tap springs back too instead of leaving the button small.
         EXPECT_FLOAT_EQ(button->transform()->LocalScale().x, 1.0f);
     }
@@ -142,7 +146,9 @@ TEST_F(WidgetTest, AnAnimButtonRunsItsCallbackOnceTheClickStateHasPlayed) {
     Engine::GameObject* go = Engine::UI::CreateUIObject("AnimButton");
     go->AddComponent<Engine::UI::Image>();
     auto controller = Engine::AnimatorController::FromJson(
-        {{"defaultState", "idle"}, {"states", {{{"name", "idle"}, {"length", 1}, {"loop", true}}, {{"name", "click"}, {"length", 0.5}}}}});
+        {{"defaultState", "idle"},
+         {"states",
+          {{{"name", "idle"}, {"length", 1}, {"loop", true}}, {{"name", "click"}, {"length", 0.5}}}}});
     go->AddComponent<Engine::Animator>(controller);
     auto* button = go->AddComponent<AnimButton>();
     int runs = 0;

@@ -25,7 +25,9 @@ Engine::GameObject* Canvas() {
     return go;
 }
 
-Engine::UI::RectTransform* Rect(Engine::GameObject* go) { return go->GetComponent<Engine::UI::RectTransform>(); }
+Engine::UI::RectTransform* Rect(Engine::GameObject* go) {
+    return go->GetComponent<Engine::UI::RectTransform>();
+}
 
 // A viewport of 400 x 300 with `pages` pages side by side (or stacked) in its content.
 struct Pager {
@@ -40,14 +42,16 @@ Pager MakePager(int pages, bool horizontal = true) {
     p.view->AddComponent<Engine::UI::Image>();
     Engine::GameObject* content = Engine::UI::CreateUIObject("Content", p.view);
     p.content = Rect(content);
-    p.content->SetSizeDelta(horizontal ? Engine::Vector2{400.0f * pages, 300} : Engine::Vector2{400, 300.0f * pages});
+    p.content->SetSizeDelta(horizontal ? Engine::Vector2{400.0f * pages, 300}
+                                       : Engine::Vector2{400, 300.0f * pages});
     for (int i = 0; i < pages; ++i) {
         auto* page = Rect(Engine::UI::CreateUIObject("Page" + std::to_string(i), content));
         page->SetSizeDelta({400, 300});
         page->SetAnchorMin({0, 1});
         page->SetAnchorMax({0, 1});
         page->SetPivot({0, 1});
-        page->SetAnchoredPosition(horizontal ? Engine::Vector2{400.0f * i, 0} : Engine::Vector2{0, -300.0f * i});
+        page->SetAnchoredPosition(horizontal ? Engine::Vector2{400.0f * i, 0}
+                                             : Engine::Vector2{0, -300.0f * i});
     }
     p.scroll = p.view->AddComponent<PageScrollView>();
     p.scroll->autoInit = false;
@@ -67,7 +71,7 @@ Engine::UI::PointerEventData Press(Engine::Vector2 at) {
 
 TEST(PageScrollViewTest, AQuickFlickTurnsAPageASlowOneGlidesBack) {
     const struct {
-        int frames;     // how long the drag takes
+        int frames; // how long the drag takes
         int pageAfter;
     } cases[] = {{6, 1}, {18, 0}}; // 0.1 s and 0.3 s
     for (const auto& c : cases) {
@@ -164,7 +168,8 @@ Common MakeCommon(int pages) {
     c.scroll->SetMovementType(Engine::UI::ScrollRect::MovementType::Unrestricted);
     Engine::GameObject* content = Engine::UI::CreateUIObject("Content", go);
     Rect(content)->SetSizeDelta({400.0f * pages + 400, 300});
-    for (int i = 0; i < pages; ++i) Engine::UI::CreateUIObject("Page" + std::to_string(i), content);
+    for (int i = 0; i < pages; ++i)
+        Engine::UI::CreateUIObject("Page" + std::to_string(i), content);
     c.scroll->SetContent(Rect(content));
     c.view = go->AddComponent<CommonPageView>();
     c.view->m_ScrollRect = c.scroll;
@@ -226,13 +231,15 @@ TEST(CommonPageViewTest, AReleaseLandsOnTheNearestPageAfterItsFling) {
 
 std::vector<Engine::Vector3> Positions(Engine::GameObject* group) {
     std::vector<Engine::Vector3> out;
-    for (const auto& child : group->Children()) out.push_back(child->transform()->LocalPosition());
+    for (const auto& child : group->Children())
+        out.push_back(child->transform()->LocalPosition());
     return out;
 }
 
 CircleLayoutGroup* MakeCircle(int children) {
     Engine::GameObject* go = Engine::UI::CreateUIObject("Circle", Canvas());
-    for (int i = 0; i < children; ++i) Rect(Engine::UI::CreateUIObject("c" + std::to_string(i), go))->SetSizeDelta({20, 20});
+    for (int i = 0; i < children; ++i)
+        Rect(Engine::UI::CreateUIObject("c" + std::to_string(i), go))->SetSizeDelta({20, 20});
     return go->AddComponent<CircleLayoutGroup>();
 }
 
@@ -262,7 +269,7 @@ TEST(CircleLayoutTest, ArcsSpreadOrCentreTheirChildren) {
         {3, 90, false, false, true, 0, {0, 45, 90}},
         {3, 90, false, false, false, 0, {0, -45, -90}},
         {1, 90, false, false, true, 0, {0}},
-        {3, 90, true, false, true, 0, {22.5f, 45, 67.5f}},    // step 90 / 4, starting one step in
+        {3, 90, true, false, true, 0, {22.5f, 45, 67.5f}},                // step 90 / 4, starting one step in
         {3, 90, true, true, true, 100 * 0.017453292f * 10, {35, 45, 55}}, // 10 degrees of arc each, centred
     };
     for (const auto& c : cases) {
@@ -294,7 +301,8 @@ public:
 };
 
 TEST(RadiusLayoutTest, LayerCountsFollowTheTable) {
-    const int expected[10][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {4, 2}, {5, 2}, {5, 3}, {5, 3}};
+    const int expected[10][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1},
+                                 {3, 2}, {4, 2}, {5, 2}, {5, 3}, {5, 3}};
     for (int total = 0; total <= 9; ++total) {
         int a = -1, b = -1;
         RadiusLayout::CalcLayerCount(total, a, b);
@@ -341,7 +349,8 @@ TEST(RadiusLayoutTest, NineItemsLogAndTheNinthStays) {
     Engine::GameObject* fan = Engine::UI::CreateUIObject("Fan", Canvas());
     auto* layout = fan->AddComponent<RadiusLayout>();
     std::vector<IAnimationItem*> items;
-    for (int i = 0; i < 9; ++i) items.push_back(Engine::UI::CreateUIObject("i", fan)->AddComponent<FanItem>());
+    for (int i = 0; i < 9; ++i)
+        items.push_back(Engine::UI::CreateUIObject("i", fan)->AddComponent<FanItem>());
     Engine::Transform* ninth = fan->GetChild(8)->transform();
     ninth->SetLocalPosition({5, 5, 0});
     layout->SetItems(items);
@@ -353,12 +362,14 @@ TEST(RadiusLayoutTest, NineItemsLogAndTheNinthStays) {
     EXPECT_TRUE(static_cast<FanItem*>(items[8])->events.empty());
 
     std::vector<Engine::Handle<Engine::GameObject>> objects;
-    for (auto* item : items) objects.emplace_back(item->GetGameObject());
+    for (auto* item : items)
+        objects.emplace_back(item->GetGameObject());
     layout->Clear(); // mended: the list is emptied with the objects handed back
     EXPECT_EQ(layout->ItemCount(), 0u);
     rt.StepFrames(1);
     // Objects the loader did not make are destroyed when handed back.
-    for (const auto& o : objects) EXPECT_FALSE(o);
+    for (const auto& o : objects)
+        EXPECT_FALSE(o);
     layout->Play(nullptr); // nothing left to move
     rt.StepFrames(1);
 }

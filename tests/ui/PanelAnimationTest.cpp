@@ -43,7 +43,8 @@ protected:
 
 TEST_F(PanelAnimationTest, TheBuiltInScaleOvershootsOnEnterAndPullsBackOnExit) {
     int done = 0;
-    control->PlayAnimation(panel, [&] { ++done; }, true);
+    control->PlayAnimation(
+        panel, [&] { ++done; }, true);
     EXPECT_EQ(root->LocalScale().x, 0.0f);
     Range in = Run(25);
     EXPECT_EQ(done, 0);
@@ -52,7 +53,8 @@ TEST_F(PanelAnimationTest, TheBuiltInScaleOvershootsOnEnterAndPullsBackOnExit) {
     EXPECT_EQ(done, 1);
     EXPECT_FLOAT_EQ(root->LocalScale().x, 1.0f);
 
-    control->PlayAnimation(panel, [&] { ++done; }, false);
+    control->PlayAnimation(
+        panel, [&] { ++done; }, false);
     Range out = Run(35);
     EXPECT_EQ(done, 2);
     EXPECT_GT(out.maxScale, 1.0f); // in-back pulls back first
@@ -65,12 +67,14 @@ TEST_F(PanelAnimationTest, CustomMovesComeFromOneSideAndLeaveToTheOther) {
     d.m_ShowAnimationStyle = UIAnimationStyle::MOVE_FROM_LEFT;
     d.m_HideAnimationStyle = UIAnimationStyle::MOVE_FROM_RIGHT;
     bool in = false, out = false;
-    control->PlayAnimation(panel, [&] { in = true; }, true);
+    control->PlayAnimation(
+        panel, [&] { in = true; }, true);
     EXPECT_FLOAT_EQ(root->LocalPosition().x, -1.5f * 1280);
     Run(32);
     EXPECT_TRUE(in);
     EXPECT_FLOAT_EQ(root->LocalPosition().x, 0.0f);
-    control->PlayAnimation(panel, [&] { out = true; }, false);
+    control->PlayAnimation(
+        panel, [&] { out = true; }, false);
     Range r = Run(32);
     EXPECT_TRUE(out);
     EXPECT_FLOAT_EQ(root->LocalPosition().x, 1.5f * 1280);
@@ -92,7 +96,8 @@ TEST_F(PanelAnimationTest, StylesWithNothingToAnimateCompleteAtOnce) {
         panel->m_AnimationDetail.m_BuildInAnimation = c.builtIn;
         panel->m_AnimationDetail.m_ShowAnimationStyle = c.style;
         bool done = false;
-        control->PlayAnimation(panel, [&] { done = true; }, true);
+        control->PlayAnimation(
+            panel, [&] { done = true; }, true);
         EXPECT_TRUE(done);
         EXPECT_FALSE(control->internal_IsAnimating(panel));
     }
@@ -100,9 +105,11 @@ TEST_F(PanelAnimationTest, StylesWithNothingToAnimateCompleteAtOnce) {
 
 TEST_F(PanelAnimationTest, ANewAnimationStopsTheOldOneWithoutItsCallback) {
     int first = 0, second = 0;
-    control->PlayAnimation(panel, [&] { ++first; }, true);
+    control->PlayAnimation(
+        panel, [&] { ++first; }, true);
     Run(10);
-    control->PlayAnimation(panel, [&] { ++second; }, false);
+    control->PlayAnimation(
+        panel, [&] { ++second; }, false);
     Run(40);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);

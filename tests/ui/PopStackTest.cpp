@@ -17,7 +17,8 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
-        for (const auto& d : queue->PopStack) out.push_back(d.UIName + "@" + std::to_string(d.popIndex));
+        for (const auto& d : queue->PopStack)
+            out.push_back(d.UIName + "@" + std::to_string(d.popIndex));
         return out;
     }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "engine/core/Scene.h"
 #include "src/ui/GameRuntimeGlobal.h"
 #include "src/ui/ScreenFit.h"
-#include "engine/core/Scene.h"
 
 namespace {
 

@@ -18,11 +18,11 @@ protected:
     void SetUp() override {
         SoundPlay::internal_Reset();
         audio = Engine::AudioManager::Instance();
-        audio->UseBackend(std::make_unique<Engine::NullAudioBackend>(Engine::AudioManager::kEffectVoices + 1));
+        audio->UseBackend(
+            std::make_unique<Engine::NullAudioBackend>(Engine::AudioManager::kEffectVoices + 1));
         SoundPlay::SetSoundTable([](int id) -> std::optional<std::string> {
-            static const std::map<int, std::string> rows{{100106, "Audio/Sound/ui_click"},
-                                                         {100107, "Audio/Sound/ui_back"},
-                                                         {7, "Audio/Sound/gone"}};
+            static const std::map<int, std::string> rows{
+                {100106, "Audio/Sound/ui_click"}, {100107, "Audio/Sound/ui_back"}, {7, "Audio/Sound/gone"}};
             auto it = rows.find(id);
             if (it == rows.end()) return std::nullopt;
             return it->second;

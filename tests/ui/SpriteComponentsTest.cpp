@@ -4,9 +4,9 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "src/ui/SimpleItem.h"
-#include "engine/ui/Canvas.h"
 #include "src/ui/SpriteComponents.h"
 
 namespace {
@@ -23,7 +23,8 @@ TEST(SetSpriteColorTest, TintsByDisplayColourKeepingAlphaWhenAsked) {
     EXPECT_EQ(renderer->Color(), (Engine::Color{0.85f, 0.11f, 0, 0.5f}));
     setter->SetColor(ItemColor::Red);
     EXPECT_EQ(renderer->Color(), (Engine::Color{0.85f, 0.11f, 0, 1}));
-    for (ItemColor other : {ItemColor::Unknown, ItemColor::Uncolored, ItemColor::Universal, static_cast<ItemColor>(7)}) {
+    for (ItemColor other :
+         {ItemColor::Unknown, ItemColor::Uncolored, ItemColor::Universal, static_cast<ItemColor>(7)}) {
         setter->SetColor(other);
         EXPECT_EQ(renderer->Color(), Engine::Color::White());
     }
@@ -44,12 +45,16 @@ TEST(SetSpriteColorTest, EveryTargetTakesTheColour) {
             go->AddComponent<Engine::UI::Text>();
         }
         if (target == SetSpriteColor::Target::ParticleSystem) go->AddComponent<Engine::ParticleSystem>();
-        auto* trail = target == SetSpriteColor::Target::TrailRenderer ? go->AddComponent<Engine::TrailRenderer>() : nullptr;
+        auto* trail = target == SetSpriteColor::Target::TrailRenderer
+                          ? go->AddComponent<Engine::TrailRenderer>()
+                          : nullptr;
         auto* setter = go->AddComponent<SetSpriteColor>();
         setter->target = target;
         setter->SetColor(ItemColor::Blue);
         EXPECT_EQ(setter->color(), RealColors::Get(ItemColor::Blue)) << static_cast<int>(target);
-        if (trail) EXPECT_EQ(trail->endColor, RealColors::Get(ItemColor::Blue));
+        if (trail) {
+            EXPECT_EQ(trail->endColor, RealColors::Get(ItemColor::Blue));
+        }
     }
 }
 
@@ -112,7 +117,8 @@ TEST(TextSpacingTest, TheNthCharacterMovesNTimesTheSpacing) {
     std::vector<Engine::Vector3> quads(16);
     spacing->ModifyMesh(quads);
     for (int ch = 0; ch < 4; ++ch)
-        for (int v = 0; v < 4; ++v) EXPECT_FLOAT_EQ(quads[static_cast<size_t>(ch * 4 + v)].x, 2.0f * ch);
+        for (int v = 0; v < 4; ++v)
+            EXPECT_FLOAT_EQ(quads[static_cast<size_t>(ch * 4 + v)].x, 2.0f * ch);
 }
 
 TEST(RenderLayerSortingTest, ARefreshRequestIsServedOnceOnTheNextFrame) {

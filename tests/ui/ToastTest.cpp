@@ -46,7 +46,7 @@ TEST_F(ToastTest, ASecondToastRestartsTheRunningOneAndOnlyItsEndHandsItBack) {
     EXPECT_EQ(ui->message.Get(), tip);
     EXPECT_EQ(tip->textMessage->GetText(), "second");
     EXPECT_LT(tip->transform()->LocalPosition().y, 1.0f); // back at its start
-    rt.StepFrames(60); // the first rise would have ended here
+    rt.StepFrames(60);                                    // the first rise would have ended here
     EXPECT_EQ(ui->message.Get(), tip);
     EXPECT_EQ(Parked(), 0);
     rt.StepFrames(55);

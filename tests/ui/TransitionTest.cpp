@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonAnimationState.h"
 #include "engine/anim/SkeletonData.h"
-#include "engine/anim/Skeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -52,7 +52,8 @@ protected:
 
 TEST_F(TransitionTest, OneObjectPerTemplateEachCallWithItsOwnCompletion) {
     int first = 0, second = 0;
-    auto a = manager->PlayTransition("Curtain", "open", [&] { ++first; }, true);
+    auto a = manager->PlayTransition(
+        "Curtain", "open", [&] { ++first; }, true);
     ASSERT_NE(a, nullptr);
     rt.StepFrames(40);
     EXPECT_EQ(first, 1);
@@ -61,7 +62,8 @@ TEST_F(TransitionTest, OneObjectPerTemplateEachCallWithItsOwnCompletion) {
     EXPECT_FALSE(skeleton->gameObject()->ActiveSelf()); // hidden after playing
     EXPECT_EQ(skeleton->gameObject()->Parent(), manager->m_Parent->gameObject());
 
-    auto b = manager->PlayTransition("Curtain", "close", [&] { ++second; }, false, "night");
+    auto b = manager->PlayTransition(
+        "Curtain", "close", [&] { ++second; }, false, "night");
     EXPECT_EQ(loader->made["Prefab/Spine/Curtain"], 1); // reused
     EXPECT_TRUE(skeleton->gameObject()->ActiveSelf());
     EXPECT_EQ(skeleton->GetSkeleton()->SkinName(), "night");

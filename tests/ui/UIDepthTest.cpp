@@ -17,7 +17,8 @@ TEST(UIDepthTest, SpriteGroupsEndJustBelowTheDepthAndGoBackTogether) {
     Engine::SpriteRenderer* r[3];
     const int orders[3] = {0, 0, 5};
     for (int i = 0; i < 3; ++i) {
-        r[i] = Engine::GameObject::Create("s" + std::to_string(i), go)->AddComponent<Engine::SpriteRenderer>();
+        r[i] =
+            Engine::GameObject::Create("s" + std::to_string(i), go)->AddComponent<Engine::SpriteRenderer>();
         r[i]->SetSortingOrder(orders[i]);
     }
     depth->SetDepth(100);
@@ -30,7 +31,8 @@ TEST(UIDepthTest, SpriteGroupsEndJustBelowTheDepthAndGoBackTogether) {
     depth->SetDepth(300);
     EXPECT_EQ(depth->lastDepth, 100); // the first depth is kept
     depth->RemoveCanvas();
-    for (auto* s : r) EXPECT_EQ(s->SortingOrder(), 100);
+    for (auto* s : r)
+        EXPECT_EQ(s->SortingOrder(), 100);
     EXPECT_EQ(depth->Depth(), 100);
 }
 

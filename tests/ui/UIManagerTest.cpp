@@ -34,11 +34,13 @@ protected:
     bool MaskBelow(BaseUI* panel) const {
         Engine::GameObject* m = ui->BgMask->gameObject();
         Engine::GameObject* p = panel->gameObject();
-        return m->ActiveSelf() && m->Parent() == p->Parent() && m->GetSiblingIndex() + 1 == p->GetSiblingIndex();
+        return m->ActiveSelf() && m->Parent() == p->Parent() &&
+               m->GetSiblingIndex() + 1 == p->GetSiblingIndex();
     }
     std::vector<BaseUI*> Stack() const {
         std::vector<BaseUI*> out;
-        for (const auto& h : ui->UIStack) out.push_back(h.Get());
+        for (const auto& h : ui->UIStack)
+            out.push_back(h.Get());
         return out;
     }
     void Settle() { rt.StepFrames(45); } // longer than any panel animation (0.5 s)
@@ -169,8 +171,8 @@ TEST_F(UIManagerTest, ClearFinishesEvenWhenAPanelIsInItsExitAnimation) {
     EXPECT_FALSE(Mask()->ActiveSelf());
     // Newest first, each close resuming the panel below; B's close is completed in its turn, with its
     // callback.
-    EXPECT_EQ(Take(), (Journal{"PanelC:Pause", "PanelC:Close", "PanelB:Resume", "PanelB:Pause", "PanelB:Close",
-                               "PanelA:Resume", "PanelA:Pause", "PanelA:Close"}));
+    EXPECT_EQ(Take(), (Journal{"PanelC:Pause", "PanelC:Close", "PanelB:Resume", "PanelB:Pause",
+                               "PanelB:Close", "PanelA:Resume", "PanelA:Pause", "PanelA:Close"}));
     Settle();
     EXPECT_TRUE(Take().empty()); // the cut exit animation calls back no more
 }

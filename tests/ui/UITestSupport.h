@@ -15,14 +15,19 @@
 
 namespace UITest {
 
-inline std::string ContentRoot() { return std::string(LV_SOURCE_DIR) + "/content/bundles"; }
-inline std::string FixtureRoot() { return std::string(LV_SOURCE_DIR) + "/tests/fixtures/ui"; }
+inline std::string ContentRoot() {
+    return std::string(LV_SOURCE_DIR) + "/content/bundles";
+}
+inline std::string FixtureRoot() {
+    return std::string(LV_SOURCE_DIR) + "/tests/fixtures/ui";
+}
 
 // Resource paths looked up in the test fixtures first, then in the game's content.
 class LayeredSource : public Engine::AssetSource {
 public:
     explicit LayeredSource(const std::vector<std::string>& roots) {
-        for (const auto& r : roots) m_sources.push_back(std::make_unique<Engine::FolderAssetSource>(r));
+        for (const auto& r : roots)
+            m_sources.push_back(std::make_unique<Engine::FolderAssetSource>(r));
     }
     std::shared_ptr<void> Load(std::type_index type, std::string_view path) override {
         for (auto& s : m_sources)
@@ -38,7 +43,8 @@ private:
 class ScopedContent {
 public:
     ScopedContent() {
-        Engine::Assets::SetSource(std::make_unique<LayeredSource>(std::vector<std::string>{FixtureRoot(), ContentRoot()}));
+        Engine::Assets::SetSource(
+            std::make_unique<LayeredSource>(std::vector<std::string>{FixtureRoot(), ContentRoot()}));
         auto loader = std::make_unique<ContentFolderLoader>();
         m_loader = loader.get();
         UIRes::SetLoader(std::move(loader));
