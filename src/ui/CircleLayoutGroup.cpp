@@ -161,6 +161,13 @@ void RadiusLayout::SetItems(const std::vector<Common::IAnimationItem*>& items) {
         _items.push_back({item, Engine::Handle<Engine::GameObject>(item ? item->GetGameObject() : nullptr)});
 }
 
+std::vector<Common::IAnimationItem*> RadiusLayout::items() const {
+    std::vector<Common::IAnimationItem*> out;
+    for (const Item& entry : _items)
+        if (entry.object) out.push_back(entry.item);
+    return out;
+}
+
 void RadiusLayout::Play(std::function<void()> callback) {
     int c1 = 0, c2 = 0;
     CalcLayerCount(static_cast<int>(_items.size()), c1, c2);

@@ -77,6 +77,8 @@ public:
     std::vector<Engine::Vector2> _positions;
 
     void SetItems(const std::vector<Common::IAnimationItem*>& items);
+    // The items whose objects are still there.
+    std::vector<Common::IAnimationItem*> items() const;
     size_t ItemCount() const { return _items.size(); }
     void Play(std::function<void()> callback);
     // Hands every item's object back and forgets the items.

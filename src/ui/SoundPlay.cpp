@@ -88,7 +88,8 @@ void SoundPlay::StopMusic() {
     if (Engine::AudioManager* audio = Engine::AudioManager::Instance()) audio->StopMusic();
 }
 
-Engine::AudioSource SoundPlay::PlaySFX(const std::string& clipName, bool looping, float delay) {
+Engine::AudioSource SoundPlay::PlaySFX(const std::string& clipName, bool looping, float delay, float volume,
+                                       float pitch, Engine::Vector3 location) {
     if (clipName.empty() || !_inited) return {};
     std::shared_ptr<Engine::AudioClip> clip = LoadClip(clipName);
     if (!clip) {
@@ -100,10 +101,14 @@ Engine::AudioSource SoundPlay::PlaySFX(const std::string& clipName, bool looping
     Engine::EffectOptions options;
     options.loop = looping;
     options.delay = delay;
+    options.volume = volume;
+    options.pitch = pitch;
+    options.position = location;
     return audio->PlayEffect(clip, options);
 }
 
-Engine::AudioSource SoundPlay::PlaySFX(int soundId, bool looping, float delay) {
+Engine::AudioSource SoundPlay::PlaySFX(int soundId, bool looping, float delay, float volume, float pitch,
+                                       Engine::Vector3 location) {
     std::optional<std::string> path;
     if (const SoundTable& table = Table()) path = table(soundId);
     if (!path) {
@@ -111,7 +116,7 @@ Engine::AudioSource SoundPlay::PlaySFX(int soundId, bool looping, float delay) {
         DebugUtil::LogError("Sound id {0} has no row in the sound table", soundId);
         return {};
     }
-    return PlaySFX(*path, looping, delay);
+    return PlaySFX(*path, looping, delay, volume, pitch, location);
 }
 
 void SoundPlay::StopSFX(const Engine::AudioSource& audioSource) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Vector.h"
 
 // The one entry point through which the game plays audio: music by clip name (below "Audio/Music/"
 // unless a full path is given), effects by resource path or sound-table id, the two switches the
@@ -25,9 +26,12 @@ public:
 
     static void PlayMusic(const std::string& clipName, bool looping = true, bool fullPath = false);
     static void StopMusic();
-    // An invalid source when nothing plays (empty name, not initialised, missing clip).
-    static Engine::AudioSource PlaySFX(const std::string& clipName, bool looping = false, float delay = 0);
-    static Engine::AudioSource PlaySFX(int soundId, bool looping = false, float delay = 0);
+    // An invalid source when nothing plays (empty name, not initialised, missing clip). A volume or pitch
+    // below zero is the audio manager's default.
+    static Engine::AudioSource PlaySFX(const std::string& clipName, bool looping = false, float delay = 0,
+                                       float volume = -1, float pitch = -1, Engine::Vector3 location = {});
+    static Engine::AudioSource PlaySFX(int soundId, bool looping = false, float delay = 0, float volume = -1,
+                                       float pitch = -1, Engine::Vector3 location = {});
     static void StopSFX(const Engine::AudioSource& audioSource);
     static void StopSFX();
     // Stops nothing: the sound to stop is named by its source.

@@ -322,6 +322,7 @@ TEST(RadiusLayoutTest, FiveItemsFanOutInTwoRowsHalfASecondApart) {
         asItems.push_back(items.back());
     }
     layout->SetItems(asItems);
+    EXPECT_EQ(layout->items().size(), 5u);
     bool done = false;
     layout->Play([&] { done = true; });
     const float degrees[5] = {90, 120, 60, 102.5f, 77.5f};

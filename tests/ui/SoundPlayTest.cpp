@@ -129,6 +129,8 @@ TEST_F(SoundPlayTest, EffectsByPathOrTableRow) {
     SoundPlay::StopSFX(Engine::AudioSource{}); // nothing
 
     EXPECT_TRUE(SoundPlay::PlaySFX(100107));
+    Engine::AudioSource quiet = SoundPlay::PlaySFX(std::string("Audio/Sound/ui_click"), false, 0, 0.25f);
+    EXPECT_FLOAT_EQ(quiet.Volume(), 0.25f);
     log.Clear();
     EXPECT_FALSE(SoundPlay::PlaySFX(7)); // the row names a clip that is not there
     EXPECT_TRUE(log.Contains("[E]> Sound __Audio/Sound/gone__ is not exist "));

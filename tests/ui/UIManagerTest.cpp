@@ -268,6 +268,17 @@ TEST_F(UIManagerTest, ClosedPanelsAreHandedBackAndReused) {
     EXPECT_EQ(object->Parent(), ui->CommonLayer->gameObject());
 }
 
+TEST_F(UIManagerTest, TemplatesCarryThePanelsAnimationSettings) {
+    BaseUI* slide = Show("Slide");
+    const UIAnimatioinDetail& d = slide->m_AnimationDetail;
+    EXPECT_EQ(d.m_AnimationType, UIAnimationType::Custom);
+    EXPECT_EQ(d.m_ShowAnimationStyle, UIAnimationStyle::MOVE_FROM_LEFT);
+    EXPECT_EQ(d.m_HideAnimationStyle, UIAnimationStyle::MOVE_FROM_RIGHT);
+    EXPECT_FLOAT_EQ(slide->m_root->transform()->LocalPosition().x, -1.5f * 1280);
+    Settle();
+    EXPECT_FLOAT_EQ(slide->m_root->transform()->LocalPosition().x, 0.0f);
+}
+
 TEST_F(UIManagerTest, LayersTakeTheirPanels) {
     BaseUI* tips = Show("Tips");
     EXPECT_EQ(tips->gameObject()->Parent(), ui->TipLayer->gameObject());
