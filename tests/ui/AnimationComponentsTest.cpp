@@ -287,3 +287,40 @@ TEST(SpineInstanceTest, SkinsAreSetOnABoundSkeletonOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PositionSetterTest, WritesGlideThereInAThirdOfASecondTheLatestWinning) {
+    Engine::Runtime rt;
+    Engine::GameObject* go = Engine::GameObject::Create("Marker");
+    auto* setter = go->AddComponent<PositionSetter>();
+    setter->SetLocalPosition({30, 0, 0});
+    rt.StepFrames(6);
+    setter->SetLocalPosition({-30, 0, 0}); // the earlier glide stops
+    rt.StepFrames(10);
+    EXPECT_GT(go->transform()->LocalPosition().x, -30.0f);
+    rt.StepFrames(12);
+    EXPECT_FLOAT_EQ(go->transform()->LocalPosition().x, -30.0f);
+}
+
+TEST(LinearAnimatorTest, SwingsAboutWhereItWasWhenFirstActive) {
+    Engine::Runtime rt;
+    Engine::GameObject* go = Engine::GameObject::Create("Bob");
+    go->transform()->SetLocalPosition({0, 4, 0});
+    auto* bob = go->AddComponent<LinearAnimatior>();
+    bob->localTime = true;
+    bob->realTime = false;
+    bob->posY = true;
+    bob->posYampl = 2;
+    bob->posYfreq = 3.14159265f; // one swing every two seconds
+    float lo = 100, hi = -100;
+    for (int i = 0; i < 120; ++i) {
+        rt.StepFrames(1);
+        lo = std::min(lo, go->transform()->LocalPosition().y);
+        hi = std::max(hi, go->transform()->LocalPosition().y);
+    }
+    EXPECT_NEAR(hi, 6.0f, 0.01f);
+    EXPECT_NEAR(lo, 2.0f, 0.01f);
+}
+
+} // namespace
