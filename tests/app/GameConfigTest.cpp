@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "src/app/GameConfig.h"
 
 namespace {
@@ -114,7 +114,7 @@ TEST_F(GameConfigTest, CameraSizesAreCachedUnderTheirOwnKeys) {
 }
 
 TEST_F(GameConfigTest, MissingAssetFailsAtFirstAccessAndIsReportedOnce) {
-    IoTest::TempFolder empty;
+    TestSupport::TempFolder empty;
     Engine::Paths::SetBuiltinFolder(empty.Path().string());
     Engine::LogCapture log;
     EXPECT_EQ(GameConfig::TryInst(), nullptr);
@@ -124,7 +124,7 @@ TEST_F(GameConfigTest, MissingAssetFailsAtFirstAccessAndIsReportedOnce) {
 }
 
 TEST_F(GameConfigTest, MemberOfTheWrongTypeKeepsItsDefault) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::filesystem::create_directories(folder / "Settings");
     std::ofstream(folder / "Settings/GameConfig.json") << R"({"_serverType": "Local", "DebugEnable": true})";
     Engine::Paths::SetBuiltinFolder(folder.Path().string());

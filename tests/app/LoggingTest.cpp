@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "src/app/BetaLog.h"
 #include "src/app/DebugUtil.h"
 #include "src/app/GameConfig.h"
@@ -82,7 +82,7 @@ std::vector<std::string> ReadLines(const std::filesystem::path& p) {
 }
 
 TEST(LogFileWriterTest, TwoWritersOfOneDayAppendToTheSameFile) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     {
         BetaLog::LogFileWriter a(folder.Path().string());
         a.WriteLog("first");
@@ -95,7 +95,7 @@ TEST(LogFileWriterTest, TwoWritersOfOneDayAppendToTheSameFile) {
 }
 
 TEST(LogFileWriterTest, FolderThatCannotBeMadeIsReportedOnceAndWritesAreIgnored) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::ofstream(folder / "blocked") << "a file where the folder should go";
     Engine::LogCapture log;
     BetaLog::LogFileWriter w((folder / "blocked").string());
@@ -106,7 +106,7 @@ TEST(LogFileWriterTest, FolderThatCannotBeMadeIsReportedOnceAndWritesAreIgnored)
 }
 
 TEST(LogFileWriterTest, LinesFromManyThreadsLandWhole) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     BetaLog::LogFileWriter w(folder.Path().string());
     std::vector<std::thread> threads;
     const std::string line(200, 'x');

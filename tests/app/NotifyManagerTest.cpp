@@ -10,7 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/platform/LocalNotifications.h"
 #include "src/app/NotifyManager.h"
 
@@ -28,7 +28,7 @@ protected:
             .ToString("ddd yyyy-MM-dd HH:mm:ss");
     }
 
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     ScopedPrefs prefs;
     Engine::Runtime rt;
     NotifyManager& manager = *NotifyManager::Inst();

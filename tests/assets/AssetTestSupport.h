@@ -1,4 +1,5 @@
 #pragma once
+#include "support/TempFolder.h"
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,25 +35,14 @@ using Framework::Asset::AssetBundleInfo;
 using Framework::Asset::AssetBundleVersionInfo;
 using Framework::Asset::ReleaseMode;
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
+// The shared temporary folder, with paths as strings as the asset layer takes them.
+class TempFolder : public TestSupport::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "lv-assets-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    TempFolder() : TestSupport::TempFolder("lv-assets") {}
+    std::string Path() const { return TestSupport::TempFolder::Path().generic_string(); }
+    std::string operator/(const std::string& name) const {
+        return (TestSupport::TempFolder::Path() / name).generic_string();
     }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!m_path.empty()) fs::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Path() const { return m_path.generic_string(); }
-    std::string operator/(const std::string& name) const { return (m_path / name).generic_string(); }
-
-private:
-    fs::path m_path;
 };
 
 using Entries = std::map<std::string, std::string>;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/Paths.h"
@@ -21,24 +22,7 @@
 
 namespace StorageTest {
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lv-storage-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using TempFolder = TestSupport::TempFolder;
 
 // One sequence of what storage code announced: "counter" for each rise of the change counter,
 // "warn:D" and "warn:S" for the two container warnings, "log:<line>" for debug lines and

@@ -6,7 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
 #include "engine/io/SecureRandom.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "57edf4a22be3c955ac49da2e2107b67a"}));
 
 TEST(Md5, FileDigestIsStreamedAndMatchesTheBytes) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     // Larger than one read, and not a multiple of it.
     std::string contents;
     for (int i = 0; contents.size() < 700 * 1024; ++i)

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Json.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using Engine::Files;
 
 TEST(Files, TextAndBytesRoundTripAndCreateTheFolder) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto text = folder / "a/b/c.txt";
     ASSERT_TRUE(Files::WriteText(text, "line 1\n灯\n"));
     EXPECT_EQ(Files::ReadText(text), "line 1\n灯\n");
@@ -26,7 +26,7 @@ TEST(Files, TextAndBytesRoundTripAndCreateTheFolder) {
 }
 
 TEST(Files, MissingFilesAreReportedNotThrown) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     std::string error;
     EXPECT_FALSE(Files::ReadText(folder / "none", &error).has_value());
     EXPECT_NE(error.find("none"), std::string::npos);
@@ -38,7 +38,7 @@ TEST(Files, MissingFilesAreReportedNotThrown) {
 }
 
 TEST(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporaryFile) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto target = folder / "prefs.json";
     ASSERT_TRUE(Files::WriteAtomic(target, "old"));
     ASSERT_TRUE(Files::WriteAtomic(target, "new contents"));
@@ -51,7 +51,7 @@ TEST(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporaryFile) {
 }
 
 TEST(Files, LeftoversOfAnInterruptedAtomicWriteAreRemoved) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto target = folder / "prefs.json";
     ASSERT_TRUE(Files::WriteAtomic(target, "whole"));
     ASSERT_TRUE(Files::WriteText(folder / "prefs.json.tmp-123-0", "torn"));
@@ -65,7 +65,7 @@ TEST(Files, LeftoversOfAnInterruptedAtomicWriteAreRemoved) {
 }
 
 TEST(Files, FolderOperations) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     ASSERT_TRUE(Files::CreateDirectories(folder / "x/y/z"));
     EXPECT_TRUE(Files::IsDirectory(folder / "x/y/z"));
     ASSERT_TRUE(Files::WriteText(folder / "x/top.txt", "1"));
@@ -92,7 +92,7 @@ TEST(Files, FolderOperations) {
 }
 
 TEST(Files, FreeSpaceIsAskedOfTheNearestExistingFolder) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     auto here = Files::FreeSpace(folder.Path());
     ASSERT_TRUE(here.has_value());
     EXPECT_GT(*here, 0u);
@@ -119,7 +119,7 @@ TEST(Json, DumpReplacesInvalidUtf8InsteadOfThrowing) {
 }
 
 TEST(Json, FilesRoundTrip) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Engine::Json value = {{"version", "1.0"}, {"groups", Engine::Json::array({1, 2})}};
     ASSERT_TRUE(Engine::WriteJsonFile(folder / "Version.txt", value));
     auto read = Engine::ReadJsonFile(folder / "Version.txt");

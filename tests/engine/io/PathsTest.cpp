@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(PathsTest, WritableFolderPrecedence) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     const std::string home = (folder / "home").string(), xdg = (folder / "xdg").string(),
                       env = (folder / "env").string(), flag = (folder / "flag").string();
     ::setenv("HOME", home.c_str(), 1);

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FilePreferenceStore.h"
 #include "engine/io/Files.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void WriteGeneration(PreferenceStore& store, int generation) {
 // SIGKILL at a random moment, often in the middle of writing. Whatever the moment, the next open must
 // find one whole generation, never older than the last one seen.
 TEST(FilePreferenceStoreCrash, AKilledWriterLeavesTheOldOrTheNewContents) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "prefs.json";
     {
         FilePreferenceStore store(file);

@@ -9,7 +9,7 @@
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
-#include "tests/engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ public:
     std::unique_ptr<PreferenceStore> Reopen(PreferenceStore&) override { return Open(); }
 
 private:
-    IoTest::TempFolder m_folder;
+    TestSupport::TempFolder m_folder;
 };
 
 class PreferenceStoreTest : public testing::TestWithParam<bool> {
@@ -172,7 +172,7 @@ TEST(MemoryPreferenceStore, WritesOnlyWhenSomethingChangedAndRetriesAfterAFailur
 }
 
 TEST(FilePreferenceStore, MissingFileOpensEmptyWithoutComplaint) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Engine::LogCapture log;
     FilePreferenceStore store(folder / "prefs.json");
     EXPECT_TRUE(store.Document().empty());
@@ -184,7 +184,7 @@ TEST(FilePreferenceStore, MissingFileOpensEmptyWithoutComplaint) {
 class BrokenFileTable : public testing::TestWithParam<std::string> {};
 
 TEST_P(BrokenFileTable, OpensEmptyAndLogsAnError) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     ASSERT_TRUE(Engine::Files::WriteText(folder / "prefs.json", GetParam()));
     Engine::LogCapture log;
     FilePreferenceStore store(folder / "prefs.json");
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BrokenFileTable,
                                          std::string("{\"a\":1}{\"b\":2}")));
 
 TEST(FilePreferenceStore, EntriesOfUnknownTypesAreDroppedWithAWarning) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     ASSERT_TRUE(Engine::Files::WriteText(
         folder / "prefs.json",
         R"({"keep":3,"flag":true,"list":[1],"nothing":null,"huge":2147483648,"float":{"float":"bogus"},"s":"x"})"));
@@ -215,7 +215,7 @@ TEST(FilePreferenceStore, EntriesOfUnknownTypesAreDroppedWithAWarning) {
 }
 
 TEST(FilePreferenceStore, LeftoverTemporaryFilesAreRemovedOnOpen) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     {
         FilePreferenceStore store(folder / "prefs.json");
         store.SetString("k", "whole");
@@ -229,7 +229,7 @@ TEST(FilePreferenceStore, LeftoverTemporaryFilesAreRemovedOnOpen) {
 }
 
 TEST(FilePreferenceStore, AFailedSaveIsLoggedAndStaysPending) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     // A folder where the file should be: the rename over it fails.
     ASSERT_TRUE(Engine::Files::CreateDirectories(folder / "prefs.json"));
     Engine::LogCapture log;
@@ -264,7 +264,7 @@ TEST(PlayerPrefs, UsesTheInstalledStore) {
 }
 
 TEST(PlayerPrefs, OpensTheFileInTheWritableFolderByDefault) {
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     Engine::Paths::SetWritableFolder((folder / "data").string());
     auto previous = Engine::PlayerPrefs::SetStore(nullptr);
     Engine::PlayerPrefs::SetInt("ServerTypeKey", 2);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/io/Paths.h"
-#include "engine/io/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/platform/LocalNotifications.h"
 
 namespace {
@@ -14,7 +14,7 @@ class LocalNotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Paths::SetWritableFolder(folder.Path().string()); }
     void TearDown() override { Engine::Paths::SetWritableFolder(std::nullopt); }
-    IoTest::TempFolder folder;
+    TestSupport::TempFolder folder;
 };
 
 TEST_F(LocalNotificationsTest, RecordsChannelsRemindersAndCancellationsAcrossCalls) {

@@ -4,13 +4,13 @@
 
 #include <unistd.h>
 
-namespace IoTest {
+namespace TestSupport {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lv-io-XXXXXX").string();
+    explicit TempFolder(const std::string& prefix = "lv-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TempFolder() {
@@ -27,4 +27,4 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace IoTest
+} // namespace TestSupport
