@@ -38,7 +38,9 @@ function(lv_test target dir)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Whole, like the game's own executable, so the tested library's self-registering components are there.
+  lv_whole_archive(libs ${ARGN})
+  target_link_libraries(${target} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     LV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LV_RUNTIME_DIR="${LV_RUNTIME_DIR}")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

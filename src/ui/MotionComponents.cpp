@@ -1,0 +1,226 @@
+#include "src/ui/MotionComponents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/TransformTweens.h"
+#include "engine/anim/UiTweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/ScrollRect.h"
+
+LV_REGISTER_COMPONENT(ParallaxAnimator)
+LV_REGISTER_COMPONENT(ParallaxTweenAnimator)
+LV_REGISTER_COMPONENT(LinearAnimatior)
+LV_REGISTER_COMPONENT(Comp_Move)
+LV_REGISTER_COMPONENT(FlowLight)
+LV_REGISTER_COMPONENT(PositionSetter)
+LV_REGISTER_COMPONENT(RandomTransform)
+
+namespace {
+// Where the pivot is up the screen, as the fraction between start and end (not clamped).
+float ScreenProgress(Engine::Camera* camera, Engine::Transform* pivot, float start, float end) {
+    const float y = camera->WorldToScreenPoint(pivot->Position()).y;
+    const float h = static_cast<float>(Engine::Screen::Height());
+    const float span = end - start;
+    return span != 0 && h > 0 ? (y / h - start) / span : 0;
+}
+
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
+Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpAngle(float a, float b, float t) {
+    float delta = std::fmod(b - a, 360.0f);
+    if (delta > 180) delta -= 360;
+    if (delta < -180) delta += 360;
+    return a + delta * Clamp01(t);
+}
+} // namespace
+
+void ParallaxAnimator::Start() {
+    anim = GetComponent<Engine::Animation>();
+    if (Engine::Animation* a = anim.Get()) {
+        // The default clip is the first one the animation holds (its name comes with the template, as
+        // the animation does not list its clips).
+        if (clipName.empty() || !a->Play(clipName)) a->Play();
+        a->SetEnabled(false);
+    }
+}
+
+void ParallaxAnimator::Update() {
+    Engine::Camera* camera = parallaxCamera.Get();
+    if (!camera) return;
+    Engine::Transform* p = pivot ? pivot.Get() : transform();
+    float t = ScreenProgress(camera, p, start, end);
+    if (!linear) t = curve.Evaluate(t);
+    if (Engine::Animation* a = anim.Get()) {
+        // The clip is placed at t of its length; the animation stays off so only this moves it.
+        if (Engine::AnimationState* state = clipName.empty() ? nullptr : a->GetState(clipName))
+            state->time = t * state->Length();
+    }
+    _time = t;
+}
+
+void ParallaxTweenAnimator::Start() {
+    spriteRenderer = GetComponent<Engine::SpriteRenderer>();
+}
+
+void ParallaxTweenAnimator::LateUpdate() {
+    Engine::Camera* camera = parallaxCamera.Get();
+    if (!camera) return;
+    Engine::Transform* p = pivot ? pivot.Get() : transform();
+    if (p->Position() == lastPosition) return;
+    float t = ScreenProgress(camera, p, start, end);
+    if (!linear) t = curve.Evaluate(t);
+    if (t == lastTime) return;
+    lastTime = t;
+    Engine::Transform* self = transform();
+    if (position) self->SetLocalPosition(Lerp(startPosition, endPosition, t));
+    if (rotation) self->SetLocalEulerAngles({0, 0, LerpAngle(startRotation, endRotation, t)});
+    if (scale) self->SetLocalScale(Lerp(startScale, endScale, t));
+    if (color)
+        if (Engine::SpriteRenderer* r = spriteRenderer.Get())
+            r->SetColor(Engine::Color::Lerp(startColor, endColor, Clamp01(t)));
+}
+
+void ParallaxTweenAnimator::Inverse() {
+    std::swap(startPosition, endPosition);
+    std::swap(startRotation, endRotation);
+    std::swap(startScale, endScale);
+}
+
+void ParallaxTweenAnimator::SetStart() {
+    Engine::Transform* t = transform();
+    if (position) t->SetLocalPosition(startPosition);
+    if (rotation) t->SetEulerAngles({0, 0, startRotation});
+    if (scale) t->SetLocalScale(startScale);
+}
+
+void ParallaxTweenAnimator::SetEnd() {
+    Engine::Transform* t = transform();
+    if (position) t->SetLocalPosition(endPosition);
+    if (rotation) t->SetEulerAngles({0, 0, endRotation});
+    if (scale) t->SetLocalScale(endScale);
+}
+
+void ParallaxTweenAnimator::GetStartFromCurrent() {
+    Engine::Transform* t = transform();
+    if (position) startPosition = t->LocalPosition();
+    if (rotation) startRotation = t->LocalEulerAngles().z;
+    if (scale) startScale = t->LocalScale();
+}
+
+void ParallaxTweenAnimator::GetEndFromCurrent() {
+    Engine::Transform* t = transform();
+    if (position) endPosition = t->LocalPosition();
+    if (rotation) endRotation = t->LocalEulerAngles().z;
+    if (scale) endScale = t->LocalScale();
+}
+
+void LinearAnimatior::Start() {
+    if (alpha) {
+        sprite = GetComponent<Engine::SpriteRenderer>();
+        graphic = GetComponent<Engine::UI::Graphic>();
+    }
+    Recalculate();
+}
+
+void LinearAnimatior::Recalculate() {
+    Engine::Transform* t = transform();
+    sizeXoffset = t->LocalScale().x;
+    sizeYoffset = t->LocalScale().y;
+    rotZoffset = t->LocalEulerAngles().z;
+    posXoffset = t->LocalPosition().x;
+    posYoffset = t->LocalPosition().y;
+    if (alpha) {
+        if (Engine::SpriteRenderer* s = sprite.Get())
+            alphaOffset = s->Color().a;
+        else if (Engine::UI::Graphic* g = graphic.Get())
+            alphaOffset = g->Color().a;
+    }
+}
+
+void LinearAnimatior::Update() {
+    if (localTime)
+        time += realTime ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
+    else
+        time = static_cast<float>(realTime ? Engine::Time::RealtimeSinceStartup() : Engine::Time::GameTime());
+    const float T = time;
+    Engine::Transform* t = transform();
+    if (rotZ)
+        t->SetLocalEulerAngles(
+            {0, 0, rotZoffset + std::sin(rotZfreq * (rotZphase + T)) * rotZampl + rotZvelocity * T});
+    if (sizeX || sizeY) {
+        Engine::Vector3 s = t->LocalScale();
+        if (sizeX) s.x = sizeXoffset + std::sin(sizeXfreq * T) * sizeXampl;
+        if (sizeY) s.y = sizeYoffset + std::sin(sizeYfreq * T) * sizeYampl;
+        t->SetLocalScale(s);
+    }
+    if (posX || posY) {
+        Engine::Vector3 p = t->LocalPosition();
+        if (posX) p.x = posXoffset + std::sin(posXphase + posXfreq * T) * posXampl;
+        if (posY) p.y = posYoffset + std::sin(posYphase + posYfreq * T) * posYampl;
+        t->SetLocalPosition(p);
+    }
+    if (alpha) {
+        const float a = alphaOffset + std::sin(alphaFreq * (alphaPhase + T)) * alphaAmpl;
+        if (Engine::SpriteRenderer* s = sprite.Get()) {
+            Engine::Color c = s->Color();
+            c.a = a;
+            s->SetColor(c);
+        }
+        if (Engine::UI::Graphic* g = graphic.Get()) {
+            Engine::Color c = g->Color();
+            c.a = a;
+            g->SetColor(c);
+        }
+    }
+}
+
+void Comp_Move::Start() {
+    deltaX = 0;
+    oldPos = transform()->LocalPosition();
+}
+
+void Comp_Move::Update() {
+    deltaX += speedX * Engine::Time::DeltaTime();
+    if (deltaX > deltaXMax)
+        speedX = -std::fabs(speedX);
+    else if (deltaX < deltaXMin)
+        speedX = std::fabs(speedX);
+    transform()->SetLocalPosition(oldPos + Engine::Vector3{deltaX, 0, 0});
+}
+
+void FlowLight::UpdateParam() {
+    ShaderParams* m = material.get();
+    if (!m) return;
+    if (Duration > Interval) {
+        Engine::Log::Warning("ImageFlashEffect.UpdateParam:Duration need less Interval");
+        Interval = Duration + 0.5f;
+    }
+    m->SetFloat("_LightPower", Power);
+    m->SetFloat("_LightDuration", Duration);
+    m->SetFloat("_LightInterval", Interval);
+    m->SetFloat("_LightAngle", Angle);
+    m->SetFloat("_LightScale", Scale);
+    m->SetFloat("_DirFactor", DirFactor);
+}
+
+void PositionSetter::SetLocalPosition(Engine::Vector3 value) {
+    _localPostion = value;
+    if (localPositionTweener) localPositionTweener.Kill(false);
+    localPositionTweener = Engine::DOLocalMove(transform(), value, 0.3f, false);
+}
+
+void PositionSetter::SetHorizontalNormalizedPosition(float value) {
+    _horizontalNormalizedPosition = value;
+    if (horizontalTweener) horizontalTweener.Kill(false);
+    if (auto* scroll = GetComponent<Engine::UI::ScrollRect>())
+        horizontalTweener = Engine::DOHorizontalNormalizedPos(scroll, value, 0.3f, false);
+}

@@ -1,0 +1,5 @@
+#include "RecordingPanel.h"
+
+#include "engine/templates/ComponentRegistry.h"
+
+LV_REGISTER_COMPONENT(RecordingPanel)
