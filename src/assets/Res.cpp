@@ -1,4 +1,5 @@
 #include "src/assets/Res.h"
+#include "src/assets/ResUILoader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,6 +51,8 @@ void Res::Init() {
     _init = true;
     // Templates instantiated from here on take the assets they name from the bundles too.
     Engine::Assets::SetSource(std::make_unique<ResAssetSource>());
+    // So do the panel framework's loads.
+    UIRes::SetLoader(std::make_unique<ResUILoader>());
 }
 
 Res& Res::Ready() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/TempFolder.h"
+#include "src/ui/UIRes.h"
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -127,6 +128,7 @@ public:
         m_runtime.reset();
         Framework::Asset::Res::internal_Reset();
         Engine::Assets::SetSource(nullptr);
+        UIRes::SetLoader(nullptr);
         Framework::Asset::WebFileRequest::SetLocalReader({});
         Framework::Asset::ApplicationQuit::SetSource({});
         AssetBundleConfig::internal_SetInstance(nullptr);

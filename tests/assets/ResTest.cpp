@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/assets/AssetLoaderUtils.h"
 #include "src/assets/CachedAssetBundleContainer.h"
 #include "src/assets/ResNotifyDestroy.h"
 #include "src/assets/TextAsset.h"
+#include "src/ui/UIRes.h"
 #include "tests/assets/AssetTestSupport.h"
 
 namespace AssetTest {
@@ -105,6 +107,15 @@ TEST_F(ResTest, PathsNeedAFolderInFrontOfTheName) {
     EXPECT_EQ(Res::ParseAssetName("c"), std::nullopt);
     EXPECT_EQ(Res::ParseAssetName("a/"), "");
     EXPECT_EQ(Res::ParseAssetName(""), std::nullopt);
+}
+
+TEST_F(ResTest, ThePanelFrameworkLoadsThroughResOnceItIsOpen) {
+    Install();
+    GameObject* panel = UIRes::LoadObject("Prefab/UI/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(UIRes::Recycle(panel));
+    EXPECT_TRUE(Res::IsInPool(panel)) << "the copy went back to Res's pool, not the content loader's";
+    EXPECT_EQ(UIRes::LoadObject("Prefab/UI/Panel"), panel);
 }
 
 TEST_F(ResTest, ARecycledCopyIsParkedAndHandedOutAgain) {
