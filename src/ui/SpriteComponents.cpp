@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "src/ui/CanvasDepth.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
@@ -183,14 +184,7 @@ bool PolygonColliderImage::IsRaycastLocationValid(Engine::Vector2 screenPoint, E
 void RenderLayerSorting::RefreshDepth() {
     Engine::GameObject* go = gameObject();
     if (isUI) {
-        auto* canvas = go->GetComponent<Engine::UI::Canvas>();
-        if (!canvas) canvas = go->AddComponent<Engine::UI::Canvas>();
-        auto* ray = go->GetComponent<Engine::UI::GraphicRaycaster>();
-        if (!ray) ray = go->AddComponent<Engine::UI::GraphicRaycaster>();
-        raycaster = ray;
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingLayerName(sortLayerName);
-        canvas->SetSortingOrder(depth);
+        raycaster = ApplyCanvasDepth(go, sortLayerName, depth);
         return;
     }
     for (Engine::Renderer* r : go->GetComponentsInChildren<Engine::Renderer>(false)) {

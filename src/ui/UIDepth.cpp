@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "src/ui/CanvasDepth.h"
 
 LV_REGISTER_COMPONENT(UIDepth)
 LV_REGISTER_COMPONENT(TurningCircleComp)
@@ -38,14 +39,7 @@ void UIDepth::SetDepth(int value) {
 void UIDepth::RefreshDepth() {
     Engine::GameObject* go = gameObject();
     if (isUI) {
-        auto* canvas = go->GetComponent<Engine::UI::Canvas>();
-        if (!canvas) canvas = go->AddComponent<Engine::UI::Canvas>();
-        auto* ray = go->GetComponent<Engine::UI::GraphicRaycaster>();
-        if (!ray) ray = go->AddComponent<Engine::UI::GraphicRaycaster>();
-        raycaster = ray;
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingLayerName(sortLayerName);
-        canvas->SetSortingOrder(depth);
+        raycaster = ApplyCanvasDepth(go, sortLayerName, depth);
         return;
     }
     // The groups of equal order keep their relative order and end just below `depth`.
