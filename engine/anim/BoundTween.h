@@ -25,8 +25,7 @@ Tween MakeBoundTween(T* target, TweenValueKind kind, TweenValue end, float durat
     c->setter = [target, set](const TweenValue& v) { set(target, v); };
     c->end = end;
     c->duration = duration > 0 ? duration : 0;
-    c->target = Handle<Object>(target);
-    c->hasTarget = true;
+    c->BindTarget(target);
     return Tween(c);
 }
 

@@ -83,10 +83,7 @@ public:
     }
     // Binds the tween to an object: it ends silently when the object is destroyed.
     Self& SetTarget(Object* target) {
-        if (auto* c = Core()) {
-            c->target = Handle<Object>(target);
-            c->hasTarget = target != nullptr;
-        }
+        if (auto* c = Core()) c->BindTarget(target);
         return self();
     }
     Self& SetLink(Object* target) { return SetTarget(target); }

@@ -41,23 +41,24 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
-    // Everything a running frame reads sits in the first two cache lines (the class is aligned to
-    // them): flags, clock, ease and, for single-value tweens, the setter and the value range.
+    // Everything a running frame reads sits in the first cache lines (the class is aligned to
+    // them), in the order the frame reads it: flags, clock, ease, the target's liveness record
+    // and, for single-value tweens, the value range and the setter. The manager prefetches these
+    // lines a few tweens ahead.
     bool alive = true;
     bool playing = true;
     bool complete = false;
     bool started = false;
     bool delayComplete = false;
-    bool startupDone = false;
     bool hasTarget = false;
     bool ignoreTimeScale = false;
     const bool isSequence;
     bool inSequence = false;
     bool isPath = false;
     bool snapping = false;
+    TweenValueKind valueKind = TweenValueKind::Float;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    TweenValueKind valueKind = TweenValueKind::Float;
     int createdFrame = 0;
     float timeScale = 1;
     float duration = 0;
@@ -65,20 +66,34 @@ public:
     float position = 0; // within the current loop
     float overshoot = EaseFunctions::kDefaultOvershoot;
     float invDuration = 0; // set at start-up, when the duration is final
+    float period = 0;
+    bool startupDone = false;
+    bool autoKill = true;
+    bool isRelative = false;
     std::unique_ptr<TweenExtras> extras;
-    std::function<void(const TweenValue&)> setter;
+    // The liveness record of `target` (kept alive by it), read directly so that the per-frame
+    // check is one load; set together with `target` by BindTarget.
+    const ObjectToken* targetToken = nullptr;
+    // The target itself, only ever prefetched (the setter writes into it); never used unchecked.
+    const Object* targetObject = nullptr;
     TweenValue start, change;
+    std::function<void(const TweenValue&)> setter;
 
     // Colder state.
     Handle<Object> target;
     SequenceCore* parent = nullptr;
-    float period = 0;
     float delay = 0;
     float elapsedDelay = 0;
     int loops = 1; // -1: endless
-    bool autoKill = true;
-    bool isRelative = false;
     std::shared_ptr<TweenToken> token;
+
+    // Binds the tween to `object` (null unbinds): it ends silently once the object is gone.
+    void BindTarget(Object* object) {
+        target = Handle<Object>(object);
+        targetToken = object ? object->Token().get() : nullptr;
+        targetObject = object;
+        hasTarget = object != nullptr;
+    }
 
     TweenExtras& Extras() {
         if (!extras) extras = std::make_unique<TweenExtras>();
@@ -91,7 +106,7 @@ public:
     // Times this close to a loop end or a callback count as reaching it: frame steps are floats, and
     // sixty steps of 1/60 s must end a one-second tween on the sixtieth frame, not the sixty-first.
     static constexpr double kTimeEpsilon = 1e-5;
-    bool TargetAlive() const { return !hasTarget || target.IsAlive(); }
+    bool TargetAlive() const { return !hasTarget || targetToken->object != nullptr; }
     float EasedAt(float normalized) const;
     TweenCore* Root();
 

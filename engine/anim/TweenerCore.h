@@ -43,7 +43,7 @@ public:
             return false;
         const float next = position + dt;
         if (!(next < duration - static_cast<float>(kTimeEpsilon)) || next < 0) return false;
-        if (hasTarget && !target.IsAlive()) return false;
+        if (hasTarget && !targetToken->object) return false;
         float n = next * invDuration;
         if (loopType == LoopType::Yoyo && (completedLoops & 1)) n = 1 - n;
         const float e = extras ? EasedAt(n) : EaseFunctions::Evaluate(ease, n, overshoot, period);
