@@ -1,7 +1,10 @@
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Ease.h"
@@ -30,11 +33,37 @@ struct TweenExtras {
 };
 using TweenCallbackField = std::function<void()> TweenExtras::*;
 
+// The flags that decide whether a tween runs the common frame, kept together so that the manager
+// tests them all with one comparison of their bytes (see RunningWord).
+struct TweenRunFlags {
+    constexpr explicit TweenRunFlags(bool sequence) : isSequence(sequence) {}
+
+    bool alive = true;
+    bool playing = true;
+    bool complete = false;
+    bool started = false;
+    bool delayComplete = false;
+    const bool isSequence;
+    bool inSequence = false;
+    bool isPath = false;
+
+    uint64_t Word() const { return std::bit_cast<uint64_t>(*this); }
+    // The flags of a started single-value tween that runs on its own, past its delay and not yet
+    // complete: the only state in which the manager's fast step applies.
+    static constexpr uint64_t RunningWord() {
+        TweenRunFlags f(false);
+        f.started = true;
+        f.delayComplete = true;
+        return std::bit_cast<uint64_t>(f);
+    }
+};
+static_assert(sizeof(TweenRunFlags) == sizeof(uint64_t) && std::is_trivially_copyable_v<TweenRunFlags>);
+
 // The running state of one tween or sequence, owned by the TweenManager and reached by game code
 // through Tween / Sequence handles. Time is walked by GotoFull, which splits a move into loops so
 // that every loop end, callback and nested tween is passed in order even when one frame spans
 // several of them.
-class alignas(64) TweenCore {
+class alignas(64) TweenCore : public TweenRunFlags {
 public:
     explicit TweenCore(bool isSequence);
     virtual ~TweenCore();
@@ -45,16 +74,9 @@ public:
     // them), in the order the frame reads it: flags, clock, ease, the target's liveness record
     // and, for single-value tweens, the value range and the setter. The manager prefetches these
     // lines a few tweens ahead.
-    bool alive = true;
-    bool playing = true;
-    bool complete = false;
-    bool started = false;
-    bool delayComplete = false;
+    // (The run-state flags come first, from TweenRunFlags.)
     bool hasTarget = false;
     bool ignoreTimeScale = false;
-    const bool isSequence;
-    bool inSequence = false;
-    bool isPath = false;
     bool snapping = false;
     TweenValueKind valueKind = TweenValueKind::Float;
     LoopType loopType = LoopType::Restart;

@@ -60,6 +60,7 @@ void TweenManager::FrameUpdate() {
 
 void TweenManager::Advance(float scaledDt, float unscaledDt) {
     const int frame = Time::FrameCount();
+    constexpr uint64_t kRunning = TweenRunFlags::RunningWord();
     m_updating = true;
     // By index and up to the count at the start: tweens created by callbacks wait for the next frame.
     const size_t count = m_cores.size();
@@ -82,13 +83,17 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
             }
         }
         TweenCore* t = m_cores[i].get();
-        if (!t->alive) {
-            m_dirty = true;
-            continue;
+        // One comparison covers the usual case; anything else takes the checks one by one.
+        const bool running = t->Word() == kRunning && t->createdFrame != frame;
+        if (!running) {
+            if (!t->alive) {
+                m_dirty = true;
+                continue;
+            }
+            if (t->inSequence || !t->playing || t->createdFrame == frame) continue;
         }
-        if (t->inSequence || !t->playing || t->createdFrame == frame) continue;
         const float dt = (t->ignoreTimeScale ? unscaledDt : scaledDt) * t->timeScale;
-        if (t->isSequence || !static_cast<TweenerCore*>(t)->TryFastStep(dt)) t->Advance(dt);
+        if (!running || !static_cast<TweenerCore*>(t)->TryFastStep(dt)) t->Advance(dt);
         if (!t->alive) m_dirty = true;
     }
     m_updating = false;
