@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Ease.h"
+#include "engine/anim/TweenSetter.h"
 #include "engine/anim/TweenValue.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -70,36 +71,34 @@ public:
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
 
-    // Everything a running frame reads sits in the first cache lines (the class is aligned to
-    // them), in the order the frame reads it: flags, clock, ease, the target's liveness record
-    // and, for single-value tweens, the value range and the setter. The manager prefetches these
-    // lines a few tweens ahead.
+    // Everything a running frame reads sits in the first two cache lines (the class is aligned to
+    // them), in the order the frame reads it: flags, clock, the target's liveness record, ease and,
+    // for single-value tweens, the value range and the setter. The manager prefetches both lines a
+    // few tweens ahead, and the target's liveness record once the first line has arrived.
     // (The run-state flags come first, from TweenRunFlags.)
     bool hasTarget = false;
     bool ignoreTimeScale = false;
     bool snapping = false;
     TweenValueKind valueKind = TweenValueKind::Float;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
     int createdFrame = 0;
     float timeScale = 1;
     float duration = 0;
     int completedLoops = 0;
     float position = 0; // within the current loop
-    float overshoot = EaseFunctions::kDefaultOvershoot;
     float invDuration = 0; // set at start-up, when the duration is final
+    LoopType loopType = LoopType::Restart;
+    // The liveness record of `target` (kept alive by it), read directly so that the per-frame
+    // check is one load; set together with `target` by BindTarget.
+    const ObjectToken* targetToken = nullptr;
+    std::unique_ptr<TweenExtras> extras;
+    Ease ease = Ease::OutQuad;
+    float overshoot = EaseFunctions::kDefaultOvershoot;
     float period = 0;
     bool startupDone = false;
     bool autoKill = true;
     bool isRelative = false;
-    std::unique_ptr<TweenExtras> extras;
-    // The liveness record of `target` (kept alive by it), read directly so that the per-frame
-    // check is one load; set together with `target` by BindTarget.
-    const ObjectToken* targetToken = nullptr;
-    // The target itself, only ever prefetched (the setter writes into it); never used unchecked.
-    const Object* targetObject = nullptr;
     TweenValue start, change;
-    std::function<void(const TweenValue&)> setter;
+    TweenSetter setter;
 
     // Colder state.
     Handle<Object> target;
@@ -113,9 +112,9 @@ public:
     void BindTarget(Object* object) {
         target = Handle<Object>(object);
         targetToken = object ? object->Token().get() : nullptr;
-        targetObject = object;
         hasTarget = object != nullptr;
     }
+
 
     TweenExtras& Extras() {
         if (!extras) extras = std::make_unique<TweenExtras>();

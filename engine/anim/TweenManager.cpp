@@ -12,6 +12,7 @@ namespace {
 // Prefetch distances in tweens: far enough to cover a miss to memory at the usual cost of a step.
 constexpr size_t kFetchAhead = 16;
 constexpr size_t kTokenAhead = 8;
+constexpr size_t kTargetAhead = 4;
 } // namespace
 
 TweenManager::TweenManager() = default;
@@ -65,23 +66,22 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
     // By index and up to the count at the start: tweens created by callbacks wait for the next frame.
     const size_t count = m_cores.size();
     for (size_t i = 0; i < count; ++i) {
-        // Tweens live on the heap: fetch the hot lines of a tween well ahead, and the liveness
-        // record of its target a little later, once that tween's first line has arrived.
+        // Tweens live on the heap: fetch the two hot lines of a tween well ahead, the liveness
+        // record of its target once the first line has arrived, and the target itself (which its
+        // setter writes) once that record has.
         if (i + kFetchAhead < count) {
             const char* ahead = reinterpret_cast<const char*>(m_cores[i + kFetchAhead].get());
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
         }
-        if (i + kTokenAhead < count) {
-            const TweenCore* ahead = m_cores[i + kTokenAhead].get();
-            if (ahead->targetToken) {
-                __builtin_prefetch(ahead->targetToken);
-                const char* obj = reinterpret_cast<const char*>(ahead->targetObject);
+        if (i + kTokenAhead < count)
+            if (const ObjectToken* tok = m_cores[i + kTokenAhead]->targetToken) __builtin_prefetch(tok);
+        if (i + kTargetAhead < count)
+            if (const ObjectToken* tok = m_cores[i + kTargetAhead]->targetToken) {
+                const char* obj = reinterpret_cast<const char*>(tok->object);
                 __builtin_prefetch(obj, 1);
                 __builtin_prefetch(obj + 64, 1);
             }
-        }
         TweenCore* t = m_cores[i].get();
         // One comparison covers the usual case; anything else takes the checks one by one.
         const bool running = t->Word() == kRunning && t->createdFrame != frame;
