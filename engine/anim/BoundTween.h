@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenManager.h"
@@ -22,11 +23,14 @@ Tween MakeBoundTween(T* target, TweenValueKind kind, TweenValue end, float durat
     if (!m) return {};
     TweenerCore* c = m->CreateTweener(kind);
     c->getter = [target, get] { return get(target); };
-    c->setter = [target, set](const TweenValue& v) { set(target, v); };
+    if constexpr (std::is_empty_v<Set> && std::is_default_constructible_v<Set>)
+        // A stateless setter is made again at each call, so the tween keeps one word: the target.
+        c->setter = [target](const TweenValue& v) { Set()(target, v); };
+    else
+        c->setter = [target, set](const TweenValue& v) { set(target, v); };
     c->end = end;
     c->duration = duration > 0 ? duration : 0;
-    c->target = Handle<Object>(target);
-    c->hasTarget = true;
+    c->BindTarget(target);
     return Tween(c);
 }
 

@@ -21,15 +21,16 @@ Vector3 AsV3(const TweenValue& v) {
     return TweenTraits<Vector3>::From(v);
 }
 
-template <int Axis>
-Tween MoveAxis(Transform* t, float to, float duration, bool snapping, bool local, const char* what) {
+// `local` is a template argument so that the setters stay stateless (one word inside the tween).
+template <int Axis, bool local>
+Tween MoveAxis(Transform* t, float to, float duration, bool snapping, const char* what) {
     Tween tw = Make(
         t, TweenValueKind::Float, F(to), duration,
-        [local](Transform* tr) {
+        [](Transform* tr) {
             Vector3 p = local ? tr->LocalPosition() : tr->Position();
             return F(Axis == 0 ? p.x : Axis == 1 ? p.y : p.z);
         },
-        [local](Transform* tr, const TweenValue& v) {
+        [](Transform* tr, const TweenValue& v) {
             Vector3 p = local ? tr->LocalPosition() : tr->Position();
             (Axis == 0 ? p.x : Axis == 1 ? p.y : p.z) = v.v[0];
             local ? tr->SetLocalPosition(p) : tr->SetPosition(p);
@@ -53,11 +54,12 @@ template <int Axis> Tween ScaleAxis(Transform* t, float to, float duration, cons
         what);
 }
 
-Tween Rotate(Transform* t, Vector3 euler, float duration, RotateMode mode, bool local, const char* what) {
+template <bool local>
+Tween Rotate(Transform* t, Vector3 euler, float duration, RotateMode mode, const char* what) {
     Tween tw = Make(
         t, TweenValueKind::Vector3, V3(euler), duration,
-        [local](Transform* tr) { return V3(local ? tr->LocalEulerAngles() : tr->EulerAngles()); },
-        [local](Transform* tr, const TweenValue& v) {
+        [](Transform* tr) { return V3(local ? tr->LocalEulerAngles() : tr->EulerAngles()); },
+        [](Transform* tr, const TweenValue& v) {
             local ? tr->SetLocalEulerAngles(AsV3(v)) : tr->SetEulerAngles(AsV3(v));
         },
         what);
@@ -65,12 +67,13 @@ Tween Rotate(Transform* t, Vector3 euler, float duration, RotateMode mode, bool 
     return tw;
 }
 
+template <bool local>
 Tween Path(Transform* t, std::vector<Vector3> points, float duration, PathType type, PathMode mode,
-           int resolution, bool local, const char* what) {
+           int resolution, const char* what) {
     Tween tw = Make(
         t, TweenValueKind::Vector3, TweenValue{}, duration,
-        [local](Transform* tr) { return V3(local ? tr->LocalPosition() : tr->Position()); },
-        [local](Transform* tr, const TweenValue& v) {
+        [](Transform* tr) { return V3(local ? tr->LocalPosition() : tr->Position()); },
+        [](Transform* tr, const TweenValue& v) {
             local ? tr->SetLocalPosition(AsV3(v)) : tr->SetPosition(AsV3(v));
         },
         what);
@@ -94,13 +97,13 @@ Tween DOMove(Transform* t, Vector3 to, float duration, bool snapping) {
         .SetSnapping(snapping);
 }
 Tween DOMoveX(Transform* t, float to, float d, bool s) {
-    return MoveAxis<0>(t, to, d, s, false, "DOMoveX");
+    return MoveAxis<0, false>(t, to, d, s, "DOMoveX");
 }
 Tween DOMoveY(Transform* t, float to, float d, bool s) {
-    return MoveAxis<1>(t, to, d, s, false, "DOMoveY");
+    return MoveAxis<1, false>(t, to, d, s, "DOMoveY");
 }
 Tween DOMoveZ(Transform* t, float to, float d, bool s) {
-    return MoveAxis<2>(t, to, d, s, false, "DOMoveZ");
+    return MoveAxis<2, false>(t, to, d, s, "DOMoveZ");
 }
 
 Tween DOLocalMove(Transform* t, Vector3 to, float duration, bool snapping) {
@@ -111,13 +114,13 @@ Tween DOLocalMove(Transform* t, Vector3 to, float duration, bool snapping) {
         .SetSnapping(snapping);
 }
 Tween DOLocalMoveX(Transform* t, float to, float d, bool s) {
-    return MoveAxis<0>(t, to, d, s, true, "DOLocalMoveX");
+    return MoveAxis<0, true>(t, to, d, s, "DOLocalMoveX");
 }
 Tween DOLocalMoveY(Transform* t, float to, float d, bool s) {
-    return MoveAxis<1>(t, to, d, s, true, "DOLocalMoveY");
+    return MoveAxis<1, true>(t, to, d, s, "DOLocalMoveY");
 }
 Tween DOLocalMoveZ(Transform* t, float to, float d, bool s) {
-    return MoveAxis<2>(t, to, d, s, true, "DOLocalMoveZ");
+    return MoveAxis<2, true>(t, to, d, s, "DOLocalMoveZ");
 }
 
 Tween DOScale(Transform* t, Vector3 to, float duration) {
@@ -139,10 +142,10 @@ Tween DOScaleZ(Transform* t, float to, float d) {
 }
 
 Tween DORotate(Transform* t, Vector3 e, float d, RotateMode m) {
-    return Rotate(t, e, d, m, false, "DORotate");
+    return Rotate<false>(t, e, d, m, "DORotate");
 }
 Tween DOLocalRotate(Transform* t, Vector3 e, float d, RotateMode m) {
-    return Rotate(t, e, d, m, true, "DOLocalRotate");
+    return Rotate<true>(t, e, d, m, "DOLocalRotate");
 }
 
 Tween DORotateQuaternion(Transform* t, Quaternion to, float duration) {
@@ -163,17 +166,17 @@ Tween DOLocalRotateQuaternion(Transform* t, Quaternion to, float duration) {
 
 Tween DOPath(Transform* t, std::vector<Vector3> points, float d, PathType type, PathMode mode,
              int resolution) {
-    return Path(t, std::move(points), d, type, mode, resolution, false, "DOPath");
+    return Path<false>(t, std::move(points), d, type, mode, resolution, "DOPath");
 }
 
 Tween DOLocalPath(Transform* t, std::vector<Vector3> points, float d, PathType type, PathMode mode,
                   int resolution) {
-    return Path(t, std::move(points), d, type, mode, resolution, true, "DOLocalPath");
+    return Path<true>(t, std::move(points), d, type, mode, resolution, "DOLocalPath");
 }
 
 Tween DOPath(Transform* t, const std::vector<Vector2>& points, float d, PathType type, int resolution) {
     std::vector<Vector3> p3(points.begin(), points.end());
-    return Path(t, std::move(p3), d, type, PathMode::Sidescroller2D, resolution, false, "DOPath");
+    return Path<false>(t, std::move(p3), d, type, PathMode::Sidescroller2D, resolution, "DOPath");
 }
 
 int DOKill(Object* target, bool complete) {

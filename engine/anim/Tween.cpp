@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-Tween Tween::MakeValue(TweenValueKind kind, std::function<TweenValue()> getter,
-                       std::function<void(const TweenValue&)> setter, const TweenValue& end, float duration) {
+Tween Tween::MakeValue(TweenValueKind kind, std::function<TweenValue()> getter, TweenSetter setter,
+                       const TweenValue& end, float duration) {
     TweenManager* m = TweenManager::Instance();
     if (!m) return {};
     TweenerCore* c = m->CreateTweener(kind);

@@ -83,10 +83,7 @@ public:
     }
     // Binds the tween to an object: it ends silently when the object is destroyed.
     Self& SetTarget(Object* target) {
-        if (auto* c = Core()) {
-            c->target = Handle<Object>(target);
-            c->hasTarget = target != nullptr;
-        }
+        if (auto* c = Core()) c->BindTarget(target);
         return self();
     }
     Self& SetLink(Object* target) { return SetTarget(target); }
@@ -262,9 +259,8 @@ public:
 
 private:
     Tween& FromValue(const TweenValue& v);
-    static Tween MakeValue(TweenValueKind kind, std::function<TweenValue()> getter,
-                           std::function<void(const TweenValue&)> setter, const TweenValue& end,
-                           float duration);
+    static Tween MakeValue(TweenValueKind kind, std::function<TweenValue()> getter, TweenSetter setter,
+                           const TweenValue& end, float duration);
 };
 
 // A timeline of tweens, intervals and callbacks:
@@ -320,7 +316,7 @@ template <class T, class G, class S> Tween Tween::To(G&& getter, S&& setter, T e
     if constexpr (!std::is_same_v<std::decay_t<G>, std::nullptr_t>)
         if (!detail::IsNullCallable(getter))
             get = [g = std::forward<G>(getter)] { return TweenTraits<T>::To(g()); };
-    std::function<void(const TweenValue&)> set;
+    TweenSetter set;
     if constexpr (!std::is_same_v<std::decay_t<S>, std::nullptr_t>)
         if (!detail::IsNullCallable(setter))
             set = [s = std::forward<S>(setter)](const TweenValue& v) { s(TweenTraits<T>::From(v)); };

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxLoopsPerMove = 10000;
 } // namespace
 
-TweenCore::TweenCore(bool sequence) : isSequence(sequence), token(std::make_shared<TweenToken>()) {
+TweenCore::TweenCore(bool sequence) : TweenRunFlags(sequence), token(std::make_shared<TweenToken>()) {
     token->core = this;
 }
 

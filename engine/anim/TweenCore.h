@@ -1,10 +1,14 @@
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Ease.h"
+#include "engine/anim/TweenSetter.h"
 #include "engine/anim/TweenValue.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -30,11 +34,37 @@ struct TweenExtras {
 };
 using TweenCallbackField = std::function<void()> TweenExtras::*;
 
+// The flags that decide whether a tween runs the common frame, kept together so that the manager
+// tests them all with one comparison of their bytes (see RunningWord).
+struct TweenRunFlags {
+    constexpr explicit TweenRunFlags(bool sequence) : isSequence(sequence) {}
+
+    bool alive = true;
+    bool playing = true;
+    bool complete = false;
+    bool started = false;
+    bool delayComplete = false;
+    const bool isSequence;
+    bool inSequence = false;
+    bool isPath = false;
+
+    uint64_t Word() const { return std::bit_cast<uint64_t>(*this); }
+    // The flags of a started single-value tween that runs on its own, past its delay and not yet
+    // complete: the only state in which the manager's fast step applies.
+    static constexpr uint64_t RunningWord() {
+        TweenRunFlags f(false);
+        f.started = true;
+        f.delayComplete = true;
+        return std::bit_cast<uint64_t>(f);
+    }
+};
+static_assert(sizeof(TweenRunFlags) == sizeof(uint64_t) && std::is_trivially_copyable_v<TweenRunFlags>);
+
 // The running state of one tween or sequence, owned by the TweenManager and reached by game code
 // through Tween / Sequence handles. Time is walked by GotoFull, which splits a move into loops so
 // that every loop end, callback and nested tween is passed in order even when one frame spans
 // several of them.
-class alignas(64) TweenCore {
+class alignas(64) TweenCore : public TweenRunFlags {
 public:
     explicit TweenCore(bool isSequence);
     virtual ~TweenCore();
@@ -42,43 +72,49 @@ public:
     TweenCore& operator=(const TweenCore&) = delete;
 
     // Everything a running frame reads sits in the first two cache lines (the class is aligned to
-    // them): flags, clock, ease and, for single-value tweens, the setter and the value range.
-    bool alive = true;
-    bool playing = true;
-    bool complete = false;
-    bool started = false;
-    bool delayComplete = false;
-    bool startupDone = false;
+    // them), in the order the frame reads it: flags, clock, the target's liveness record, ease and,
+    // for single-value tweens, the value range and the setter. The manager prefetches both lines a
+    // few tweens ahead, and the target's liveness record once the first line has arrived.
+    // (The run-state flags come first, from TweenRunFlags.)
     bool hasTarget = false;
     bool ignoreTimeScale = false;
-    const bool isSequence;
-    bool inSequence = false;
-    bool isPath = false;
     bool snapping = false;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::OutQuad;
     TweenValueKind valueKind = TweenValueKind::Float;
     int createdFrame = 0;
     float timeScale = 1;
     float duration = 0;
     int completedLoops = 0;
     float position = 0; // within the current loop
-    float overshoot = EaseFunctions::kDefaultOvershoot;
     float invDuration = 0; // set at start-up, when the duration is final
+    LoopType loopType = LoopType::Restart;
+    // The liveness record of `target` (kept alive by it), read directly so that the per-frame
+    // check is one load; set together with `target` by BindTarget.
+    const ObjectToken* targetToken = nullptr;
     std::unique_ptr<TweenExtras> extras;
-    std::function<void(const TweenValue&)> setter;
+    Ease ease = Ease::OutQuad;
+    float overshoot = EaseFunctions::kDefaultOvershoot;
+    float period = 0;
+    bool startupDone = false;
+    bool autoKill = true;
+    bool isRelative = false;
     TweenValue start, change;
+    TweenSetter setter;
 
     // Colder state.
     Handle<Object> target;
     SequenceCore* parent = nullptr;
-    float period = 0;
     float delay = 0;
     float elapsedDelay = 0;
     int loops = 1; // -1: endless
-    bool autoKill = true;
-    bool isRelative = false;
     std::shared_ptr<TweenToken> token;
+
+    // Binds the tween to `object` (null unbinds): it ends silently once the object is gone.
+    void BindTarget(Object* object) {
+        target = Handle<Object>(object);
+        targetToken = object ? object->Token().get() : nullptr;
+        hasTarget = object != nullptr;
+    }
+
 
     TweenExtras& Extras() {
         if (!extras) extras = std::make_unique<TweenExtras>();
@@ -91,7 +127,7 @@ public:
     // Times this close to a loop end or a callback count as reaching it: frame steps are floats, and
     // sixty steps of 1/60 s must end a one-second tween on the sixtieth frame, not the sixty-first.
     static constexpr double kTimeEpsilon = 1e-5;
-    bool TargetAlive() const { return !hasTarget || target.IsAlive(); }
+    bool TargetAlive() const { return !hasTarget || targetToken->object != nullptr; }
     float EasedAt(float normalized) const;
     TweenCore* Root();
 

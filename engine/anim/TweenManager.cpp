@@ -8,6 +8,12 @@
 #include "engine/core/Time.h"
 
 namespace Engine {
+namespace {
+// Prefetch distances in tweens: far enough to cover a miss to memory at the usual cost of a step.
+constexpr size_t kFetchAhead = 16;
+constexpr size_t kTokenAhead = 8;
+constexpr size_t kTargetAhead = 4;
+} // namespace
 
 TweenManager::TweenManager() = default;
 
@@ -55,24 +61,39 @@ void TweenManager::FrameUpdate() {
 
 void TweenManager::Advance(float scaledDt, float unscaledDt) {
     const int frame = Time::FrameCount();
+    constexpr uint64_t kRunning = TweenRunFlags::RunningWord();
     m_updating = true;
     // By index and up to the count at the start: tweens created by callbacks wait for the next frame.
     const size_t count = m_cores.size();
     for (size_t i = 0; i < count; ++i) {
-        // Tweens live on the heap: fetching a few ahead, all of their hot lines, hides most misses.
-        if (i + 12 < count) {
-            const char* ahead = reinterpret_cast<const char*>(m_cores[i + 12].get());
+        // Tweens live on the heap: fetch the two hot lines of a tween well ahead, the liveness
+        // record of its target once the first line has arrived, and the target itself (which its
+        // setter writes) once that record has.
+        if (i + kFetchAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(m_cores[i + kFetchAhead].get());
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
+        if (i + kTokenAhead < count)
+            if (const ObjectToken* tok = m_cores[i + kTokenAhead]->targetToken) __builtin_prefetch(tok);
+        if (i + kTargetAhead < count)
+            if (const ObjectToken* tok = m_cores[i + kTargetAhead]->targetToken) {
+                const char* obj = reinterpret_cast<const char*>(tok->object);
+                __builtin_prefetch(obj, 1);
+                __builtin_prefetch(obj + 64, 1);
+            }
         TweenCore* t = m_cores[i].get();
-        if (!t->alive) {
-            m_dirty = true;
-            continue;
+        // One comparison covers the usual case; anything else takes the checks one by one.
+        const bool running = t->Word() == kRunning && t->createdFrame != frame;
+        if (!running) {
+            if (!t->alive) {
+                m_dirty = true;
+                continue;
+            }
+            if (t->inSequence || !t->playing || t->createdFrame == frame) continue;
         }
-        if (t->inSequence || !t->playing || t->createdFrame == frame) continue;
         const float dt = (t->ignoreTimeScale ? unscaledDt : scaledDt) * t->timeScale;
-        if (t->isSequence || !static_cast<TweenerCore*>(t)->TryFastStep(dt)) t->Advance(dt);
+        if (!running || !static_cast<TweenerCore*>(t)->TryFastStep(dt)) t->Advance(dt);
         if (!t->alive) m_dirty = true;
     }
     m_updating = false;

@@ -12,6 +12,11 @@ float ShortestTarget(float from, float to) {
 }
 } // namespace
 
+void TweenerCore::Snap(TweenValue& value) {
+    for (float& v : value.v)
+        v = std::round(v);
+}
+
 int TweenerCore::Components() const {
     switch (valueKind) {
     case TweenValueKind::Float:

@@ -37,13 +37,13 @@ public:
     void MakeFrom(const TweenValue* from, bool relative);
 
     // The usual frame of a running value tween, done inline: still inside its current loop, no
-    // path, no rotation. False (nothing changed) when the full walk of Advance is needed.
+    // path, no rotation. The manager calls it only for tweens whose run flags are
+    // TweenRunFlags::RunningWord(). False (nothing changed) when the full walk of Advance is needed.
     bool TryFastStep(float dt) {
-        if (!started || complete || !delayComplete || isPath || valueKind == TweenValueKind::Quaternion)
-            return false;
         const float next = position + dt;
+        if (valueKind == TweenValueKind::Quaternion) return false;
         if (!(next < duration - static_cast<float>(kTimeEpsilon)) || next < 0) return false;
-        if (hasTarget && !target.IsAlive()) return false;
+        if (hasTarget && !targetToken->object) return false;
         float n = next * invDuration;
         if (loopType == LoopType::Yoyo && (completedLoops & 1)) n = 1 - n;
         const float e = extras ? EasedAt(n) : EaseFunctions::Evaluate(ease, n, overshoot, period);
@@ -52,9 +52,8 @@ public:
         TweenValue out;
         for (int i = 0; i < 4; ++i)
             out.v[i] = start.v[i] + change.v[i] * k;
-        if (snapping)
-            for (float& v : out.v)
-                v = std::round(v);
+        if (snapping) [[unlikely]]
+            Snap(out);
         if (setter) setter(out);
         if (extras && extras->onUpdate) Fire(&TweenExtras::onUpdate);
         return true;
@@ -69,6 +68,8 @@ private:
     void ApplyAt(int loop, float pos);
     void Apply(float eased, int loop);
     int Components() const;
+    // Rounds every component (kept out of line: the fast step rarely needs it).
+    static void Snap(TweenValue& v);
 };
 
 } // namespace Engine
