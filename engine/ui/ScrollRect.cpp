@@ -319,20 +319,15 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
     }
 }
 
-float ScrollRect::HorizontalNormalizedPosition() {
-    UpdateBounds();
-    float cs = m_contentBounds.size.x, vs = m_viewBounds.size.x;
-    if (cs <= vs || std::fabs(cs - vs) < 1e-4f)
-        return m_viewBounds.Min().x > m_contentBounds.Min().x ? 1.0f : 0.0f;
-    return (m_viewBounds.Min().x - m_contentBounds.Min().x) / (cs - vs);
-}
+float ScrollRect::HorizontalNormalizedPosition() { return NormalizedPosition(0); }
+float ScrollRect::VerticalNormalizedPosition() { return NormalizedPosition(1); }
 
-float ScrollRect::VerticalNormalizedPosition() {
+float ScrollRect::NormalizedPosition(int axis) {
     UpdateBounds();
-    float cs = m_contentBounds.size.y, vs = m_viewBounds.size.y;
-    if (cs <= vs || std::fabs(cs - vs) < 1e-4f)
-        return m_viewBounds.Min().y > m_contentBounds.Min().y ? 1.0f : 0.0f;
-    return (m_viewBounds.Min().y - m_contentBounds.Min().y) / (cs - vs);
+    float cs = Ax(m_contentBounds.size, axis), vs = Ax(m_viewBounds.size, axis);
+    float viewMin = Ax(m_viewBounds.Min(), axis), contentMin = Ax(m_contentBounds.Min(), axis);
+    if (cs <= vs || std::fabs(cs - vs) < 1e-4f) return viewMin > contentMin ? 1.0f : 0.0f;
+    return (viewMin - contentMin) / (cs - vs);
 }
 
 Vector2 ScrollRect::NormalizedPosition() {

@@ -91,6 +91,7 @@ public:
 protected:
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedPosition(float value, int axis);
+    float NormalizedPosition(int axis);
     void UpdateBounds();
     Vector2 CalculateOffset(Vector2 delta) const;
     void EnsureLayoutHasRebuilt();
