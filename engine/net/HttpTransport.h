@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// One HTTP exchange as the game sees it. Header order is kept as given.
+struct HttpRequest {
+    std::string method = "GET"; // "GET", "POST", "HEAD"
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    double timeoutSeconds = 8.0; // wall-clock seconds; 0 means no limit
+    // Optional byte range ("bytes=first-last" semantics); -1 leaves it off.
+    int64_t rangeFirst = -1;
+    int64_t rangeLast = -1;
+    // When set, the body is streamed to this file in fragments instead of kept in memory.
+    std::string bodyFile;
+};
+
+struct HttpResponse {
+    int status = 0;     // HTTP status, 0 when no reply arrived
+    std::string error;  // empty on a completed exchange (any status); else why it failed
+    bool timedOut = false;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    bool Ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+// Where requests go. The engine's client is one; tests hand in fakes. Callbacks always run on the
+// main thread, from the frame step, never inside Send.
+class HttpTransport {
+public:
+    using Done = std::function<void(const HttpResponse&)>;
+    using Progress = std::function<void(int64_t received, int64_t total)>;
+    virtual ~HttpTransport() = default;
+    // Returns an id that Cancel takes; a cancelled request never calls back.
+    virtual uint64_t Send(HttpRequest request, Done done, Progress progress = {}) = 0;
+    virtual void Cancel(uint64_t id) = 0;
+    // Requests started and not yet called back.
+    virtual size_t InFlight() const = 0;
+};
+
+} // namespace Engine
