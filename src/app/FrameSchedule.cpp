@@ -22,30 +22,45 @@ std::shared_ptr<IFrameActionIndex> FrameTickList::RegisterAction(std::function<v
 }
 
 void FrameTickList::Tick() {
-    // Handles appended during the walk are reached in it: the walk follows successors as it goes.
+    // The successor is taken only after the handle has run, so a handle that the last one appends
+    // is reached in this same walk. Callbacks cancel by flag and nodes are unlinked only here, by the
+    // outermost walk, so the node a walk stands on is never taken from under it.
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(++d) {}
+        ~Depth() { --n; }
+    } depth(m_walkDepth);
     for (auto it = _handles.begin(); it != _handles.end();) {
-        auto handle = *it;
+        std::shared_ptr<ActionHandle> handle = *it; // alive through its own run
         if (handle->Deleted) {
-            handle->Node().reset();
-            it = _handles.erase(it);
+            if (depth.n == 1) {
+                handle->Node().reset();
+                it = _handles.erase(it);
+            } else {
+                ++it;
+            }
             continue;
         }
+        Visit(*handle);
         ++it;
-        if (handle->UseDelay) {
-            if (--handle->DelayFrame >= 1) continue;
-            handle->UseDelay = false;
-            handle->PastFrame = handle->DeltaFrame;
-        }
-        if (handle->DeltaFrame >= 0) {
-            if (handle->PastFrame < handle->DeltaFrame) {
-                ++handle->PastFrame;
-                continue;
-            }
-            handle->PastFrame = 0;
-        }
-        if (handle->Action) handle->Action();
-        if (handle->UseCallbackTimes && --handle->CallbackTimes <= 0) handle->Deleted = true;
     }
+}
+
+void FrameTickList::Visit(ActionHandle& handle) {
+    if (handle.UseDelay) {
+        if (--handle.DelayFrame >= 1) return;
+        handle.UseDelay = false;
+        handle.PastFrame = handle.DeltaFrame;
+    }
+    if (handle.DeltaFrame >= 0) {
+        if (handle.PastFrame < handle.DeltaFrame) {
+            ++handle.PastFrame;
+            return;
+        }
+        handle.PastFrame = 0;
+    }
+    if (handle.Action) handle.Action();
+    if (handle.UseCallbackTimes && --handle.CallbackTimes <= 0) handle.Deleted = true;
 }
 
 namespace {

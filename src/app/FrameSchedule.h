@@ -71,7 +71,10 @@ public:
     int Count() const { return static_cast<int>(_handles.size()); }
 
 private:
+    void Visit(ActionHandle& handle);
+
     std::list<std::shared_ptr<ActionHandle>> _handles;
+    int m_walkDepth = 0; // walks in progress (a callback may tick the list again)
 };
 
 // Runs callbacks on a count of fixed steps rather than on time: four priority lists ticked in
