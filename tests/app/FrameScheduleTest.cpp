@@ -185,4 +185,29 @@ TEST(FrameTickListTest, ACallbackThatWalksTheListAgainLeavesTheOuterWalkIntact) 
     EXPECT_EQ(list.Count(), 1) << "the cancelled handle is unlinked by the outer walk";
 }
 
+TEST(FrameTickListTest, ADelayRegisteredDuringAWalkCountsTheTicksAfterIt) {
+    FrameTickList list;
+    std::vector<std::string> runs;
+    int tick = 0;
+    list.RegisterAction(
+        [&] {
+            if (tick != 1) return;
+            list.RegisterAction([&] { runs.push_back("delay1@" + std::to_string(tick)); }, 1, 1, -1);
+            list.RegisterAction([&] { runs.push_back("delay2@" + std::to_string(tick)); }, 2, 1, -1);
+            list.RegisterAction([&] { runs.push_back("now@" + std::to_string(tick)); }, 0, 1, -1);
+        },
+        0, 0, -1);
+    // A callback that asks to run again on the next tick, every time it runs.
+    int again = 0;
+    std::function<void()> rearm = [&] {
+        ++again;
+        list.RegisterAction(rearm, 1, 1, -1);
+    };
+    list.RegisterAction(rearm, 0, 1, -1);
+    for (tick = 1; tick <= 4; ++tick)
+        list.Tick();
+    EXPECT_EQ(runs, (std::vector<std::string>{"now@1", "delay1@2", "delay2@3"}));
+    EXPECT_EQ(again, 4) << "once per tick, never again within its own walk";
+}
+
 } // namespace
