@@ -266,6 +266,7 @@ struct SettingsHash {
         mix(s.bestFit ? static_cast<size_t>(s.bestFitMinSize * 1000 + s.bestFitMaxSize) : 1);
         mix(std::hash<float>()(s.extents.x));
         mix(std::hash<float>()(s.extents.y));
+        mix(std::hash<float>()(s.characterSpacing));
         mix(std::hash<float>()(s.color.r + s.color.g * 3 + s.color.b * 7));
         return h;
     }
@@ -328,20 +329,28 @@ std::shared_ptr<TextBlock> Compute(const TextSettings& s, bool render) {
     }
     const float totalH = lines.size() * shaper.lineHeight;
     const float top = (H - totalH) * AlignY(s.alignment);
+    const float spacing = s.characterSpacing;
     float minX = 0, maxX = 0;
     bool first = true;
     for (size_t i = 0; i < lines.size(); ++i) {
         float w = shaper.MeasuredWidth(lines[i]);
         float x = (W - w) * AlignX(s.alignment);
         TextLine tl{x, top + i * shaper.lineHeight, w, shaper.lineHeight, 0, 0};
+        float shiftLo = 0, shiftHi = 0; // how far the spacing moves the line's first and last characters
         if (lines[i].last > lines[i].first) {
             tl.begin = shaper.glyphs[lines[i].first].begin;
             tl.end = shaper.glyphs[lines[i].last - 1].end;
+            float a = spacing * static_cast<float>(lines[i].first);
+            float b = spacing * static_cast<float>(lines[i].last - 1);
+            shiftLo = std::min(a, b);
+            shiftHi = std::max(a, b);
         }
         block->lines.push_back(tl);
         if (w > 0) {
-            minX = first ? x : std::min(minX, x);
-            maxX = first ? x + w : std::max(maxX, x + w);
+            // Spaced characters advance by their own widths, which may add up past the measured run.
+            const float inkW = spacing != 0 ? std::max(w, lines[i].width) : w;
+            minX = first ? x + shiftLo : std::min(minX, x + shiftLo);
+            maxX = first ? x + inkW + shiftHi : std::max(maxX, x + inkW + shiftHi);
             first = false;
         }
     }
@@ -358,23 +367,37 @@ std::shared_ptr<TextBlock> Compute(const TextSettings& s, bool render) {
         SDL_CreateRGBSurfaceWithFormat(0, std::max(1, tw), std::max(1, th), 32, SDL_PIXELFORMAT_RGBA32));
     if (!target) return block;
     SDL_FillRect(target.get(), nullptr, 0);
+    auto runColor = [&](int run) {
+        Color c = Color::White();
+        if (block->hasColorTags)
+            c = runs[run].color ? *runs[run].color : Color{s.color.r, s.color.g, s.color.b, 1};
+        return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()};
+    };
+    auto draw = [&](TTF_Font* font, const std::string& str, SDL_Color fg, float x, int y) {
+        SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, str.c_str(), fg));
+        if (!glyphs) return 0.0f;
+        SurfacePtr rgba(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (rgba) Composite(rgba.get(), target.get(), static_cast<int>(std::round(x)), y);
+        return static_cast<float>(glyphs->w);
+    };
     for (size_t i = 0; i < lines.size(); ++i) {
         float x = block->lines[i].x - minX;
         int y = static_cast<int>(std::round(block->lines[i].y - top));
-        shaper.ForEachPiece(lines[i], [&](int run, std::string_view piece) {
-            TTF_Font* font = shaper.fonts[run];
-            if (!font) return;
-            Color c = Color::White();
-            if (block->hasColorTags)
-                c = runs[run].color ? *runs[run].color : Color{s.color.r, s.color.g, s.color.b, 1};
-            std::string str(piece);
-            SDL_Color fg{c.R8(), c.G8(), c.B8(), c.A8()};
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, str.c_str(), fg));
-            if (!glyphs) return;
-            SurfacePtr rgba(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
-            if (rgba) Composite(rgba.get(), target.get(), static_cast<int>(std::round(x)), y);
-            x += static_cast<float>(glyphs->w);
-        });
+        if (spacing == 0) {
+            shaper.ForEachPiece(lines[i], [&](int run, std::string_view piece) {
+                if (TTF_Font* font = shaper.fonts[run])
+                    x += draw(font, std::string(piece), runColor(run), x, y);
+            });
+            continue;
+        }
+        // Spaced characters are drawn one by one, each at its pen position plus its own shift.
+        for (size_t k = lines[i].first; k < lines[i].last; ++k) {
+            const Glyph& g = shaper.glyphs[k];
+            if (TTF_Font* font = shaper.fonts[g.run]; font && !IsSpace(g.cp))
+                draw(font, runs[g.run].text.substr(g.begin, g.end - g.begin), runColor(g.run),
+                     x + spacing * static_cast<float>(k), y);
+            x += g.advance;
+        }
     }
     block->texture = Texture::FromSurface(std::move(target), "text");
     block->origin = {std::round(minX), std::round(top)};

@@ -37,6 +37,10 @@ struct TextSettings {
     int bestFitMinSize = 10;
     int bestFitMaxSize = 40;
     Vector2 extents; // the rectangle, pixels
+    // Pixels between neighbouring characters beyond the font's own advance, applied after layout: the
+    // n-th character of the shown text (from 0, across lines) is drawn n times this to the right.
+    // Wrapping, alignment and the preferred size do not see it.
+    float characterSpacing = 0;
     // Colour of untagged text; only used when the text carries colour tags (otherwise the glyphs are
     // rendered white and tinted when drawn, so colour changes cost nothing).
     Color color = Color::White();

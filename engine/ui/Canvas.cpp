@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicOverlay.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawContext.h"
@@ -54,6 +55,9 @@ void DrawTree(GameObject* go, Canvas& owner, UIDrawContext& ctx, int& depth) {
         g->internal_SetDepth(depth++);
         if (hideOwnGraphic || ctx.GroupAlpha() <= 0 || ctx.Render().ClipIsEmpty()) continue;
         g->Draw(ctx);
+        for (const auto& c : go->Components())
+            if (auto* overlay = dynamic_cast<IGraphicOverlay*>(c.get()); overlay && c->IsActiveAndEnabled())
+                overlay->DrawOverlay(ctx, *g);
     }
     for (int i = 0; i < go->ChildCount(); ++i)
         DrawTree(go->GetChild(i), owner, ctx, depth);

@@ -50,6 +50,8 @@ public:
     void SetNativeSize();
 
     void Draw(UIDrawContext& context) override;
+    // The part of the rectangle the sprite covers (all of it unless the aspect is preserved).
+    Engine::Rect DrawingRect() const;
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
 
     float PreferredWidth() const override;
@@ -61,7 +63,6 @@ private:
     void DrawSimple(UIDrawContext& ctx, Engine::Rect rect);
     void DrawSliced(UIDrawContext& ctx, Engine::Rect rect);
     void DrawFilled(UIDrawContext& ctx, Engine::Rect rect);
-    Engine::Rect DrawingRect() const;
 
     std::shared_ptr<Engine::Sprite> m_sprite;
     std::shared_ptr<Engine::Sprite> m_overrideSprite;

@@ -84,6 +84,7 @@ TextSettings Text::Settings(float scale) const {
     RectTransform* rt = GetRectTransform();
     Vector2 size = rt ? rt->GetRect().Size() : Vector2{};
     s.extents = {std::round(size.x * scale), std::round(size.y * scale)};
+    s.characterSpacing = m_characterSpacing * scale;
     Engine::Color c = Color();
     s.color = {c.r, c.g, c.b, 1};
     return s;

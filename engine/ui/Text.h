@@ -37,6 +37,9 @@ public:
     void SetResizeTextMinSize(int s);
     int ResizeTextMaxSize() const { return m_bestFitMax; }
     void SetResizeTextMaxSize(int s);
+    // Canvas units added between characters when drawn (see TextSettings::characterSpacing).
+    float CharacterSpacing() const { return m_characterSpacing; }
+    void SetCharacterSpacing(float spacing) { m_characterSpacing = spacing; }
 
     // The current layout (built on demand), in canvas-scaled pixels.
     std::shared_ptr<const TextBlock> Layout(bool render = true) const;
@@ -65,6 +68,7 @@ private:
     bool m_bestFit = false;
     int m_bestFitMin = 10;
     int m_bestFitMax = 40;
+    float m_characterSpacing = 0;
 
     mutable std::shared_ptr<const TextBlock> m_block;
     mutable TextSettings m_blockSettings;

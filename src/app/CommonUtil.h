@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 #include "engine/routine/Coroutine.h"
 #include "engine/routine/Routine.h"
 #include "src/app/DateTime.h"
+
+namespace Engine {
+class Sprite;
+}
+namespace Framework::Tables {
+class TableGoods;
+}
 
 // Versions, curves, delayed calls, duration texts and text encodings shared by every subsystem.
 class CommonUtil {
@@ -53,4 +61,10 @@ public:
     static std::string UnBase64String(std::string_view value);
     // The part before the first ':'.
     static std::string ParseId(std::string_view id);
+
+    // The small picture of a kind of goods ("goods_" + its Icon in the goods picture folder), loaded
+    // and kept cached; null, with an error line, for no goods or goods without an Icon. It needs the
+    // goods table and the resource layer, both above this one, so it is defined with the tables
+    // (src/tables/ItemSprite.cpp) and only code at that level or above may call it.
+    static std::shared_ptr<Engine::Sprite> GetItemSprite(const Framework::Tables::TableGoods* goodsInfo);
 };

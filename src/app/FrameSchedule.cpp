@@ -18,34 +18,56 @@ std::shared_ptr<IFrameActionIndex> FrameTickList::RegisterAction(std::function<v
     handle->DeltaFrame = deltaFrame;
     handle->UseDelay = delayFrame > 0;
     handle->UseCallbackTimes = callbackTimes > 0;
+    handle->m_registeredInWalk = m_walkDepth > 0 ? m_walk : 0;
     return LinkedListExtend::AddNode(_handles, std::move(handle));
 }
 
 void FrameTickList::Tick() {
-    // Handles appended during the walk are reached in it: the walk follows successors as it goes.
+    // The successor is taken only after the handle has run, so a handle that the last one appends
+    // is reached in this same walk (a delay it has starts counting with the next one). Callbacks cancel by
+    // flag and nodes are unlinked only here, by the outermost walk, so the node a walk stands on is never
+    // taken from under it.
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(++d) {}
+        ~Depth() { --n; }
+    } depth(m_walkDepth);
+    if (depth.n == 1) ++m_walk;
     for (auto it = _handles.begin(); it != _handles.end();) {
-        auto handle = *it;
+        std::shared_ptr<ActionHandle> handle = *it; // alive through its own run
         if (handle->Deleted) {
-            handle->Node().reset();
-            it = _handles.erase(it);
+            if (depth.n == 1) {
+                handle->Node().reset();
+                it = _handles.erase(it);
+            } else {
+                ++it;
+            }
             continue;
         }
+        Visit(*handle);
         ++it;
-        if (handle->UseDelay) {
-            if (--handle->DelayFrame >= 1) continue;
-            handle->UseDelay = false;
-            handle->PastFrame = handle->DeltaFrame;
-        }
-        if (handle->DeltaFrame >= 0) {
-            if (handle->PastFrame < handle->DeltaFrame) {
-                ++handle->PastFrame;
-                continue;
-            }
-            handle->PastFrame = 0;
-        }
-        if (handle->Action) handle->Action();
-        if (handle->UseCallbackTimes && --handle->CallbackTimes <= 0) handle->Deleted = true;
     }
+}
+
+void FrameTickList::Visit(ActionHandle& handle) {
+    if (handle.UseDelay) {
+        // A delay counts the ticks after its registration: the walk that registered it is not one of
+        // them. (It also keeps a callback that re-registers itself with a delay from running again
+        // and again in one walk.)
+        if (handle.m_registeredInWalk != 0 && handle.m_registeredInWalk == m_walk) return;
+        if (--handle.DelayFrame >= 1) return;
+        handle.UseDelay = false;
+        handle.PastFrame = handle.DeltaFrame;
+    }
+    if (handle.DeltaFrame >= 0) {
+        if (handle.PastFrame < handle.DeltaFrame) {
+            ++handle.PastFrame;
+            return;
+        }
+        handle.PastFrame = 0;
+    }
+    if (handle.Action) handle.Action();
+    if (handle.UseCallbackTimes && --handle.CallbackTimes <= 0) handle.Deleted = true;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -62,7 +63,9 @@ public:
         void Remove() override { Deleted = true; }
 
     private:
+        friend class FrameTickList;
         std::optional<NodeType> m_node;
+        uint64_t m_registeredInWalk = 0; // the walk that was running when it was registered; 0 for none
     };
 
     std::shared_ptr<IFrameActionIndex> RegisterAction(std::function<void()> callback, int delayFrame,
@@ -71,7 +74,11 @@ public:
     int Count() const { return static_cast<int>(_handles.size()); }
 
 private:
+    void Visit(ActionHandle& handle);
+
     std::list<std::shared_ptr<ActionHandle>> _handles;
+    int m_walkDepth = 0; // walks in progress (a callback may tick the list again)
+    uint64_t m_walk = 0; // numbers the outermost walks, from 1
 };
 
 // Runs callbacks on a count of fixed steps rather than on time: four priority lists ticked in

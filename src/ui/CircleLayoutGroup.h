@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 #include "engine/templates/FieldSet.h"
+#include "engine/templates/Template.h"
 #include "engine/ui/LayoutGroup.h"
 #include "src/ui/UIFieldTraits.h"
 
@@ -67,6 +69,8 @@ public:
     static constexpr const char* EventItemStarted = "item_started";
     static constexpr const char* EventItemCompleted = "item_completed";
 
+    // The reward item a panel would copy for each entry; kept with the fan's own template.
+    std::shared_ptr<const Engine::Template> ItemTemplate;
     float R1 = 400;
     float R2 = 200;
     float Angle1 = 30;
@@ -87,7 +91,7 @@ public:
     static void CalcLayerCount(int totalCount, int& layer1Count, int& layer2Count);
     static std::vector<Engine::Vector2> GetLayerPositions(float radius, float angle, int count);
 
-    LV_FIELDS(RadiusLayout, R1, R2, Angle1, Angle2, TimeInterval, Duration, Ease)
+    LV_FIELDS(RadiusLayout, ItemTemplate, R1, R2, Angle1, Angle2, TimeInterval, Duration, Ease)
 
 private:
     struct Item {

@@ -10,7 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIDrawContext.h"
+#include "src/ui/LightBand.h"
+#include "src/ui/SpriteRecolor.h"
 
 LV_REGISTER_COMPONENT(ParallaxAnimator)
 LV_REGISTER_COMPONENT(ParallaxTweenAnimator)
@@ -195,6 +200,53 @@ void Comp_Move::Update() {
     else if (deltaX < deltaXMin)
         speedX = std::fabs(speedX);
     transform()->SetLocalPosition(oldPos + Engine::Vector3{deltaX, 0, 0});
+}
+
+void FlowLight::Start() {
+    if (!material && GetComponent<Engine::UI::Graphic>()) material = std::make_shared<ShaderParams>();
+}
+
+void FlowLight::DrawOverlay(Engine::UI::UIDrawContext& ctx, Engine::UI::Graphic& graphic) {
+    const ShaderParams* m = material.get();
+    Engine::UI::RectTransform* rt = graphic.GetRectTransform();
+    if (!m || !rt) return;
+    LightBandParams p;
+    p.power = m->GetFloat("_LightPower", p.power);
+    p.duration = m->GetFloat("_LightDuration", p.duration);
+    p.interval = m->GetFloat("_LightInterval", p.interval);
+    p.angle = m->GetFloat("_LightAngle", p.angle);
+    p.scale = m->GetFloat("_LightScale", p.scale);
+    p.dirFactor = m->GetFloat("_DirFactor", p.dirFactor);
+    const auto bands = LightBand::At(p, Engine::Time::TimeSinceLevelLoad());
+    const float alpha = graphic.DrawColor().a * ctx.GroupAlpha();
+    if (bands.empty() || alpha <= 0) return;
+
+    // A simple image lights only its sprite's pixels; anything else its whole rectangle.
+    auto* image = dynamic_cast<Engine::UI::Image*>(&graphic);
+    const std::shared_ptr<Engine::Sprite> sprite =
+        image && image->ImageType() == Engine::UI::Image::Type::Simple ? image->ActiveSprite() : nullptr;
+    if (sprite != m_maskOf) {
+        m_maskOf = sprite;
+        m_mask = sprite ? SpriteRecolor::AlphaMask(*sprite) : nullptr;
+    }
+    const Engine::Texture& texture = m_mask ? *m_mask : *Engine::Texture::White();
+    const Engine::Rect r = image ? image->DrawingRect() : rt->GetRect();
+    const Engine::Matrix4x4 toWorld = transform()->LocalToWorldMatrix();
+
+    std::vector<Engine::MeshVertex> vertices;
+    std::vector<int> indices;
+    for (const auto& band : bands) {
+        const int first = static_cast<int>(vertices.size());
+        for (const LightBandVertex& v : band) {
+            Engine::Vector3 local{r.XMin() + v.uv.x * r.width, r.YMin() + v.uv.y * r.height, 0};
+            vertices.push_back({toWorld.MultiplyPoint(local),
+                                {1, 1, 1, std::clamp(v.light * alpha, 0.0f, 1.0f)},
+                                {v.uv.x, 1 - v.uv.y}}); // texture rows run top-down
+        }
+        for (int k = 1; k + 1 < static_cast<int>(band.size()); ++k)
+            indices.insert(indices.end(), {first, first + k, first + k + 1});
+    }
+    ctx.Render().DrawMesh(&texture, vertices, indices, Engine::BlendMode::Additive);
 }
 
 void FlowLight::UpdateParam() {

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/FieldSet.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicOverlay.h"
 #include "src/ui/ShaderParams.h"
 #include "src/ui/UIFieldTraits.h"
 
@@ -116,8 +117,11 @@ public:
     LV_FIELDS(Comp_Move, speedX, deltaXMin, deltaXMax)
 };
 
-// Sets the parameters of a light sweep on a material every frame.
-class FlowLight : public Engine::Component {
+// A light sweep over the UI image of its object: sets the sweep's parameters on its material every
+// frame, and draws the moving band those parameters describe (see LightBand) over the image, added
+// to its colours and only where the image has pixels. Without a material of its own it takes one of
+// its own image's when first active.
+class FlowLight : public Engine::Component, public Engine::UI::IGraphicOverlay {
 public:
     std::shared_ptr<ShaderParams> material;
     float Duration = 0.5f;
@@ -128,9 +132,15 @@ public:
     float DirFactor = -1;
 
     void UpdateParam();
+    void Start() override;
     void Update() override { UpdateParam(); }
+    void DrawOverlay(Engine::UI::UIDrawContext& context, Engine::UI::Graphic& graphic) override;
 
     LV_FIELDS(FlowLight, Duration, Interval, Power, Angle, Scale, DirFactor)
+
+private:
+    std::shared_ptr<Engine::Sprite> m_maskOf; // the sprite the mask was made from
+    std::shared_ptr<Engine::Texture> m_mask;
 };
 
 // Setters that tween to the value written: the local position, and the horizontal position of the

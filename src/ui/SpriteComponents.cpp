@@ -8,9 +8,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "src/ui/CanvasDepth.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "src/ui/CanvasDepth.h"
+#include "src/ui/SpriteRecolor.h"
 
 LV_REGISTER_COMPONENT(SetSpriteColor)
 LV_REGISTER_COMPONENT(SpriteHelper)
@@ -157,13 +158,39 @@ void HSVSprite::Awake() {
     params->params.SetFloat("_Hue", hue);
     params->params.SetFloat("_Saturation", saturation);
     params->params.SetFloat("_Value", value);
+    params->Refresh();
     Engine::Object::Destroy(this);
+}
+
+void RendererParams::Refresh() {
+    Engine::SpriteRenderer* r = GetComponent<Engine::SpriteRenderer>();
+    if (!r) return;
+    if (!params.HasFloat("_Hue") && !params.HasFloat("_Saturation") && !params.HasFloat("_Value")) return;
+    if (r->Sprite() != m_shown || !m_source) m_source = r->Sprite();
+    m_shown = SpriteRecolor::Hsv(m_source, params.GetFloat("_Hue", 0), params.GetFloat("_Saturation", 1),
+                                 params.GetFloat("_Value", 1));
+    r->SetSprite(m_shown);
+}
+
+void RendererParams::LateUpdate() {
+    // A sprite set since the last refresh (a colour swap, an animation) gets the parameters too.
+    Engine::SpriteRenderer* r = GetComponent<Engine::SpriteRenderer>();
+    if (r && r->Sprite() != m_shown) Refresh();
 }
 
 void TextSpacing::ModifyMesh(std::vector<Engine::Vector3>& quadVertices) const {
     if (!IsActiveAndEnabled() || quadVertices.empty()) return;
     for (size_t i = 4; i < quadVertices.size(); ++i)
         quadVertices[i].x += _textSpacing * static_cast<float>(i / 4);
+}
+
+void TextSpacing::Apply() {
+    if (!IsActiveAndEnabled()) return;
+    if (auto* text = GetComponent<Engine::UI::Text>()) text->SetCharacterSpacing(_textSpacing);
+}
+
+void TextSpacing::OnDisable() {
+    if (auto* text = GetComponent<Engine::UI::Text>()) text->SetCharacterSpacing(0);
 }
 
 Engine::PolygonCollider2D* PolygonColliderImage::Polygon() {

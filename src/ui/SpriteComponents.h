@@ -59,13 +59,23 @@ public:
     void SetTeture(std::shared_ptr<Engine::Sprite> sprite);
 };
 
-// The shader parameters of the renderer on its object (a material instance of its own).
+// The shader parameters of the renderer on its object (a material instance of its own). With a hue,
+// saturation or value among them, the renderer shows a recoloured copy of its sprite, also of a
+// sprite swapped in later (the parameters belong to the renderer, not to one sprite).
 class RendererParams : public Engine::Component {
 public:
     ShaderParams params;
+    // Shows the renderer's sprite with the current parameters.
+    void Refresh();
+    void LateUpdate() override;
+
+private:
+    std::shared_ptr<Engine::Sprite> m_source; // the sprite as set, before the recolouring
+    std::shared_ptr<Engine::Sprite> m_shown;  // what this component put on the renderer
 };
 
-// Writes a hue shift into its renderer's parameters at creation, then removes itself.
+// Gives its sprite renderer a hue, saturation and value at creation, then removes itself. The hue
+// turns the colour wheel by degrees; saturation and value scale (1 keeps them).
 class HSVSprite : public Engine::Component {
 public:
     float hue = 0;
@@ -75,14 +85,27 @@ public:
     LV_FIELDS(HSVSprite, hue, saturation, value)
 };
 
-// Widens the spacing of a text: the n-th character moves n times the spacing to the right.
+// Widens the spacing of a text: the n-th character moves n times the spacing to the right. While
+// active it sets the spacing its label draws with (the field may be changed at any time), and takes
+// it away again when it is not.
 class TextSpacing : public Engine::Component {
 public:
     float _textSpacing = 1;
-    void SetSpaceing(int space) { _textSpacing = static_cast<float>(space); }
-    // Four corners per character, characters in order across the whole text.
+    void SetSpaceing(int space) {
+        _textSpacing = static_cast<float>(space);
+        Apply();
+    }
+    // The same shift on four corners per character, characters in order across the whole text, for
+    // glyph quads built outside the label.
     void ModifyMesh(std::vector<Engine::Vector3>& quadVertices) const;
+
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+    void OnDisable() override;
     LV_FIELDS(TextSpacing, _textSpacing)
+
+private:
+    void Apply();
 };
 
 // An image that takes UI clicks only inside the 2D polygon collider of its object.

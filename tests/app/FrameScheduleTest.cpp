@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +12,8 @@
 namespace {
 
 using Orlamo::Common::Game::FrameSchedule;
+using Orlamo::Common::Game::FrameTickList;
+using Orlamo::Common::Game::IFrameActionIndex;
 
 // One frame of 0.02 s is exactly one fixed step, so frame n is fixed step n.
 class FrameScheduleTest : public ::testing::Test {
@@ -102,6 +106,108 @@ TEST_F(FrameScheduleTest, DisplayListTicksEveryFrameAndTheScheduleEndsWithItsSce
     FrameSchedule* fresh = FrameSchedule::Inst();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->FrameCount(), 0);
+}
+
+TEST(FrameTickListTest, AHandleAppendedDuringTheWalkIsReachedInThatWalk) {
+    // Registered by the last handle of the list: nothing follows it when it runs, so the walk must
+    // read its successor only afterwards.
+    FrameTickList list;
+    std::vector<std::string> order;
+    int chained = 0;
+    bool started = false;
+    std::function<void()> chain = [&] {
+        order.push_back("chain" + std::to_string(chained));
+        if (++chained < 3) list.RegisterAction(chain, 0, 1, -1);
+    };
+    list.RegisterAction([&] { order.push_back("first"); }, 0, 0, -1);
+    list.RegisterAction(
+        [&] {
+            order.push_back("last");
+            if (!started) list.RegisterAction(chain, 0, 1, -1);
+            started = true;
+        },
+        0, 0, -1);
+    list.Tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "last", "chain0", "chain1", "chain2"}));
+    order.clear();
+    list.Tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "last"})) << "one-run handles are gone";
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(FrameTickListTest, CancellingDuringTheWalkIsSafe) {
+    // Each row: which of the three handles the middle one cancels, and who runs in two walks.
+    struct Case {
+        const char* name;
+        int victim;
+        std::vector<std::string> runs;
+    } cases[] = {
+        {"itself", 1, {"a", "b", "c", "a", "c"}},
+        {"the one before it", 0, {"a", "b", "c", "b", "c"}},
+        {"the one after it", 2, {"a", "b", "a", "b"}},
+    };
+    for (const Case& c : cases) {
+        FrameTickList list;
+        std::vector<std::string> runs;
+        std::shared_ptr<IFrameActionIndex> handles[3];
+        handles[0] = list.RegisterAction([&] { runs.push_back("a"); }, 0, 0, -1);
+        handles[1] = list.RegisterAction(
+            [&] {
+                runs.push_back("b");
+                handles[c.victim]->Remove();
+            },
+            0, 0, -1);
+        handles[2] = list.RegisterAction([&] { runs.push_back("c"); }, 0, 0, -1);
+        list.Tick();
+        list.Tick();
+        EXPECT_EQ(runs, c.runs) << c.name;
+        EXPECT_EQ(list.Count(), 2) << c.name;
+    }
+}
+
+TEST(FrameTickListTest, ACallbackThatWalksTheListAgainLeavesTheOuterWalkIntact) {
+    FrameTickList list;
+    std::vector<std::string> runs;
+    bool nested = false;
+    std::shared_ptr<IFrameActionIndex> later;
+    list.RegisterAction(
+        [&] {
+            runs.push_back("outer");
+            if (nested) return;
+            nested = true;
+            later->Remove();
+            list.Tick(); // must not unlink what the outer walk stands on
+        },
+        0, 0, -1);
+    later = list.RegisterAction([&] { runs.push_back("later"); }, 0, 0, -1);
+    list.Tick();
+    EXPECT_EQ(runs, (std::vector<std::string>{"outer", "outer"}));
+    EXPECT_EQ(list.Count(), 1) << "the cancelled handle is unlinked by the outer walk";
+}
+
+TEST(FrameTickListTest, ADelayRegisteredDuringAWalkCountsTheTicksAfterIt) {
+    FrameTickList list;
+    std::vector<std::string> runs;
+    int tick = 0;
+    list.RegisterAction(
+        [&] {
+            if (tick != 1) return;
+            list.RegisterAction([&] { runs.push_back("delay1@" + std::to_string(tick)); }, 1, 1, -1);
+            list.RegisterAction([&] { runs.push_back("delay2@" + std::to_string(tick)); }, 2, 1, -1);
+            list.RegisterAction([&] { runs.push_back("now@" + std::to_string(tick)); }, 0, 1, -1);
+        },
+        0, 0, -1);
+    // A callback that asks to run again on the next tick, every time it runs.
+    int again = 0;
+    std::function<void()> rearm = [&] {
+        ++again;
+        list.RegisterAction(rearm, 1, 1, -1);
+    };
+    list.RegisterAction(rearm, 0, 1, -1);
+    for (tick = 1; tick <= 4; ++tick)
+        list.Tick();
+    EXPECT_EQ(runs, (std::vector<std::string>{"now@1", "delay1@2", "delay2@3"}));
+    EXPECT_EQ(again, 4) << "once per tick, never again within its own walk";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "UITestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateValidator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "src/ui/CircleLayoutGroup.h"
@@ -373,6 +375,22 @@ TEST(RadiusLayoutTest, NineItemsLogAndTheNinthStays) {
         EXPECT_FALSE(o);
     layout->Play(nullptr); // nothing left to move
     rt.StepFrames(1);
+}
+
+TEST(RadiusLayoutTest, TheItemTemplateComesWithTheFansOwnTemplate) {
+    Engine::Runtime rt;
+    UITest::ScopedContent content;
+    auto fanTemplate = Engine::Assets::Load<Engine::Template>("Prefab/Test/RewardFan");
+    ASSERT_TRUE(fanTemplate);
+    EXPECT_TRUE(Engine::ValidateTemplate(*fanTemplate, Engine::Assets::Source()).empty());
+    Engine::GameObject* fan = Engine::Instantiate(*fanTemplate, Canvas());
+    auto* layout = fan->GetComponent<RadiusLayout>();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->ItemTemplate, Engine::Assets::Load<Engine::Template>("Prefab/Test/RewardFanItem"));
+    EXPECT_FLOAT_EQ(layout->R1, 300);
+    Engine::GameObject* copy = Engine::Instantiate(*fan, Canvas());
+    EXPECT_EQ(copy->GetComponent<RadiusLayout>()->ItemTemplate, layout->ItemTemplate);
+    EXPECT_EQ(Engine::UI::CreateUIObject("Bare")->AddComponent<RadiusLayout>()->ItemTemplate, nullptr);
 }
 
 } // namespace

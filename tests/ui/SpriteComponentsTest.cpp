@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "UITestSupport.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
@@ -121,6 +127,27 @@ TEST(TextSpacingTest, TheNthCharacterMovesNTimesTheSpacing) {
             EXPECT_FLOAT_EQ(quads[static_cast<size_t>(ch * 4 + v)].x, 2.0f * ch);
 }
 
+TEST(TextSpacingTest, TheLabelDrawsWithTheSpacingWhileTheEffectIsActive) {
+    Engine::Runtime rt;
+    Engine::GameObject* go = Engine::UI::CreateUIObject("Label");
+    auto* text = go->AddComponent<Engine::UI::Text>();
+    text->SetText("IIII");
+    auto* spacing = go->AddComponent<TextSpacing>();
+    EXPECT_FLOAT_EQ(text->CharacterSpacing(), 1) << "the default spacing from the start";
+    spacing->SetSpaceing(2);
+    EXPECT_FLOAT_EQ(text->CharacterSpacing(), 2);
+    spacing->_textSpacing = 3; // as a template or tween writes it
+    rt.StepFrames(1);
+    EXPECT_FLOAT_EQ(text->CharacterSpacing(), 3);
+    spacing->SetEnabled(false);
+    EXPECT_FLOAT_EQ(text->CharacterSpacing(), 0);
+    spacing->SetSpaceing(5);
+    rt.StepFrames(1);
+    EXPECT_FLOAT_EQ(text->CharacterSpacing(), 0) << "an inactive effect leaves the label alone";
+    spacing->SetEnabled(true);
+    EXPECT_FLOAT_EQ(text->CharacterSpacing(), 5);
+}
+
 TEST(RenderLayerSortingTest, ARefreshRequestIsServedOnceOnTheNextFrame) {
     Engine::Runtime rt;
     Engine::GameObject* go = Engine::GameObject::Create("Fx");
@@ -142,16 +169,94 @@ TEST(RenderLayerSortingTest, ARefreshRequestIsServedOnceOnTheNextFrame) {
     EXPECT_EQ(r->SortingOrder(), 11);
 }
 
-TEST(HSVSpriteTest, WritesItsParametersAndLeaves) {
-    Engine::Runtime rt;
+// The hue in degrees of a pixel, and its saturation and value.
+std::array<float, 3> HsvOf(Engine::Color c) {
+    const float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b}), d = mx - mn;
+    float h = 0;
+    if (d > 0) {
+        if (mx == c.r)
+            h = 60 * std::fmod((c.g - c.b) / d + 6, 6.0f);
+        else if (mx == c.g)
+            h = 60 * ((c.b - c.r) / d + 2);
+        else
+            h = 60 * ((c.r - c.g) / d + 4);
+    }
+    return {h, mx > 0 ? d / mx : 0, mx};
+}
+
+// A sheet of two 2 x 2 sprites: pure red on the left (alpha 0.5 in its first row), blue on the right.
+std::shared_ptr<Engine::Texture> Sheet() {
+    Engine::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Rect left{0, 1, 2, 1}, top{0, 0, 2, 1}, right{2, 0, 2, 2};
+    SDL_FillRect(s.get(), &top, SDL_MapRGBA(s->format, 255, 0, 0, 128));
+    SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    return Engine::Texture::FromSurface(std::move(s), "sheet");
+}
+
+// A sprite renderer with an HSVSprite whose fields are set before it wakes, as a template sets them.
+Engine::SpriteRenderer* Tinted(const std::shared_ptr<Engine::Sprite>& sprite, float hue, float saturation = 1,
+                               float value = 1) {
     Engine::GameObject* go = Engine::GameObject::Create("Tinted");
-    go->AddComponent<Engine::SpriteRenderer>();
+    go->SetActive(false);
+    auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(sprite);
     auto* hsv = go->AddComponent<HSVSprite>();
-    (void)hsv;
+    hsv->hue = hue;
+    hsv->saturation = saturation;
+    hsv->value = value;
+    go->SetActive(true);
+    return renderer;
+}
+
+TEST(HSVSpriteTest, TheRendererShowsTheShiftedColoursAndTheComponentLeaves) {
+    Engine::Runtime rt;
+    auto red = Engine::Sprite::Create(Sheet(), {0, 0, 2, 2}, {0.5f, 0.5f}, 50);
+    struct Case {
+        float hue, saturation, value;
+        float expectHue, expectSaturation, expectValue;
+    } cases[] = {
+        {120, 1, 1, 120, 1, 1},                             // red turned a third of the wheel is green
+        {-90, 1, 1, 270, 1, 1},                             // backwards wraps round
+        {480, 1, 1, 120, 1, 1},                             // and so does past a full turn
+        {0, 0.5f, 0.5f, 0, 0.5f, 0.5f}, {0, 3, 2, 0, 1, 1}, // scaled past full stays full
+    };
+    for (const Case& c : cases) {
+        Engine::SpriteRenderer* renderer = Tinted(red, c.hue, c.saturation, c.value);
+        rt.StepFrames(1);
+        EXPECT_EQ(renderer->gameObject()->GetComponent<HSVSprite>(), nullptr);
+        const auto& shown = renderer->Sprite();
+        ASSERT_TRUE(shown && shown != red) << c.hue;
+        EXPECT_EQ(shown->PixelSize(), red->PixelSize());
+        EXPECT_EQ(shown->PixelsPerUnit(), 50);
+        auto hsv = HsvOf(shown->GetTexture()->GetPixel(0, 1)); // a pixel of the opaque row
+        EXPECT_NEAR(hsv[0], c.expectHue, 1.5f) << c.hue;
+        EXPECT_NEAR(hsv[1], c.expectSaturation, 0.01f) << c.hue;
+        EXPECT_NEAR(hsv[2], c.expectValue, 0.01f) << c.hue;
+        EXPECT_EQ(shown->GetTexture()->GetPixel(0, 0).A8(), 128) << "alpha stays";
+    }
+    Engine::SpriteRenderer* plain = Tinted(red, 0);
+    EXPECT_EQ(plain->Sprite(), red) << "the defaults change nothing and copy nothing";
+}
+
+TEST(HSVSpriteTest, CopiesAreSharedPerParametersAndFollowASwappedSprite) {
+    Engine::Runtime rt;
+    auto texture = Sheet();
+    auto red = Engine::Sprite::Create(texture, {0, 0, 2, 2});
+    auto blue = Engine::Sprite::Create(texture, {2, 0, 2, 2});
+    Engine::SpriteRenderer* a = Tinted(red, 120);
+    Engine::SpriteRenderer* b = Tinted(red, 120);
+    Engine::SpriteRenderer* c = Tinted(red, 240);
+    EXPECT_EQ(a->Sprite(), b->Sprite()) << "one copy per source and parameters";
+    EXPECT_NE(a->Sprite(), c->Sprite());
+    a->SetSprite(blue); // a colour swap after the recolouring
     rt.StepFrames(1);
-    EXPECT_EQ(go->GetComponent<HSVSprite>(), nullptr);
-    ASSERT_NE(go->GetComponent<RendererParams>(), nullptr);
-    EXPECT_FLOAT_EQ(go->GetComponent<RendererParams>()->params.GetFloat("_Saturation"), 1.0f);
+    ASSERT_NE(a->Sprite(), blue);
+    EXPECT_NEAR(HsvOf(a->Sprite()->GetTexture()->GetPixel(1, 1))[0], 0, 1.5f) << "blue turned by 120 is red";
+    EXPECT_EQ(a->Sprite()->GetTexture()->Width(), 2) << "only the sprite's own rectangle is copied";
+    const auto shown = a->Sprite();
+    rt.StepFrames(1);
+    EXPECT_EQ(a->Sprite(), shown) << "a recoloured sprite is not recoloured again";
 }
 
 TEST(PolygonColliderImageTest, ClicksCountOnlyInsideThePolygon) {

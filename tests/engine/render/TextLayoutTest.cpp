@@ -108,6 +108,57 @@ TEST(TextLayout, WrapsBetweenCjkCharactersAtSpacesAndNeverBeforeClosingPunctuati
     EXPECT_EQ(Lines(shortBox).size(), 3u);
 }
 
+// Left edges of the inked columns of each line, in pixels from the rectangle's left.
+std::vector<std::vector<int>> InkStarts(const TextBlock& block) {
+    std::vector<std::vector<int>> out;
+    SDL_Surface* s = block.texture->Surface();
+    for (const TextLine& line : block.lines) {
+        const int y0 = std::max(0, static_cast<int>(std::lround(line.y - block.origin.y)));
+        const int y1 = std::min(s->h, static_cast<int>(std::lround(line.y + line.height - block.origin.y)));
+        std::vector<int> starts;
+        bool inked = false;
+        for (int x = 0; x < s->w; ++x) {
+            bool any = false;
+            for (int y = y0; y < y1 && !any; ++y)
+                any = PixelAt(s, x, y).A8() > 128;
+            if (any && !inked) starts.push_back(x + static_cast<int>(block.origin.x));
+            inked = any;
+        }
+        out.push_back(starts);
+    }
+    return out;
+}
+
+TEST(TextLayout, CharacterSpacingMovesTheNthCharacterNTimesTheSpacing) {
+    struct Case {
+        const char* text;
+        float spacing;
+        std::vector<std::vector<int>> shifts; // per line, per character
+    } cases[] = {
+        {"IIII", 2, {{0, 2, 4, 6}}},
+        {"IIII", -1, {{0, -1, -2, -3}}},
+        {"II\nII", 2, {{0, 2}, {6, 8}}}, // counted across lines, the line break included
+    };
+    for (const Case& c : cases) {
+        TextSettings plain = Box(c.text, 400, 200, 32);
+        TextSettings spaced = plain;
+        spaced.characterSpacing = c.spacing;
+        auto a = TextLayout::Build(plain), b = TextLayout::Build(spaced);
+        ASSERT_TRUE(a->texture && b->texture) << c.text;
+        auto before = InkStarts(*a), after = InkStarts(*b);
+        ASSERT_EQ(before.size(), c.shifts.size()) << c.text;
+        ASSERT_EQ(after.size(), c.shifts.size()) << c.text;
+        for (size_t line = 0; line < c.shifts.size(); ++line) {
+            ASSERT_EQ(before[line].size(), c.shifts[line].size()) << c.text << " line " << line;
+            ASSERT_EQ(after[line].size(), c.shifts[line].size()) << c.text << " line " << line;
+            for (size_t k = 0; k < c.shifts[line].size(); ++k)
+                EXPECT_NEAR(after[line][k] - before[line][k], c.shifts[line][k], 1)
+                    << c.text << " spacing " << c.spacing << " line " << line << " character " << k;
+        }
+        EXPECT_EQ(b->preferredWidth, a->preferredWidth) << "the spacing is applied after layout";
+    }
+}
+
 TEST(TextLayout, AlignmentPlacesLinesAndBestFitPicksTheLargestSizeThatFits) {
     TextSettings s = Box("Level", 300, 100, 20);
     s.alignment = TextAnchor::MiddleCenter;
