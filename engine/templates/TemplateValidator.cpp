@@ -6,6 +6,8 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateBuilder.h"
+#include "engine/templates/TemplateLimits.h"
+#include "engine/templates/TemplateMeasure.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -87,7 +89,17 @@ private:
 } // namespace
 
 std::vector<TemplateIssue> ValidateTemplate(const Template& t, AssetSource& assets) {
-    std::vector<TemplateIssue> issues;
+    std::vector<TemplateIssue> issues = t.Problems();
+    TemplateMeasure measure = MeasureTemplate(t, assets, TemplateLimits::NodeBudget());
+    for (const auto& n : measure.nested)
+        for (const auto& p : n.nested->Problems())
+            issues.push_back({n.node, "nested template '" + n.path + "' is not well formed, node '" + p.node +
+                                          "': " + p.message});
+    // A template that cannot be built is not walked further: its names would not end.
+    if (!measure.Buildable()) {
+        issues.insert(issues.end(), measure.problems.begin(), measure.problems.end());
+        return issues;
+    }
     Validator v(assets, issues);
     NameTree names = v.Names(t.Root(), 0);
     if (t.IsScene()) {
