@@ -12,7 +12,8 @@ public:
     static constexpr std::size_t kDefaultNodeBudget = 200000;
     // Templates inside templates inside templates...
     static constexpr int kMaxNesting = 16;
-    // Levels of "children" inside one template file (the tree is read and built recursively).
+    // Levels of objects, in one template file and in all that one instantiation builds (trees are read,
+    // built and walked recursively).
     static constexpr int kMaxTreeDepth = 256;
 
     static std::size_t NodeBudget();

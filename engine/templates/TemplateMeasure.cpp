@@ -18,22 +18,28 @@ public:
 
     void Run(const Template& t) {
         m_open.push_back(t.Source());
-        int height = 0;
-        Node(t.Root(), t.Root().name, 0, height);
+        Shape shape;
+        Node(t.Root(), t.Root().name, 0, 0, shape);
     }
 
 private:
-    // What one nested template adds wherever it is included: its objects, and how many levels of
-    // nesting it holds itself.
+    // How far a subtree reaches: levels of template nesting, and levels of objects below its top.
+    struct Shape {
+        int nesting = 0;
+        int levels = 0;
+    };
+    // What one nested template adds wherever it is included.
     struct Known {
         std::size_t nodes;
-        int height;
+        Shape shape;
     };
 
     // Mirrors the builder: a node with a nested template becomes that template's root (plus the node's
-    // own children), a node whose template is missing is built plainly. False once measuring stopped.
-    bool Node(const TemplateNode& node, const std::string& path, int depth, int& height) {
-        height = 0;
+    // own children), a node whose template is missing is built plainly. `depth` counts nested templates,
+    // `level` objects from the top. False once measuring stopped.
+    bool Node(const TemplateNode& node, const std::string& path, int depth, int level, Shape& shape) {
+        shape = {};
+        if (level >= TemplateLimits::kMaxTreeDepth) return Stop(path, TooManyLevels());
         if (node.nestedTemplate.empty()) {
             if (!Add(path, 1)) return false;
         } else {
@@ -42,28 +48,31 @@ private:
                 return Stop(path, "template '" + ref + "' nests itself: " + Chain(ref));
             if (depth >= TemplateLimits::kMaxNesting) return Stop(path, TooDeep(ref));
             if (auto known = m_known.find(ref); known != m_known.end()) {
-                if (depth + known->second.height >= TemplateLimits::kMaxNesting)
-                    return Stop(path, TooDeep(ref));
-                if (!Add(path, known->second.nodes)) return false;
-                height = 1 + known->second.height;
+                const Known& k = known->second;
+                if (depth + k.shape.nesting >= TemplateLimits::kMaxNesting) return Stop(path, TooDeep(ref));
+                if (level + k.shape.levels >= TemplateLimits::kMaxTreeDepth)
+                    return Stop(path, TooManyLevels());
+                if (!Add(path, k.nodes)) return false;
+                shape = {1 + k.shape.nesting, k.shape.levels};
             } else if (auto nested = m_assets.Load<Template>(ref)) {
                 m_out.nested.push_back({path, ref, nested});
                 m_open.push_back(ref);
                 const std::size_t before = m_out.nodes;
-                int inner = 0;
-                bool ok = Node(nested->Root(), path, depth + 1, inner);
+                Shape inner;
+                bool ok = Node(nested->Root(), path, depth + 1, level, inner);
                 m_open.pop_back();
                 if (!ok) return false;
                 m_known.emplace(ref, Known{m_out.nodes - before, inner});
-                height = 1 + inner;
+                shape = {1 + inner.nesting, inner.levels};
             } else if (!Add(path, 1)) {
                 return false;
             }
         }
         for (const auto& child : node.children) {
-            int childHeight = 0;
-            if (!Node(child, path + "/" + child.name, depth, childHeight)) return false;
-            height = std::max(height, childHeight);
+            Shape below;
+            if (!Node(child, path + "/" + child.name, depth, level + 1, below)) return false;
+            shape.nesting = std::max(shape.nesting, below.nesting);
+            shape.levels = std::max(shape.levels, 1 + below.levels);
         }
         return true;
     }
@@ -89,6 +98,10 @@ private:
         for (const auto& s : m_open)
             chain += s + " -> ";
         return chain + last;
+    }
+    static std::string TooManyLevels() {
+        return "objects nested more than " + std::to_string(TemplateLimits::kMaxTreeDepth) +
+               " levels deep, nested templates included";
     }
     std::string TooDeep(const std::string& ref) const {
         return "templates nested more than " + std::to_string(TemplateLimits::kMaxNesting) +

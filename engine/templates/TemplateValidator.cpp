@@ -36,9 +36,11 @@ public:
     void Node(const TemplateNode& node, const std::string& path, const NameTree* scope) {
         m_ctx.SetScope(scope);
         m_ctx.SetNode(path);
-        if (!node.nestedTemplate.empty() &&
-            !m_assets.Exists(std::type_index(typeid(Template)), node.nestedTemplate))
-            m_ctx.Issue("nested template '" + node.nestedTemplate + "' not found");
+        if (!node.nestedTemplate.empty() && !m_assets.Load<Template>(node.nestedTemplate)) {
+            const bool exists = m_assets.Exists(std::type_index(typeid(Template)), node.nestedTemplate);
+            m_ctx.Issue("nested template '" + node.nestedTemplate + "' " +
+                        (exists ? "is not a template (not a JSON object)" : "not found"));
+        }
         if (!node.layer.is_null()) {
             std::vector<std::string> errors;
             TemplateTransforms::ParseLayer(node.layer, errors, "");

@@ -31,6 +31,9 @@ public:
         if (!cached) cached = Template::Parse(it->second, it->first, &m_parseErrors);
         return cached;
     }
+    bool Exists(std::type_index type, std::string_view path) override {
+        return type == std::type_index(typeid(Template)) && m_files.count(std::string(path));
+    }
 
 private:
     std::map<std::string, std::string> m_files;
@@ -74,9 +77,9 @@ std::string Repeat(const std::string& s, int n) {
     return r;
 }
 
-// One tree of `levels` nested children in a single file.
-std::string DeepTree(int levels) {
-    return Repeat(R"({"name": "d", "children": [)", levels) + R"({"name": "d"})" + Repeat("]}", levels);
+// One tree of `levels` nested children named "d" in a single file, ending in `leaf`.
+std::string DeepTree(int levels, const std::string& leaf = R"({"name": "d"})") {
+    return Repeat(R"({"name": "d", "children": [)", levels) + leaf + Repeat("]}", levels);
 }
 
 class WellFormedTemplates : public ::testing::Test {
@@ -148,6 +151,24 @@ TEST_F(WellFormedTemplates, TheValidatorRefusesEachMalformedTemplateNamingItsNod
          "template 'A' nests itself: A -> B -> C -> A"},
         {"a chain of templates nested too deep", Chain(18), "N0", chainNode,
          "templates nested more than 16 deep"},
+        {"objects nested too deep through a nested template",
+         {{"T", DeepTree(100, R"({"name": "d", "template": "Deep"})")}, {"Deep", DeepTree(200)}},
+         "T",
+         "d" + Repeat("/d", 256),
+         "objects nested more than 256 levels deep, nested templates included"},
+        {"a nested template included again where it reaches too deep",
+         {{"T", R"({"name": "Top", "children": [{"name": "a", "template": "Deep"}, )" +
+                    DeepTree(100, R"({"name": "d", "template": "Deep"})") + "]}"},
+          {"Deep", DeepTree(200)}},
+         "T",
+         "Top" + Repeat("/d", 101),
+         "objects nested more than 256 levels deep"},
+        {"a nested template that is not JSON",
+         {{"T", R"({"name": "Root", "children": [{"name": "slot", "template": "Broken"}]})"},
+          {"Broken", R"({"name": "Item", "children": [)"}},
+         "T",
+         "Root/slot",
+         "nested template 'Broken' is not a template"},
         {"a nested template that is not well formed",
          {{"Outer", R"({"name": "Outer", "children": [{"name": "slot", "template": "Item"}]})"},
           {"Item", R"({"name": "Item", "children": [{"name": "icon", "sprite": "x"}]})"}},
