@@ -28,7 +28,7 @@ void Report(const std::vector<std::string>& errors) {
 }
 
 // Templates may come from downloads: what one would make is measured first, and nothing is built when it
-// includes itself or would make more objects than the node budget allows.
+// includes itself, nests too deep or would make more objects than the node budget allows.
 bool Buildable(const Template& t) {
     TemplateMeasure measure = MeasureTemplate(t, Assets::Source(), TemplateLimits::NodeBudget());
     if (measure.Buildable()) return true;

@@ -14,8 +14,8 @@ class Template;
 // are filled and references resolved, and only then is it placed and activated, so every Awake and
 // OnEnable sees a complete tree (and an inactive template root wakes when first activated). The copy's
 // root is named "<name>(Clone)". Problems are logged and the rest is built, except that a template that
-// includes itself, nests templates too deep or would make more objects than TemplateLimits::NodeBudget()
-// is refused before anything is made (null).
+// includes itself, nests templates or objects too deep (TemplateLimits) or would make more objects than
+// TemplateLimits::NodeBudget() is refused before anything is made (null).
 GameObject* Instantiate(const Template& t, GameObject* parent = nullptr, bool worldPositionStays = false);
 // Clones a live object with its components (those registered with the component registry) and
 // children; references inside the cloned tree point into the copy. Without a parent the copy keeps
