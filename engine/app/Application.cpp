@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <typeindex>
 
 #include "engine/app/WindowDriver.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateLimits.h"
 #include "engine/templates/TemplateValidator.h"
 
 namespace Engine {
@@ -36,16 +39,18 @@ Driver* Application::CurrentDriver() {
     return g_driver;
 }
 
-int Application::ValidateTemplateAndReport(const std::string& path) {
+int Application::ValidateTemplateAndReport(const std::string& path, std::FILE* out) {
     auto t = Assets::Load<Template>(path);
     if (!t) {
-        std::fprintf(stderr, "%s: template not found\n", path.c_str());
+        const bool exists = Assets::Source().Exists(std::type_index(typeid(Template)), path);
+        std::fprintf(out, "%s: %s\n", path.c_str(),
+                     exists ? "not a template (not a JSON object)" : "template not found");
         return 1;
     }
     auto issues = ValidateTemplate(*t, Assets::Source());
     for (const auto& i : issues)
-        std::fprintf(stderr, "%s: %s: %s\n", path.c_str(), i.node.c_str(), i.message.c_str());
-    if (issues.empty()) std::fprintf(stderr, "%s: ok\n", path.c_str());
+        std::fprintf(out, "%s: %s: %s\n", path.c_str(), i.node.c_str(), i.message.c_str());
+    if (issues.empty()) std::fprintf(out, "%s: ok\n", path.c_str());
     return issues.empty() ? 0 : 1;
 }
 
@@ -97,6 +102,15 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
                   ")");
         if (RenderDevice* device = driver->Device())
             runtime.SetRenderCallback([device] { RenderPipeline::Render(*device); });
+        if (auto budget = g_options.Get("template-node-budget")) {
+            char* end = nullptr;
+            unsigned long long nodes = std::strtoull(budget->c_str(), &end, 10);
+            if (budget->empty() || *end || nodes == 0 || budget->front() == '-')
+                Log::Warning("--template-node-budget wants a positive count; keeping " +
+                             std::to_string(TemplateLimits::NodeBudget()));
+            else
+                TemplateLimits::SetNodeBudget(static_cast<size_t>(nodes));
+        }
         if (auto root = g_options.Get("content-root"))
             Assets::SetSource(std::make_unique<FolderAssetSource>(*root));
         if (setup.configure) setup.configure(g_options);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ namespace Engine {
 // drawn by the render pipeline into the driver's device; --screenshot PATH writes the last frame.
 // Hidden flags for engine checks: --content-root DIR (where templates read assets) and
 // --scene-template PATH (start in a scene built from that template), --validate-template PATH (check a
-// template and exit).
+// template and exit), --template-node-budget N (objects one instantiation may make).
 class Application {
 public:
     struct Setup {
@@ -34,8 +35,9 @@ public:
     // The driver of --headless runs: a virtual 60 fps clock and a null render device, or an offscreen
     // software target when a screenshot is asked for (--window WxH sets its size).
     static std::unique_ptr<Driver> MakeHeadlessDriver(const LaunchOptions& options);
-    // --validate-template PATH: prints every problem of the template to stderr; 0 when there is none.
-    static int ValidateTemplateAndReport(const std::string& path);
+    // --validate-template PATH: prints every problem of the template ("PATH: node/path: problem", or
+    // "PATH: ok"); 0 when there is none.
+    static int ValidateTemplateAndReport(const std::string& path, std::FILE* out = stderr);
 };
 
 } // namespace Engine

@@ -10,6 +10,8 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateBuilder.h"
+#include "engine/templates/TemplateLimits.h"
+#include "engine/templates/TemplateMeasure.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -23,6 +25,18 @@ void Report(const std::vector<std::string>& errors) {
     Errors() = errors;
     for (const auto& e : errors)
         Log::Error(e);
+}
+
+// Templates may come from downloads: what one would make is measured first, and nothing is built when it
+// includes itself, nests too deep or would make more objects than the node budget allows.
+bool Buildable(const Template& t) {
+    TemplateMeasure measure = MeasureTemplate(t, Assets::Source(), TemplateLimits::NodeBudget());
+    if (measure.Buildable()) return true;
+    std::vector<std::string> errors;
+    for (const auto& p : measure.problems)
+        errors.push_back("Template '" + t.Source() + "' refused, node '" + p.node + "': " + p.message);
+    Report(errors);
+    return false;
 }
 
 void Attach(std::unique_ptr<GameObject> owned, GameObject* parent) {
@@ -96,6 +110,7 @@ const std::vector<std::string>& LastInstantiateErrors() {
 }
 
 GameObject* Instantiate(const Template& t, GameObject* parent, bool worldPositionStays) {
+    if (!Buildable(t)) return nullptr;
     TemplateBuilder builder(Assets::Source());
     TemplateLoadContext::Scope scope{nullptr, t.Source(), {}, {}};
     std::unique_ptr<GameObject> owned;
@@ -145,6 +160,7 @@ GameObject* InstantiateTemplate(std::string_view path, GameObject* parent) {
 }
 
 void InstantiateScene(const Template& t, Scene& scene) {
+    if (!Buildable(t)) return;
     TemplateBuilder builder(Assets::Source());
     auto holder = std::make_unique<GameObject>("scene");
     holder->SetActive(false);

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/templates/TemplateContext.h"
+
 namespace Engine {
 
 // One node of an object template, as written:
@@ -40,19 +42,23 @@ struct TemplateNode {
 // describes a scene; its root's children are the scene's root objects.
 class Template {
 public:
-    // Null when the text is not a JSON object; problems with parts of the tree are added to `errors` and
-    // the rest is kept.
+    // Null when the text is not a JSON object. Parts of the tree that are not well formed (unknown keys,
+    // "components" or "children" that are not lists, children that are not objects, trees nested too
+    // deep) are left out and kept as problems; they are also added to `errors`, or logged without it.
     static std::shared_ptr<Template> Parse(std::string_view json, std::string sourceName,
                                            std::vector<std::string>* errors = nullptr);
 
     const TemplateNode& Root() const { return m_root; }
     const std::string& Source() const { return m_source; }
     bool IsScene() const { return m_scene; }
+    // What was left out while reading, by node path ("Root/Panel/Button").
+    const std::vector<TemplateIssue>& Problems() const { return m_problems; }
 
 private:
     TemplateNode m_root;
     std::string m_source;
     bool m_scene = false;
+    std::vector<TemplateIssue> m_problems;
 };
 
 } // namespace Engine

@@ -6,12 +6,13 @@
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateLimits.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
 using Json = nlohmann::ordered_json;
-constexpr int kMaxNesting = 16;
+constexpr int kMaxNesting = TemplateLimits::kMaxNesting;
 
 bool ReadVec2(const Json& j, Vector2& v) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;

@@ -6,6 +6,8 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateBuilder.h"
+#include "engine/templates/TemplateLimits.h"
+#include "engine/templates/TemplateMeasure.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -34,9 +36,11 @@ public:
     void Node(const TemplateNode& node, const std::string& path, const NameTree* scope) {
         m_ctx.SetScope(scope);
         m_ctx.SetNode(path);
-        if (!node.nestedTemplate.empty() &&
-            !m_assets.Exists(std::type_index(typeid(Template)), node.nestedTemplate))
-            m_ctx.Issue("nested template '" + node.nestedTemplate + "' not found");
+        if (!node.nestedTemplate.empty() && !m_assets.Load<Template>(node.nestedTemplate)) {
+            const bool exists = m_assets.Exists(std::type_index(typeid(Template)), node.nestedTemplate);
+            m_ctx.Issue("nested template '" + node.nestedTemplate + "' " +
+                        (exists ? "is not a template (not a JSON object)" : "not found"));
+        }
         if (!node.layer.is_null()) {
             std::vector<std::string> errors;
             TemplateTransforms::ParseLayer(node.layer, errors, "");
@@ -87,7 +91,17 @@ private:
 } // namespace
 
 std::vector<TemplateIssue> ValidateTemplate(const Template& t, AssetSource& assets) {
-    std::vector<TemplateIssue> issues;
+    std::vector<TemplateIssue> issues = t.Problems();
+    TemplateMeasure measure = MeasureTemplate(t, assets, TemplateLimits::NodeBudget());
+    for (const auto& n : measure.nested)
+        for (const auto& p : n.nested->Problems())
+            issues.push_back({n.node, "nested template '" + n.path + "' is not well formed, node '" + p.node +
+                                          "': " + p.message});
+    // A template that cannot be built is not walked further: its names would not end.
+    if (!measure.Buildable()) {
+        issues.insert(issues.end(), measure.problems.begin(), measure.problems.end());
+        return issues;
+    }
     Validator v(assets, issues);
     NameTree names = v.Names(t.Root(), 0);
     if (t.IsScene()) {
