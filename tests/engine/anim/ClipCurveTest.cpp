@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,10 @@
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
+#include "engine/templates/TemplateValidator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 
@@ -259,6 +263,49 @@ TEST(ClipTemplateTest, AnAnimatorFromATemplatePlaysItsDefaultStateOnItsChildren)
     GameObject* copy = Instantiate(*go);
     ASSERT_NE(copy, nullptr);
     EXPECT_FLOAT_EQ(copy->transform()->Find("Arm")->LocalScale().x, 0);
+}
+
+// Controllers and clips may live in files of their own; a template names them by resource path.
+TEST(ClipTemplateTest, ControllersAndClipsLoadByPathAndBadCurvesAreValidationIssues) {
+    Runtime rt;
+    TestSupport::TempFolder folder;
+    std::filesystem::create_directories(folder / "Animation");
+    std::ofstream(folder / "Animation/Grow.controller.json")
+        << R"({"name": "grow", "states": [{"name": "grow",
+        "length": 1, "curves": [{"property": "localScale.x", "interpolation": "linear",
+        "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 2}]}]}]})";
+    std::ofstream(folder / "Animation/Spin.anim.json") << R"({"name": "spin", "length": 1, "curves": [
+        {"property": "localEulerAngles.z", "interpolation": "linear",
+         "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 80}]}]})";
+    FolderAssetSource source(folder.Path().string());
+    auto t = Template::Parse(R"({"name": "Figure", "children": [
+        {"name": "A", "components": [{"Animator": {"controller": "Animation/Grow"}}]},
+        {"name": "B", "components": [{"Animation": {"clips": ["Animation/Spin"]}}]},
+        {"name": "C", "components": [{"Animator": {"controller": {"states": [{"name": "s", "length": 1,
+            "curves": [{"path": "Nowhere", "property": "localScale.q", "keys": [{"time": 0, "value": 1}]}]}]}}}]},
+        {"name": "D", "components": [{"Animator": {"controller": "Animation/Missing"}}]}]})",
+                             "Figure");
+    ASSERT_NE(t, nullptr);
+    const auto issues = ValidateTemplate(*t, source);
+    auto issueAt = [&](const std::string& node, const std::string& text) {
+        for (const auto& i : issues)
+            if (i.node.find(node) != std::string::npos && i.message.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(issueAt("C", "localScale.q: no such animatable property"));
+    EXPECT_TRUE(issueAt("D", "Animation/Missing"));
+    EXPECT_FALSE(issueAt("A", ""));
+    EXPECT_FALSE(issueAt("B", ""));
+
+    Assets::SetSource(std::make_unique<FolderAssetSource>(folder.Path().string()));
+    LogCapture log;
+    GameObject* go = Instantiate(*t);
+    Assets::SetSource(nullptr);
+    ASSERT_NE(go, nullptr);
+    rt.StepFrames(30, 1.0 / 60);
+    EXPECT_NEAR(go->transform()->Find("A")->LocalScale().x, 1, 1e-3);
+    EXPECT_NEAR(go->transform()->Find("B")->LocalEulerAngles().z, 40, 1e-2);
 }
 
 } // namespace
