@@ -308,4 +308,32 @@ TEST(ClipTemplateTest, ControllersAndClipsLoadByPathAndBadCurvesAreValidationIss
     EXPECT_NEAR(go->transform()->Find("B")->LocalEulerAngles().z, 40, 1e-2);
 }
 
+// Sprites switch at their keys; a sprite the content does not have is reported once and the last
+// good one stays.
+TEST_F(ClipMotionTest, SpriteKeysSwitchTheImagesSprite) {
+    Assets::SetSource(std::make_unique<FolderAssetSource>(std::string(LV_SOURCE_DIR) + "/content/bundles"));
+    LogCapture log;
+    auto clip = std::make_shared<AnimationClip>(AnimationClip::FromJson(nlohmann::ordered_json::parse(R"({
+        "name": "blink", "length": 1, "loop": true, "curves": [{"path": "Arm", "type": "Image", "property": "sprite",
+        "keys": [{"time": 0, "sprite": "Texture/Framework/icon_star"}, {"time": 0.25, "sprite": "Texture/Nope"},
+                 {"time": 0.5, "sprite": "Texture/Framework/icon_coin"}]}]})")));
+    auto* anim = go->AddComponent<Animation>();
+    anim->AddClip(clip);
+    anim->Play();
+    ASSERT_NE(image->Sprite(), nullptr);
+    const auto star = image->Sprite();
+    rt.StepFrames(20, 1.0 / 60); // the missing sprite's span: the star stays
+    EXPECT_EQ(image->Sprite(), star);
+    rt.StepFrames(15, 1.0 / 60);
+    ASSERT_NE(image->Sprite(), nullptr);
+    EXPECT_NE(image->Sprite(), star);
+    rt.StepFrames(60, 1.0 / 60); // a second loop
+    Assets::SetSource(nullptr);
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const auto& l) { return l.text.find("'Texture/Nope' not found") != std::string::npos; }),
+              1);
+}
+
 } // namespace
