@@ -1,9 +1,11 @@
 #include "engine/anim/Animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -51,10 +53,45 @@ bool Animation::Play(std::string_view name) {
     if (!target->enabled) {
         target->enabled = true;
         target->time = 0;
+        // Its first pose shows at once.
+        if (IsActiveAndEnabled()) SampleState(*target, 0);
     }
     m_playFrame = Time::FrameCount();
     ++m_serial;
     return true;
+}
+
+void Animation::OnEnable() {
+    if (playAutomatically && !m_states.empty() && !IsPlaying()) Play();
+}
+
+std::vector<std::shared_ptr<const AnimationClip>> Animation::Clips() const {
+    std::vector<std::shared_ptr<const AnimationClip>> out;
+    for (const auto& s : m_states)
+        out.push_back(s.clip);
+    return out;
+}
+
+void Animation::SetClips(std::vector<std::shared_ptr<const AnimationClip>> clips) {
+    m_states.clear();
+    for (auto& c : clips)
+        AddClip(std::move(c));
+}
+
+void Animation::SampleState(AnimationState& s, double time) {
+    if (!s.clip || s.clip->curves.empty() || !gameObject()) return;
+    if (!s.pose.Bound(s.clip.get()))
+        s.pose.Bind(gameObject(), s.clip, [this](const std::string& key, const std::string& message) {
+            if (m_reported.insert(key).second) Log::Warning(message);
+        });
+    const AnimationClip& clip = *s.clip;
+    // The state's own wrap mode rules, which may differ from the clip's.
+    s.pose.Sample(clip.hasLength ? WrapClipTime(s.wrapMode, clip.length, time) : clip.CurvesEnd());
+}
+
+void Animation::Sample() {
+    for (auto& s : m_states)
+        if (s.enabled) SampleState(s, s.time);
 }
 
 bool Animation::Play() {
@@ -124,12 +161,14 @@ void Animation::Step(float dt) {
         double to = from + static_cast<double>(dt) * s.speed;
         const std::string name = s.name;
         if (len <= 0) {
-            // A clip without length ends at once, firing what it declares.
+            // A clip without length ends at once, firing what it declares and showing its end.
+            SampleState(s, 0);
             if (!FireBetween(s, 0, 0, true)) return;
             if (AnimationState* st = GetState(name)) st->enabled = false;
             continue;
         }
         const bool ends = to >= len && (s.wrapMode == ClipWrapMode::Once);
+        SampleState(s, ends ? len : to);
         if (!FireBetween(s, from, ends ? len : to, startOfClip)) return;
         AnimationState* st = GetState(name);
         if (!st || !st->enabled) continue;

@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ClipPose.h"
+#include "engine/templates/FieldsFwd.h"
 
 namespace Engine {
 
@@ -22,11 +25,16 @@ struct AnimationState {
         const float len = Length();
         return len > 0 ? time / len : (enabled ? 0.0f : 1.0f);
     }
+    ClipPose pose; // the clip's curves bound to the animation's object
 };
 
 // A player of named clips on one object (one layer): Play starts a clip and stops the others;
-// a clip that does not loop stops at its end (a clamp-forever clip holds there, still playing).
-// Clip events run the named methods of the object's components, like the animator's.
+// a clip that does not loop stops at its end, showing its last pose (a clamp-forever clip holds
+// there, still playing). Each frame the playing clip's curves are sampled at its time and written to
+// the objects below this one; Sample does that on demand, also while the component is disabled (a
+// driver that sets the time itself). Clip events run the named methods of the object's components,
+// like the animator's. With playAutomatically the first clip plays whenever the component is
+// enabled.
 class Animation : public AnimatedComponent {
 public:
     void AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});
@@ -48,6 +56,19 @@ public:
 
     // Runs on unscaled time when set.
     bool ignoreTimeScale = false;
+    bool playAutomatically = true;
+
+    // The name of the first clip added (empty without clips).
+    std::string DefaultClipName() const { return m_states.empty() ? std::string() : m_states.front().name; }
+    // Writes the pose of every playing clip at its current time.
+    void Sample();
+
+    // The clips in the order they were added; SetClips replaces them all.
+    std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
+    void SetClips(std::vector<std::shared_ptr<const AnimationClip>> clips);
+
+    void OnEnable() override;
+    static void DescribeFields(FieldSet<Animation>& f);
 
     void Update(float dt) { Step(dt); }
     void AdvanceAnimation(float scaledDt, float unscaledDt) override;
@@ -55,6 +76,8 @@ public:
 private:
     void Step(float dt);
     bool FireBetween(AnimationState& s, double from, double to, bool inclusive);
+    void SampleState(AnimationState& s, double time);
+    std::set<std::string> m_reported;
     std::vector<AnimationState> m_states;
     int m_playFrame = -1;
     unsigned m_serial = 0;

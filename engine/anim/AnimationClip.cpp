@@ -1,6 +1,9 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
@@ -19,7 +22,11 @@ void AnimationClip::SortEvents() {
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
-AnimationClip AnimationClip::FromJson(const nlohmann::ordered_json& j) {
+AnimationClip AnimationClip::FromJson(const nlohmann::ordered_json& j, std::vector<std::string>* problems) {
+    auto report = [&](const std::string& message) {
+        Log::Error(message);
+        if (problems) problems->push_back(message);
+    };
     AnimationClip c;
     if (!j.is_object()) return c;
     c.name = j.value("name", std::string());
@@ -49,8 +56,47 @@ AnimationClip AnimationClip::FromJson(const nlohmann::ordered_json& j) {
             c.events.push_back(std::move(ev));
         }
     }
+    if (auto it = j.find("curves"); it != j.end()) {
+        if (!it->is_array()) {
+            report("Animation clip '" + c.name + "': \"curves\" is not a list");
+        } else {
+            for (const auto& cj : *it) {
+                std::string error;
+                if (auto curve = ClipCurve::FromJson(cj, error))
+                    c.curves.push_back(std::move(*curve));
+                else
+                    report("Animation clip '" + c.name + "': " + error);
+            }
+        }
+    }
     c.SortEvents();
     return c;
+}
+
+float AnimationClip::CurvesEnd() const {
+    float end = 0;
+    for (const auto& c : curves)
+        end = std::max(end, c.EndTime());
+    return end;
+}
+
+float WrapClipTime(ClipWrapMode mode, double len, double t) {
+    if (len <= 0) return 0;
+    if (t < 0) t = 0;
+    switch (mode) {
+    case ClipWrapMode::Loop:
+        return static_cast<float>(std::fmod(t, len));
+    case ClipWrapMode::PingPong: {
+        const double r = std::fmod(t, 2 * len);
+        return static_cast<float>(r <= len ? r : 2 * len - r);
+    }
+    default:
+        return static_cast<float>(std::min(t, len));
+    }
+}
+
+float AnimationClip::SampleTime(double t) const {
+    return hasLength ? WrapClipTime(wrapMode, length, t) : CurvesEnd();
 }
 
 } // namespace Engine

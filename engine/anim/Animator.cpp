@@ -25,6 +25,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_hasState = false;
     m_state = nullptr;
     m_clip = nullptr;
+    m_pose.Clear();
     if (!m_controller) return;
     for (const auto& p : m_controller->parameters)
         m_params[p.name] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
@@ -46,6 +47,12 @@ void Animator::Enter(const std::string& name, float normalizedTime) {
     m_instantDone = false;
     m_playFrame = Time::FrameCount();
     ++m_serial;
+    // The first pose shows at once, so the object never draws a frame as it was before the state.
+    // While off (being built from a template, say) that waits for OnEnable.
+    if (IsActiveAndEnabled())
+        BindAndSample();
+    else
+        m_pose.Clear();
     const std::string owner = gameObject() ? gameObject()->Name() : std::string("?");
     if (!m_controller) {
         ReportOnce("nocontroller:" + name,
@@ -60,6 +67,7 @@ void Animator::Enter(const std::string& name, float normalizedTime) {
 }
 
 void Animator::Play(std::string_view state, int, float normalizedTime) {
+    m_restartOnEnable = false;
     const bool keep = std::isinf(normalizedTime) && normalizedTime < 0;
     if (keep && m_hasState && m_stateName == state) return;
     Enter(std::string(state), keep ? 0 : normalizedTime);
@@ -155,6 +163,42 @@ float Animator::StateSpeed() const {
     return s;
 }
 
+void Animator::OnEnable() {
+    if (m_restartOnEnable) {
+        m_restartOnEnable = false;
+        EnterDefault();
+        return;
+    }
+    // Entered while off (at creation, or played while disabled): its pose shows now.
+    if (m_hasState) BindAndSample();
+}
+
+void Animator::BindAndSample() {
+    m_poseHeld = false;
+    m_pose.Clear();
+    if (!m_clip || m_clip->curves.empty() || !gameObject()) return;
+    m_pose.Bind(gameObject(), m_clip,
+                [this](const std::string& key, const std::string& message) { ReportOnce(key, message); });
+    SamplePose();
+}
+
+void Animator::OnDisable() {
+    m_restartOnEnable = m_controller != nullptr;
+}
+
+void Animator::SamplePose() {
+    if (m_poseHeld || !m_clip || !m_pose.HasCurves()) return;
+    if (!m_clip->hasLength) {
+        // Completes at once: its start until it has, then its end.
+        m_pose.Sample(m_instantDone ? m_clip->CurvesEnd() : 0.0f);
+        m_poseHeld = m_instantDone;
+        return;
+    }
+    const bool finished = !m_clip->IsLooping() && m_time >= m_clip->length;
+    m_pose.Sample(m_clip->SampleTime(m_time));
+    m_poseHeld = finished;
+}
+
 void Animator::AdvanceAnimation(float scaledDt, float unscaledDt) {
     Step(updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDt : scaledDt);
 }
@@ -217,6 +261,7 @@ void Animator::Step(float dt) {
         if (!m_instantDone) {
             m_instantDone = true;
             m_fresh = false;
+            SamplePose();
             // Declared events fire in their order as the state completes.
             if (m_clip)
                 for (const auto& e : m_clip->events)
@@ -228,6 +273,7 @@ void Animator::Step(float dt) {
         if (m_time < 0) m_time = 0;
         const bool fresh = m_fresh;
         m_fresh = false;
+        SamplePose();
         if (!FireEvents(prev, m_time, fresh)) return;
     }
     if (!self || m_serial != serial) return;

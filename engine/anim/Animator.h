@@ -10,6 +10,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipPose.h"
+#include "engine/templates/FieldsFwd.h"
 
 namespace Engine {
 
@@ -28,9 +30,15 @@ struct AnimatorStateInfo {
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 // Plays the states of an animator controller on its object. A state's time advances once per
-// frame after Update; its clip's events run the named methods of the object's components (and the
+// frame after Update; its clip's curves are sampled at that time and written to the objects below
+// this one, and its clip's events run the named methods of the object's components (and the
 // listeners added here) when the time passes them, once per loop. A state played during a frame
-// starts moving in the next one.
+// shows its first pose at once and starts moving in the next frame. A change of state cuts from one
+// pose to the other: there is no blending, cross-fades included. A clip that does not loop holds
+// its last pose once it has reached its end, leaving the properties to others from then on.
+//
+// Re-enabled after being disabled, the animator starts over in its default state, unless a state
+// was played while it was off.
 //
 // Nothing waits for ever on missing data: a state whose clip has no length, a state the controller
 // does not define, and any state played on an animator without a controller complete on the next
@@ -46,6 +54,7 @@ public:
     // Replaces the controller; parameters take their defaults and the default state is entered.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return m_controller.get(); }
+    std::shared_ptr<const AnimatorController> ControllerAsset() const { return m_controller; }
     bool HasController() const { return m_controller != nullptr; }
 
     // Plays `state` on layer 0 (the only layer). With the default normalised time a state that is
@@ -83,6 +92,11 @@ public:
     void Update(float dt) { Step(dt); }
     void AdvanceAnimation(float scaledDt, float unscaledDt) override;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void DescribeFields(FieldSet<Animator>& f);
+
 private:
     struct Param {
         AnimatorParameterType type;
@@ -101,6 +115,8 @@ private:
     Param* FindParam(std::string_view name, const char* what);
     const Param* FindParam(std::string_view name) const;
     void ReportOnce(const std::string& key, const std::string& message);
+    void SamplePose();
+    void BindAndSample();
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::map<std::string, Param, std::less<>> m_params;
@@ -116,6 +132,9 @@ private:
     std::map<int, std::function<void(const AnimationEvent&)>> m_listeners;
     int m_nextListener = 1;
     std::set<std::string, std::less<>> m_reported;
+    ClipPose m_pose;
+    bool m_poseHeld = false; // a finished clip's last pose has been written
+    bool m_restartOnEnable = false;
 };
 
 } // namespace Engine

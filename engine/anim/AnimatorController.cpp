@@ -32,9 +32,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_vie
     return FromJson(j);
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::ordered_json& j) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::ordered_json& j,
+                                                                 std::vector<std::string>* problems) {
     if (!j.is_object()) {
         Log::Error("Animator controller: expected an object");
+        if (problems) problems->push_back("Animator controller: expected an object");
         return nullptr;
     }
     auto c = std::make_shared<AnimatorController>();
@@ -59,7 +61,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         }
         if (auto it = j.find("clips"); it != j.end() && it->is_array())
             for (const auto& cj : *it)
-                c->clips.push_back(AnimationClip::FromJson(cj));
+                c->clips.push_back(AnimationClip::FromJson(cj, problems));
         if (auto it = j.find("states"); it != j.end() && it->is_array()) {
             for (const auto& sj : *it) {
                 AnimatorState s;
@@ -71,10 +73,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                     const std::string clipName = cl->get<std::string>();
                     for (size_t i = 0; i < c->clips.size(); ++i)
                         if (c->clips[i].name == clipName) s.clip = static_cast<int>(i);
-                } else if (sj.contains("length") || sj.contains("events") || sj.contains("loop")) {
+                } else if (sj.contains("length") || sj.contains("events") || sj.contains("loop") ||
+                           sj.contains("curves")) {
                     nlohmann::ordered_json inlineClip = sj;
                     inlineClip["name"] = s.name;
-                    c->clips.push_back(AnimationClip::FromJson(inlineClip));
+                    c->clips.push_back(AnimationClip::FromJson(inlineClip, problems));
                     s.clip = static_cast<int>(c->clips.size() - 1);
                 }
                 c->states.push_back(std::move(s));
@@ -103,7 +106,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         }
         c->defaultState = j.value("defaultState", c->states.empty() ? std::string() : c->states.front().name);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Animator controller '") + c->name + "': " + e.what());
+        const std::string message = std::string("Animator controller '") + c->name + "': " + e.what();
+        Log::Error(message);
+        if (problems) problems->push_back(message);
         return nullptr;
     }
     return c;

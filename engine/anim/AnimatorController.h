@@ -67,7 +67,9 @@ public:
     std::vector<AnimatorTransition> transitions;
 
     // Null (with the reason in the log) when the document is not a controller.
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json);
+    // `problems`, when given, receives each error too (the clips' unreadable curves among them).
+    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json,
+                                                        std::vector<std::string>* problems = nullptr);
     static std::shared_ptr<AnimatorController> FromText(std::string_view text);
 
     const AnimatorState* FindState(std::string_view stateName) const;

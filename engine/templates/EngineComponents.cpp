@@ -1,4 +1,6 @@
 // Template fields of the engine's components and their registration under short names.
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
@@ -319,6 +321,9 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<UI::GridLayoutGroup>("GridLayoutGroup");
     r.Register<UI::LayoutElement>("LayoutElement");
     r.Register<UI::ContentSizeFitter>("ContentSizeFitter");
+    // Their fields (controllers and clips in place or by path) are described with the animation code.
+    r.Register<Animator>("Animator");
+    r.Register<Animation>("Animation");
 }
 
 } // namespace Engine

@@ -47,6 +47,9 @@ float AnimatorPlus::GetDuration(const std::string& stateName) {
 
 void AnimatorPlus::Play(const std::string& stateName, std::function<void()> onComplete) {
     _remainTime = GetDuration(stateName);
+    // A state with nothing to wait for (no clip, or a clip without length) still ends, on the next
+    // frame, so that a flow chained on it goes on; its error line has been written once above.
+    _completeAfterFrame = _remainTime > 0 ? -1 : Engine::Time::FrameCount();
     _onComplete = std::move(onComplete);
     if (Engine::Animator* a = _animator.Get()) a->Play(stateName);
     _currentStateName = stateName;
@@ -77,9 +80,14 @@ void AnimatorPlus::OnAnimateEvent(const std::string& eventName) {
 }
 
 void AnimatorPlus::Update() {
-    if (_remainTime <= 0) return;
-    _remainTime -= Engine::Time::DeltaTime();
-    if (_remainTime > 0) return;
+    if (_completeAfterFrame >= 0) {
+        if (Engine::Time::FrameCount() <= _completeAfterFrame) return;
+        _completeAfterFrame = -1;
+    } else {
+        if (_remainTime <= 0) return;
+        _remainTime -= Engine::Time::DeltaTime();
+        if (_remainTime > 0) return;
+    }
     if (_onComplete) {
         _currentStateName.reset();
         std::function<void()> done = std::move(_onComplete);

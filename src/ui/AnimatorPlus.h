@@ -24,7 +24,8 @@ public:
     const Engine::AnimationClip* GetClipByState(const std::string& stateName);
     // 0, and an error in the log, for a state without a clip.
     float GetDuration(const std::string& stateName);
-    // `onComplete` replaces any earlier one, which then never runs.
+    // `onComplete` replaces any earlier one, which then never runs. A state without a clip or with a
+    // clip of no length completes on the next frame.
     void Play(const std::string& stateName, std::function<void()> onComplete);
     Engine::Sequence& PlayIn(Engine::Sequence& sequence, const std::string& stateName);
     bool IsPlaying(const std::string& stateName) const {
@@ -46,6 +47,8 @@ private:
     std::function<void()> _onComplete;
     std::map<std::string, const Engine::AnimationClip*> _clipDict;
     float _remainTime = 0;
+    // The frame of a Play that had no length to wait for (-1: none): it completes in a later frame.
+    int _completeAfterFrame = -1;
     AnimationEvent _animationEvent;
     std::optional<std::string> _currentStateName;
 };

@@ -51,9 +51,9 @@ float LerpAngle(float a, float b, float t) {
 void ParallaxAnimator::Start() {
     anim = GetComponent<Engine::Animation>();
     if (Engine::Animation* a = anim.Get()) {
-        // The default clip is the first one the animation holds (its name comes with the template, as
-        // the animation does not list its clips).
-        if (clipName.empty() || !a->Play(clipName)) a->Play();
+        // Without a name from the template the default clip (the first the animation holds) is the one.
+        if (clipName.empty() || !a->GetState(clipName)) clipName = a->DefaultClipName();
+        if (!clipName.empty()) a->Play(clipName);
         a->SetEnabled(false);
     }
 }
@@ -65,9 +65,12 @@ void ParallaxAnimator::Update() {
     float t = ScreenProgress(camera, p, start, end);
     if (!linear) t = curve.Evaluate(t);
     if (Engine::Animation* a = anim.Get()) {
-        // The clip is placed at t of its length; the animation stays off so only this moves it.
-        if (Engine::AnimationState* state = clipName.empty() ? nullptr : a->GetState(clipName))
+        // The clip is placed at t of its length and its pose written; the animation stays off so only
+        // this moves it.
+        if (Engine::AnimationState* state = clipName.empty() ? nullptr : a->GetState(clipName)) {
             state->time = t * state->Length();
+            a->Sample();
+        }
     }
     _time = t;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -81,14 +82,60 @@ TEST_F(AnimatorPlusTest, AnActionMayPlayTheNextStateWithItsOwnAction) {
     EXPECT_EQ(done, (std::vector<std::string>{"A", "B"}));
 }
 
-TEST_F(AnimatorPlusTest, AStateWithoutAClipIsReportedAndNeverCompletes) {
-    Engine::LogCapture log;
-    bool done = false;
-    plus->Play("missing", [&] { done = true; });
-    EXPECT_TRUE(log.Contains("not found stateName:missing in Figure"));
-    EXPECT_EQ(plus->RemainTime(), 0.0f);
-    rt.StepFrames(30);
-    EXPECT_FALSE(done);
+// A state with nothing to wait for must not hang the flow chained on it: it completes on the next
+// frame, and the reason is written once however long the game runs afterwards.
+TEST(AnimatorPlusInstantStateTest, AStateWithoutAClipOrLengthCompletesOnTheNextFrame) {
+    struct Case {
+        const char* state;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"missing", "not found stateName:missing in Figure"},
+        {"noLength", "state 'noLength' of controller 'c' has no clip length"},
+        {"zeroLength", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Engine::Runtime rt;
+        Engine::LogCapture log;
+        auto* go = Engine::GameObject::Create("Figure");
+        go->AddComponent<Engine::Animator>(
+            Engine::AnimatorController::FromJson(nlohmann::ordered_json::parse(R"({
+            "name": "c", "defaultState": "idle",
+            "clips": [{"name": "noLength"}, {"name": "zeroLength", "length": 0}],
+            "states": [{"name": "idle", "length": 1, "loop": true},
+                       {"name": "noLength", "clip": "noLength"},
+                       {"name": "zeroLength", "clip": "zeroLength"}]})")));
+        auto* plus = go->AddComponent<AnimatorPlus>();
+        rt.StepFrames(1);
+        int done = 0;
+        plus->Play(c.state, [&] { ++done; });
+        EXPECT_EQ(done, 0) << "completed inside Play";
+        rt.StepFrames(1);
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(plus->IsPlaying(c.state));
+        rt.StepFrames(30);
+        EXPECT_EQ(done, 1);
+        if (c.line) {
+            const auto& lines = log.Lines();
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const auto& l) { return l.text.find(c.line) != std::string::npos; }),
+                      1);
+        }
+    }
+}
+
+TEST_F(AnimatorPlusTest, AnInstantStateChainsIntoTheNextPlay) {
+    std::vector<std::string> done;
+    plus->Play("missing", [&] {
+        done.push_back("missing");
+        plus->Play("A", [&] { done.push_back("A"); });
+    });
+    rt.StepFrames(2);
+    EXPECT_EQ(done, (std::vector<std::string>{"missing"}));
+    EXPECT_TRUE(plus->IsPlaying("A"));
+    rt.StepFrames(40);
+    EXPECT_EQ(done, (std::vector<std::string>{"missing", "A"}));
 }
 
 TEST_F(AnimatorPlusTest, ClipEventsReachTheListenersAndTheRelay) {
@@ -262,6 +309,40 @@ TEST(ParallaxTweenTest, FollowsThePivotUpTheScreen) {
     pivot->transform()->SetPosition({0, 3.6f, 0});                  // the top: clamped at the end
     rt.StepFrames(1);
     EXPECT_NEAR(go->transform()->LocalPosition().y, 10.0f, 1e-3);
+}
+
+// The parallax places its object's default clip at how far the pivot has come up the screen, and
+// that clip's curves move the layer (the animation itself stays off).
+TEST(ParallaxAnimatorTest, TheDefaultClipMovesTheLayerWithThePivot) {
+    Engine::Runtime rt;
+    Engine::Screen::SetResolution(1280, 720);
+    Engine::GameObject* camGo = Engine::GameObject::Create("Cam");
+    camGo->transform()->SetLocalPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Engine::Camera>();
+    cam->SetOrthographicSize(3.6f);
+    Engine::GameObject* pivot = Engine::GameObject::Create("Pivot");
+    Engine::GameObject* go = Engine::GameObject::Create("Layer");
+    Engine::GameObject* cloud = Engine::GameObject::Create("Cloud");
+    cloud->transform()->SetParent(go->transform(), false);
+    auto* anim = go->AddComponent<Engine::Animation>();
+    anim->AddClip(std::make_shared<Engine::AnimationClip>(Engine::AnimationClip::FromJson(
+        nlohmann::ordered_json::parse(R"({"name": "drift", "length": 2, "curves": [
+            {"path": "Cloud", "property": "localPosition.x", "interpolation": "linear",
+             "keys": [{"time": 0, "value": -4}, {"time": 2, "value": 4}]}]})"))));
+    auto* para = go->AddComponent<ParallaxAnimator>();
+    para->SetCamera(cam);
+    para->pivot = pivot->transform();
+    rt.StepFrames(1); // the pivot at the screen's middle: half way through the clip
+    EXPECT_EQ(para->clipName, "drift");
+    EXPECT_FALSE(anim->Enabled());
+    EXPECT_NEAR(cloud->transform()->LocalPosition().x, 0.0f, 1e-3);
+    pivot->transform()->SetPosition({0, 1.8f, 0}); // three quarters up
+    rt.StepFrames(1);
+    EXPECT_NEAR(para->_time, 0.75f, 1e-3);
+    EXPECT_NEAR(cloud->transform()->LocalPosition().x, 2.0f, 1e-3);
+    pivot->transform()->SetPosition({0, 7.2f, 0}); // beyond the top: the clip holds its end
+    rt.StepFrames(1);
+    EXPECT_NEAR(cloud->transform()->LocalPosition().x, 4.0f, 1e-3);
 }
 
 TEST(SpineInstanceTest, SkinsAreSetOnABoundSkeletonOnly) {
