@@ -209,6 +209,44 @@ TEST_F(BundleEntryLimitTest, AnEntryIsReadOnlyWhenItsDataIsWholeAndWithinTheLimi
     }
 }
 
+// Patches the size an archive of one entry states for it, in its local header and its directory.
+void PatchDeclaredSize(std::string& zip, std::uint32_t declared) {
+    std::string size;
+    Put32(size, declared);
+    zip.replace(22, 4, size);
+    const size_t directory = zip.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(directory, std::string::npos);
+    zip.replace(directory + 24, 4, size);
+}
+
+TEST_F(BundleEntryLimitTest, ACompressedEntryThatInflatesPastItsClaimStopsAtTheLimit) {
+    // A few hundred bytes that inflate to four times the limit, claiming a modest size within it.
+    const std::string path = env.Root() + "/bomb.zip";
+    WriteZip(path, {{"Data.bin", std::string(4 * kLimit, '\0')}});
+    std::string zip = *Engine::Files::ReadText(path);
+    ASSERT_LT(zip.size(), 8192u) << "the entry is stored compressed";
+    for (std::uint32_t declared : {100u, static_cast<std::uint32_t>(kLimit)}) {
+        PatchDeclaredSize(zip, declared);
+        std::unique_ptr<AssetBundle> bundle = Open(zip);
+        ASSERT_TRUE(bundle);
+        Engine::LogCapture log;
+        std::shared_ptr<Blob> blob;
+        size_t largest = 0;
+        {
+            LargestAllocation watch;
+            blob = Load(*bundle);
+            largest = watch.Largest();
+        }
+        EXPECT_FALSE(blob) << declared;
+        EXPECT_TRUE(log.Contains(
+            "Cannot read Data.bin in the bundle forged: it holds more than the limit of 262144 bytes"))
+            << declared;
+        if (LargestAllocation::Available()) {
+            EXPECT_LE(largest, kLimit + 4096) << declared;
+        }
+    }
+}
+
 TEST_F(BundleEntryLimitTest, TheLimitIsTheSettingOfTheBundleConfiguration) {
     env.InstallBundles({{"table", {{"Goods.json", "[]"}}}});
     AssetBundleConfig::Inst().MaxBundleEntryBytes = 1024;
