@@ -72,23 +72,22 @@ AssetBundle::~AssetBundle() {
 
 std::optional<Engine::Bytes> AssetBundle::ReadEntry(const Entry& entry) {
     const std::string where = entry.path + " in the bundle " + m_name;
+    // Cleared only by the next LoadAsset, so a sibling read that fails counts too.
+    auto fail = [&](const std::string& reason) -> std::optional<Engine::Bytes> {
+        Engine::Log::Error("Cannot read " + where + ": " + reason);
+        m_readFailed = true;
+        return std::nullopt;
+    };
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(m_archive, entry.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        Engine::Log::Error("Cannot read " + where + ": " + zip_strerror(m_archive));
-        return std::nullopt;
-    }
+    if (zip_stat_index(m_archive, entry.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return fail(zip_strerror(m_archive));
     // The stated size only decides refusal; the buffer grows with the bytes actually read.
-    if (stat.size > m_maxEntryBytes) {
-        Engine::Log::Error("Cannot read " + where + ": it claims " + std::to_string(stat.size) +
-                           " bytes, more than the limit of " + std::to_string(m_maxEntryBytes));
-        return std::nullopt;
-    }
+    if (stat.size > m_maxEntryBytes)
+        return fail("it claims " + std::to_string(stat.size) + " bytes, more than the limit of " +
+                    std::to_string(m_maxEntryBytes));
     zip_file_t* file = zip_fopen_index(m_archive, entry.index, 0);
-    if (!file) {
-        Engine::Log::Error("Cannot read " + where + ": " + zip_strerror(m_archive));
-        return std::nullopt;
-    }
+    if (!file) return fail(zip_strerror(m_archive));
     Engine::Bytes bytes;
     std::string failure;
     std::uint8_t chunk[16 * 1024];
@@ -116,10 +115,7 @@ std::optional<Engine::Bytes> AssetBundle::ReadEntry(const Entry& entry) {
     if (failure.empty() && bytes.size() != stat.size)
         failure = "it holds " + std::to_string(bytes.size()) + " bytes where its directory says " +
                   std::to_string(stat.size);
-    if (!failure.empty()) {
-        Engine::Log::Error("Cannot read " + where + ": " + failure);
-        return std::nullopt;
-    }
+    if (!failure.empty()) return fail(failure);
     return bytes;
 }
 
@@ -134,6 +130,7 @@ AssetBundle::FindEntry(const std::string& name,
 }
 
 std::shared_ptr<void> AssetBundle::LoadAsset(const AssetType& type, const std::string& assetName) {
+    m_readFailed = false;
     if (!m_archive || !type.Decode) return nullptr;
     const size_t hash = assetName.find('#');
     const std::string name = assetName.substr(0, hash);

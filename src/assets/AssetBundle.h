@@ -44,6 +44,9 @@ public:
     // The decoded asset, or null when no entry of that name has an extension the kind accepts, its
     // bytes cannot be read whole (logged as an error) or do not decode.
     std::shared_ptr<void> LoadAsset(const AssetType& type, const std::string& assetName);
+    // Whether the last LoadAsset found its entry but could not read it whole: the file is damaged
+    // (or forged), as opposed to an asset that is absent or does not decode.
+    bool ReadFailed() const { return m_readFailed; }
     // Entry paths inside the archive, in archive order.
     std::vector<std::string> GetAllAssetNames() const;
     // Closes the archive; assets already loaded from it stay alive with their holders.
@@ -64,6 +67,7 @@ private:
     zip* m_archive = nullptr;
     std::string m_name;
     std::uint64_t m_maxEntryBytes = DefaultMaxEntryBytes;
+    bool m_readFailed = false;
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, std::vector<size_t>> m_byName;
 };

@@ -258,6 +258,24 @@ TEST_F(StartupCopyTest, ABundleFoundCorruptWhileRunningIsReplacedFromThePackageO
         EXPECT_EQ(Md5Of(Folder("table")), Md5Of(env.ShippedFolder() + "/table"));
     }
 
+    // Damage inside an entry's data leaves the directory whole: the read fails, and the same repair
+    // follows.
+    Res::Inst()->UnloadAll();
+    std::string bytes = *Engine::Files::ReadText(Folder("table"));
+    const size_t data = 30 +
+                        (static_cast<unsigned char>(bytes[26]) | static_cast<unsigned char>(bytes[27]) << 8) +
+                        (static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8);
+    bytes[data + 1] = static_cast<char>(bytes[data + 1] ^ 0x5A);
+    Engine::Files::WriteText(Folder("table"), bytes);
+    {
+        Engine::LogCapture log;
+        auto goods = Res::LoadResource<TextAsset>("Table/Goods");
+        EXPECT_TRUE(log.Contains("Cannot read Goods.json in the bundle table: "));
+        EXPECT_TRUE(log.Contains("The bundle table was corrupt; its shipped copy replaces it"));
+        ASSERT_TRUE(goods);
+        EXPECT_EQ(goods->Text(), "shipped goods");
+    }
+
     // A bundle whose recorded content the package does not have (an update changed it) is refused.
     AssetBundleVersionInfo updated = *AssetBundleManager::Inst()->VersionInfo();
     AssetBundleInfo& panel = *updated.GetGroup("base")->AssetBundles.Find("prefab/ui");
