@@ -262,9 +262,12 @@ TEST_F(StartupCopyTest, ABundleFoundCorruptWhileRunningIsReplacedFromThePackageO
     // follows.
     Res::Inst()->UnloadAll();
     std::string bytes = *Engine::Files::ReadText(Folder("table"));
-    const size_t data = 30 +
-                        (static_cast<unsigned char>(bytes[26]) | static_cast<unsigned char>(bytes[27]) << 8) +
-                        (static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8);
+    // The first entry's data follows its 30-byte local header, its name and its extra field.
+    auto u16 = [&](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[at]) |
+                                   static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    const size_t data = 30 + u16(26) + u16(28);
     bytes[data + 1] = static_cast<char>(bytes[data + 1] ^ 0x5A);
     Engine::Files::WriteText(Folder("table"), bytes);
     {
