@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/io/Base64.h"
@@ -76,7 +77,10 @@ std::string CommonUtil::SubAssetVersionIncrease(const std::string& Version) {
     }
     auto third = ParseInt(parts[2]);
     if (!third) throw std::invalid_argument("SubAssetVersionIncrease: '" + parts[2] + "' is not an integer");
-    return parts[0] + "." + parts[1] + "." + std::to_string(static_cast<long long>(*third) + 1);
+    // The raised version must still compare as a version, whose parts are ints.
+    if (*third == std::numeric_limits<int>::max())
+        throw std::invalid_argument("SubAssetVersionIncrease: '" + parts[2] + "' cannot be raised");
+    return parts[0] + "." + parts[1] + "." + std::to_string(*third + 1);
 }
 
 std::vector<Engine::Vector3> CommonUtil::GetBezierCurveWithThreePoints(Engine::Vector3 p1, Engine::Vector3 p2,

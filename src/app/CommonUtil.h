@@ -31,7 +31,9 @@ public:
     // The same without throwing: empty for a bad version.
     static std::optional<int> TryCompareVersion(std::string_view v1, std::string_view v2);
     // "a.b.(c+1)" of the first three parts; a version of fewer than three parts is logged
-    // ("Asset version formate error ") and returned unchanged.
+    // ("Asset version formate error ") and returned unchanged. Throws std::invalid_argument, naming
+    // the part, when the third part is not an integer (or has no successor in an int): a caller that
+    // passes text from outside catches it, reports it and keeps its version.
     static std::string SubAssetVersionIncrease(const std::string& Version);
 
     // Points of the quadratic curve from p1 through control p2 to p3, stepping t by 1/vertexCount

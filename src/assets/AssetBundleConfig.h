@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "src/assets/AssetBundle.h"
 #include "src/assets/BundleGroup.h"
 #include "src/assets/PreloadConditionItem.h"
 
@@ -26,6 +28,10 @@ public:
     // The key of the symmetric text cipher: 16 ASCII characters. A build setting rather than a
     // constant in the code, so it can be changed without a code change and kept out of the sources.
     std::string EncryptKey;
+    // The most bytes one bundle entry may hold once read. An archive's directory states each entry's
+    // size, but the file may come from a download or a damaged disk: nothing is allocated from that
+    // figure, and an entry that claims or yields more than this is refused.
+    std::uint64_t MaxBundleEntryBytes = Framework::Asset::AssetBundle::DefaultMaxEntryBytes;
 
     // The loaded settings; read from the built-in resources on first use. A missing or unreadable asset
     // is logged as an error and replaced by a fresh record, so the game still starts.
@@ -52,5 +58,5 @@ public:
     static void internal_SetInstance(std::unique_ptr<AssetBundleConfig> config);
 
     LV_SERIALIZABLE_FRIEND(AssetBundleConfig, appChannel, AssetVersion, UseAssetBundle, ReleaseImmediate,
-                           CompleteAsset, Groups, preloadConditions, EncryptKey)
+                           CompleteAsset, Groups, preloadConditions, EncryptKey, MaxBundleEntryBytes)
 };

@@ -7,10 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Md5.h"
+#include "engine/io/NameCase.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/routine/Awaitables.h"
 #include "src/app/CommonUtil.h"
 #include "src/app/DebugUtil.h"
+#include "src/assets/AssetBundle.h"
 #include "src/assets/AssetBundleConfig.h"
 #include "src/assets/DownloadManager.h"
 #include "src/assets/FilePathTools.h"
@@ -24,19 +27,28 @@ bool HasValidVersion(const std::optional<AssetBundleVersionInfo>& info) {
     return info && CommonUtil::TryCompareVersion(info->Version, info->Version).has_value();
 }
 
-// A bundle file whose length disagrees with the size its version file recorded was cut short (a copy
-// that lost power before its data reached the disk leaves such files). Missing files are not judged:
+// The first bundle of a kept folder that cannot be trusted, with the line that says why. A bundle file
+// whose length disagrees with the size its version file recorded was cut short (a copy that lost power
+// before its data reached the disk leaves such files); one missing its last bytes can still round to
+// the recorded kilobytes, and its archive directory then fails to open. Missing files are not judged:
 // bundles of groups that were never downloaded are missing by design.
-std::optional<std::string> TornBundle(const AssetBundleVersionInfo& info, const std::string& folder) {
+std::optional<std::string> DamagedBundle(const AssetBundleVersionInfo& info, const std::string& folder,
+                                         const std::string& versionFile) {
     for (const auto& [groupName, group] : info.assetBundleGroups)
         for (const auto& [name, entry] : group.AssetBundles) {
-            if (entry.Size <= 0) continue;
-            std::optional<std::uint64_t> bytes = Engine::Files::FileSize(folder + "/" + name);
+            const std::string file = folder + "/" + name;
+            std::optional<std::uint64_t> bytes = Engine::Files::FileSize(file);
             if (!bytes) continue;
-            // Rounded either way: writers of the file have recorded whole kilobytes both ways.
-            const auto floor = static_cast<int>(*bytes / 1024),
-                       ceil = static_cast<int>((*bytes + 1023) / 1024);
-            if (floor != entry.Size && ceil != entry.Size) return name;
+            if (entry.Size > 0) {
+                // Rounded either way: writers of the file have recorded whole kilobytes both ways.
+                const auto floor = static_cast<int>(*bytes / 1024),
+                           ceil = static_cast<int>((*bytes + 1023) / 1024);
+                if (floor != entry.Size && ceil != entry.Size)
+                    return "The bundle " + name + " does not have the size " + versionFile + " records";
+            }
+            std::string reason;
+            if (!AssetBundle::CheckFile(file, &reason))
+                return "The bundle " + name + " is corrupt (" + reason + ")";
         }
     return std::nullopt;
 }
@@ -88,10 +100,10 @@ Engine::Routine AssetBundleManager::Init() {
             _oldPersistentVersionInfo.reset();
         }
         if (_oldPersistentVersionInfo) {
-            if (auto torn =
-                    TornBundle(*_oldPersistentVersionInfo, FilePathTools::persistentDataPath_Platform())) {
-                Engine::Log::Error("The bundle " + *torn + " does not have the size " + persistentVersion +
-                                   " records; the shipped bundles replace its folder");
+            if (auto damaged =
+                    DamagedBundle(*_oldPersistentVersionInfo, FilePathTools::persistentDataPath_Platform(),
+                                  persistentVersion)) {
+                Engine::Log::Error(*damaged + "; the shipped bundles replace its folder");
                 _oldPersistentVersionInfo.reset();
             }
         }
@@ -185,6 +197,36 @@ bool AssetBundleManager::InstallStaging() {
         return false;
     }
     Engine::Files::DeleteDirectory(ReplacedFolder());
+    return true;
+}
+
+bool AssetBundleManager::RestoreShippedBundle(const AssetBundleInfo& bundleInfo) {
+    const std::string& name = bundleInfo.AssetBundleName;
+    const AssetBundleInfo* shipped = nullptr;
+    if (_streamingVersionInfo)
+        for (const auto& [groupName, group] : _streamingVersionInfo->assetBundleGroups)
+            if ((shipped = group.AssetBundles.Find(name))) break;
+    if (!shipped || bundleInfo.HashString.empty() ||
+        !Engine::EqualsIgnoreCase(shipped->HashString, bundleInfo.HashString)) {
+        Engine::Log::Error("The bundle " + name +
+                           " is corrupt and the package has no copy of its recorded content; it is refused");
+        return false;
+    }
+    std::string error;
+    const std::string source = FilePathTools::streamingAssetsPath_Platform() + "/" + name;
+    std::optional<Engine::Bytes> data = Engine::Files::ReadBytes(source, &error);
+    bool restored = false;
+    if (data && !Engine::EqualsIgnoreCase(Engine::Md5::Hex(*data), bundleInfo.HashString))
+        error = "the shipped copy does not match its MD5";
+    else if (data)
+        restored = Engine::Files::WriteAtomic(FilePathTools::persistentDataPath_Platform() + "/" + name,
+                                              Engine::ToText(*data), &error);
+    if (!restored) {
+        Engine::Log::Error("The bundle " + name + " is corrupt and its shipped copy cannot replace it (" +
+                           error + "); it is refused");
+        return false;
+    }
+    Engine::Log::Error("The bundle " + name + " was corrupt; its shipped copy replaces it");
     return true;
 }
 

@@ -33,7 +33,18 @@ public:
     // against its MD5 in the shipped version file; "Version.txt" is written last and only then does the
     // staging folder take the bundle folder's place. A copy that fails or is cut short leaves the
     // previous folder (and its version file) in use, and the next start tries again.
+    //
+    // A folder that is kept is checked first: every bundle file present must have the size its version
+    // file records and open as an archive whose directory is consistent (libzip's stricter checks,
+    // which read the directory and the local headers, not the data). A bundle that fails either is
+    // corrupt, logged as an error in every build, and the shipped bundles replace the folder.
     Engine::Routine Init();
+
+    // Puts the shipped copy of a bundle found corrupt in the bundle folder in its place, when the
+    // package ships the very content that the version file in use records for it (same MD5); true
+    // when the copy is in place. A bundle the package does not have as recorded (an update changed
+    // it, or the package lacks it) is refused: false, with an error line.
+    bool RestoreShippedBundle(const AssetBundleInfo& bundleInfo);
 
     std::string assetUrl();
     void assetUrl(const std::string& value);

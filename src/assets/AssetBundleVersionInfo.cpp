@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -148,7 +149,11 @@ AssetBundleInfo AssetBundleVersionInfo::GuessBundleByAssetName(const std::string
 }
 
 AssetBundleVersionInfo& AssetBundleVersionInfo::SubAssetVersionIncrease() {
-    Version = CommonUtil::SubAssetVersionIncrease(Version);
+    try {
+        Version = CommonUtil::SubAssetVersionIncrease(Version);
+    } catch (const std::invalid_argument& error) {
+        Engine::Log::Error("Asset version formate error " + Version + ": " + error.what());
+    }
     return *this;
 }
 

@@ -43,6 +43,8 @@ public:
     // bundle, in file order, whose name equals the path or occurs in it with "/" right after the
     // name's length. Empty entry when none does.
     AssetBundleInfo GuessBundleByAssetName(const std::string& assetName) const;
+    // Raises the third number of Version. The version comes from a file or a server: one that cannot
+    // be raised is reported as an error line and left as it is.
     AssetBundleVersionInfo& SubAssetVersionIncrease();
     // The document as JSON with camel-case member names.
     std::string ToString() const;

@@ -24,12 +24,14 @@ Engine::GameObject* AssetLoaderUtils::GetPrefab(const std::string& bundleName, c
 
 std::shared_ptr<Engine::Sprite> AssetLoaderUtils::GetSprite(const std::string& path,
                                                             const std::string& spriteName) {
+    // A sprite that is simply absent is not a failure of the load: the layer below has said what it
+    // found, and callers use the null to fall back.
     try {
-        if (auto sprite = Res::LoadResource<Engine::Sprite>(path + "/" + spriteName, true)) return sprite;
+        return Res::LoadResource<Engine::Sprite>(path + "/" + spriteName, true);
     } catch (const std::exception&) {
+        Engine::Log::Error(path + "/" + spriteName + " load assetbundle failed!");
+        return nullptr;
     }
-    Engine::Log::Error(path + "/" + spriteName + " load assetbundle failed!");
-    return nullptr;
 }
 
 std::string AssetLoaderUtils::GetText(const std::string& bundleName, const std::string& textFileName,

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 
-// Loads by folder and name through Res, turning every failure into an engine error line and an empty
-// result, so a missing asset never stops the caller.
+// Loads by folder and name through Res, turning every failure of a load into an engine error line and
+// an empty result, so a missing asset never stops the caller.
 class AssetLoaderUtils {
 public:
     static constexpr const char* path_prefix = "Match3Submodule/Export/";
@@ -19,6 +19,7 @@ public:
     static Engine::GameObject* GetGameObject(const std::string& assetResFullName, bool cache = true);
     static Engine::GameObject* GetPrefab(const std::string& bundleName, const std::string& prefabName,
                                          bool cache = true);
+    // Null when the sprite is absent (no line of its own) or the load fails (the error line).
     static std::shared_ptr<Engine::Sprite> GetSprite(const std::string& path, const std::string& spriteName);
     // "" when the text asset is missing or the load fails; `subpath` is not used.
     static std::string GetText(const std::string& bundleName, const std::string& textFileName,

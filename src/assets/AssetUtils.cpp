@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
 #include "src/app/DebugUtil.h"
 #include "src/assets/AssetBundle.h"
+#include "src/assets/AssetBundleConfig.h"
 
 namespace Framework::Asset {
 namespace fs = std::filesystem;
@@ -86,10 +88,22 @@ bool AssetUtils::CopyFiles(const std::string& sourcePath, const std::string& sav
 }
 
 std::unique_ptr<AssetBundle> AssetUtils::LoadLocalAssetBundle(const std::string& path,
-                                                              const std::string& bundleName) {
-    std::unique_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(path, bundleName);
-    if (!bundle) DebugUtil::LogError("AssetBundle __" + path + "__ is not exist");
-    return bundle;
+                                                              const std::string& bundleName, bool* corrupt) {
+    if (corrupt) *corrupt = false;
+    std::string reason;
+    std::unique_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(path, bundleName, &reason);
+    if (bundle) {
+        bundle->SetMaxEntryBytes(AssetBundleConfig::Inst().MaxBundleEntryBytes);
+        return bundle;
+    }
+    if (Engine::Files::Exists(path)) {
+        // Not a missing bundle but a damaged one: worth a line in every build, with libzip's reason.
+        Engine::Log::Error("AssetBundle __" + path + "__ is corrupt: " + reason);
+        if (corrupt) *corrupt = true;
+    } else {
+        DebugUtil::LogError("AssetBundle __" + path + "__ is not exist");
+    }
+    return nullptr;
 }
 
 std::optional<std::string> AssetUtils::ReadTextFromLocal(const std::string& path) {

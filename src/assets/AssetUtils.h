@@ -28,9 +28,11 @@ public:
     // Copies every file except ".lab" files, folder by folder, replacing existing ones. False when a
     // copy in the top folder failed; a sub-folder's failure ends only that sub-folder.
     static bool CopyFiles(const std::string& sourcePath, const std::string& savePath);
-    // Opens a bundle file; when it cannot, logs "AssetBundle __<path>__ is not exist" and gives null.
-    static std::unique_ptr<AssetBundle> LoadLocalAssetBundle(const std::string& path,
-                                                             const std::string& bundleName);
+    // Opens a bundle file with the entry limit of the settings. A missing file logs "AssetBundle
+    // __<path>__ is not exist"; a file that is there but does not open is corrupt, and logs so as an
+    // error in every build, with libzip's reason (and sets *corrupt). Both give null.
+    static std::unique_ptr<AssetBundle>
+    LoadLocalAssetBundle(const std::string& path, const std::string& bundleName, bool* corrupt = nullptr);
     static std::optional<std::string> ReadTextFromLocal(const std::string& path);
     static std::optional<std::string> ReadTextFromPersistent(const std::string& path) {
         return ReadTextFromLocal(path);

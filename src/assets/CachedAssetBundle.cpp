@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "src/assets/AssetBundleManager.h"
+#include "src/assets/AssetUtils.h"
+#include "src/assets/FilePathTools.h"
+
 namespace Framework::Asset {
 
 CachedAssetBundle::CachedAssetBundle(std::unique_ptr<AssetBundle> assetBundle_, AssetBundleInfo bundleInfo_,
@@ -21,12 +25,23 @@ std::shared_ptr<CachedObject> CachedAssetBundle::LoadCachedObject(const AssetTyp
     if (assetName.empty()) return nullptr;
     std::shared_ptr<CachedObject>* existing = CachedObjectDictionary.Find(assetName);
     if ((!existing || !*existing) && m_assetBundle) {
-        if (std::shared_ptr<void> asset = m_assetBundle->LoadAsset(type, assetName)) {
+        std::shared_ptr<void> asset = m_assetBundle->LoadAsset(type, assetName);
+        if (!asset && m_assetBundle->ReadFailed()) asset = ReloadDamaged(type, assetName);
+        if (asset) {
             auto entry = std::make_shared<CachedObject>(std::move(asset), AssetTypes::Find(type.Type), this);
             CachedObjectDictionary.Set(assetName, std::move(entry));
         }
     }
     return GetCachedObject(assetName);
+}
+
+std::shared_ptr<void> CachedAssetBundle::ReloadDamaged(const AssetType& type, const std::string& assetName) {
+    // Closed first, as its file may be replaced; what was loaded from it lives on with its holders.
+    m_assetBundle->Unload();
+    const bool restored = AssetBundleManager::Inst()->RestoreShippedBundle(bundleInfo);
+    // Reopened either way: the bundle's other entries may still read.
+    m_assetBundle = AssetUtils::LoadLocalAssetBundle(FilePathTools::GetBundleLoadPath(m_name), m_name);
+    return restored && m_assetBundle ? m_assetBundle->LoadAsset(type, assetName) : nullptr;
 }
 
 AssetRef CachedAssetBundle::LoadAsset(const AssetType& type, const std::string& assetName, bool cache) {

@@ -23,7 +23,9 @@ public:
     CachedAssetBundle& operator=(const CachedAssetBundle&) = delete;
 
     // The entry for the name, made on first use from the bundle's asset of that kind. A missing asset
-    // leaves no entry, so it is looked for again on the next request.
+    // leaves no entry, so it is looked for again on the next request. An entry that is there but
+    // cannot be read makes the bundle corrupt: its shipped copy replaces it when the package has the
+    // recorded content, and the asset is read from that.
     std::shared_ptr<CachedObject> LoadCachedObject(const AssetType& type, const std::string& assetName);
     AssetRef LoadAsset(const AssetType& type, const std::string& assetName, bool cache);
     std::shared_ptr<CachedObject> GetCachedObject(const std::string& assetName) const;
@@ -41,6 +43,8 @@ public:
     AssetBundleInfo bundleInfo;
 
 private:
+    std::shared_ptr<void> ReloadDamaged(const AssetType& type, const std::string& assetName);
+
     std::unique_ptr<AssetBundle> m_assetBundle;
     std::string m_name;
 };

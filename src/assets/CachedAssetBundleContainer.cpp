@@ -25,8 +25,11 @@ void CachedAssetBundleContainer::LoadBundle(const AssetBundleInfo& bundleInfo) {
     }
     std::unique_ptr<CachedAssetBundle>* existing = CachedAssetBundleDictionary.Find(name);
     if (!existing || !*existing) {
-        std::unique_ptr<AssetBundle> bundle =
-            AssetUtils::LoadLocalAssetBundle(FilePathTools::persistentDataPath_Platform() + "/" + name, name);
+        const std::string path = FilePathTools::persistentDataPath_Platform() + "/" + name;
+        bool corrupt = false;
+        std::unique_ptr<AssetBundle> bundle = AssetUtils::LoadLocalAssetBundle(path, name, &corrupt);
+        if (!bundle && corrupt && AssetBundleManager::Inst()->RestoreShippedBundle(bundleInfo))
+            bundle = AssetUtils::LoadLocalAssetBundle(path, name);
         if (!bundle) return;
         CachedAssetBundleDictionary.Set(
             name, std::make_unique<CachedAssetBundle>(std::move(bundle), bundleInfo, this));

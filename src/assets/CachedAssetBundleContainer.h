@@ -15,6 +15,8 @@ class CachedAssetBundleContainer : public IdleClass {
 public:
     // Opens the bundle and its dependencies as needed; the open bundle, or null when it cannot be.
     CachedAssetBundle* LoadCachedAssetBundle(const AssetBundleInfo& bundleInfo);
+    // A bundle file that is there but corrupt is replaced by the shipped copy when the package has
+    // the same content (see AssetBundleManager::RestoreShippedBundle), else refused.
     void LoadBundle(const AssetBundleInfo& bundleInfo);
     // By the entry the version file in use has for the name. A name the version file lacks is logged
     // and skipped.

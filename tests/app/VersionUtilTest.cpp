@@ -50,8 +50,28 @@ TEST(SubAssetVersionIncreaseTest, RaisesTheThirdPartAndReportsShortVersions) {
     EXPECT_EQ(CommonUtil::SubAssetVersionIncrease("1.0"), "1.0");
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "[E]> Asset version formate error ");
-    EXPECT_THROW(CommonUtil::SubAssetVersionIncrease("1.0.x"), std::invalid_argument);
     GameConfig::internal_Reset();
+}
+
+TEST(SubAssetVersionIncreaseTest, AThirdPartThatCannotBeRaisedIsABadInputNamingIt) {
+    struct Case {
+        const char *version, *named;
+    } cases[] = {
+        {"1.0.x", "'x' is not an integer"},
+        {"1.0.", "'' is not an integer"},
+        {"1.0.3-beta", "'3-beta' is not an integer"},
+        {"1.0.99999999999", "'99999999999' is not an integer"},
+        {"1.0.2147483647", "'2147483647' cannot be raised"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CommonUtil::SubAssetVersionIncrease(c.version);
+            ADD_FAILURE() << "no error for " << c.version;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(CommonUtil::SubAssetVersionIncrease("1.0.2147483646"), "1.0.2147483647");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/assets/AssetLoaderUtils.h"
@@ -300,8 +299,28 @@ TEST_F(ResTest, LoaderUtilsTurnFailuresIntoAnErrorLineAndAnEmptyResult) {
     EXPECT_EQ(AssetLoaderUtils::GetText("Table", "Goods"), R"([{"id": 1}])");
     EXPECT_EQ(AssetLoaderUtils::GetText("Table", "Nothing"), "");
     EXPECT_TRUE(log.Contains("Table/Nothing load assetbundle failed!"));
-    EXPECT_EQ(AssetLoaderUtils::GetSprite("Texture/Icons", "Gem"), nullptr);
-    EXPECT_TRUE(log.Contains("Texture/Icons/Gem load assetbundle failed!"));
+}
+
+TEST(LoaderUtilsTest, GetSpriteReportsAFailedLoadButNotASpriteThatIsSimplyAbsent) {
+    struct Case {
+        const char* name;
+        bool initialised;
+        const char* folder;
+        const char* sprite;
+        bool failed; // the line is written
+    } cases[] = {
+        {"absent from its bundle", true, "Texture/Icons", "Gem", false},
+        {"no bundle holds the path", true, "Nowhere", "Gem", false},
+        {"the load raises an error", false, "Texture/Icons", "Gem", true},
+    };
+    for (const Case& c : cases) {
+        AssetEnvironment local;
+        if (c.initialised) local.InstallBundles({{"texture/icons", {{"Coin.png", "not really a png"}}}});
+        Engine::LogCapture log;
+        EXPECT_EQ(AssetLoaderUtils::GetSprite(c.folder, c.sprite), nullptr) << c.name;
+        const std::string line = std::string(c.folder) + "/" + c.sprite + " load assetbundle failed!";
+        EXPECT_EQ(log.Contains(line), c.failed) << c.name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "src/assets/TextAsset.h"
@@ -188,6 +191,106 @@ TEST_F(StartupCopyTest, ABundleCutShortByALostWriteMakesTheFolderCountAsOutOfDat
     RunInit();
     EXPECT_TRUE(log.Contains("The bundle texture/big does not have the size"));
     EXPECT_EQ(VersionText(), ShippedVersionText());
+}
+
+// Lines that must reach the log in every build, not only with debugging on.
+void DebugLoggingOff() {
+    auto game = std::make_unique<GameConfig>();
+    game->DebugEnable = false;
+    GameConfig::internal_SetInstance(std::move(game));
+}
+
+void CutShort(const std::string& file, std::uintmax_t bytes) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - bytes);
+}
+
+TEST_F(StartupCopyTest, AKeptBundleMissingItsLastBytesIsCorruptAndTheShippedBundlesReplaceIt) {
+    Ship("1.0.3");
+    // The same version as the package, so only the check of the kept folder can bring a copy.
+    AssetBundleVersionInfo kept = WriteBundles(
+        env.BundleFolder(), "1.0.3", {{"table", {{"Goods.json", "kept goods " + std::string(3000, 'k')}}}});
+    WriteVersionFile(env.BundleFolder(), kept);
+    Engine::Files::WriteText(Folder("downloaded/extra"), "from an update");
+    const std::uintmax_t whole = std::filesystem::file_size(Folder("table"));
+    CutShort(Folder("table"), 10);
+    ASSERT_EQ((whole - 10 + 1023) / 1024,
+              static_cast<std::uintmax_t>(kept.GetGroup("base")->Get("table").Size))
+        << "the cut file still has the recorded size in kilobytes";
+
+    DebugLoggingOff();
+    Engine::LogCapture log;
+    RunInit();
+    EXPECT_TRUE(log.Contains("The bundle table is corrupt (cannot open " + Folder("table") + ": "));
+    EXPECT_TRUE(log.Contains("Not a zip archive")) << "libzip's own reason is kept";
+    EXPECT_TRUE(log.Contains("the shipped bundles replace its folder"));
+    ExpectShippedCopy();
+    Res::Init();
+    auto goods = Res::LoadResource<TextAsset>("Table/Goods");
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->Text(), "shipped goods");
+}
+
+TEST_F(StartupCopyTest, AnIntactKeptFolderIsNotCopiedAgain) {
+    Ship("1.0.3");
+    RunInit();
+    Engine::Files::WriteText(Folder("downloaded/extra"), "from an update");
+    Engine::LogCapture log;
+    RunInit();
+    EXPECT_TRUE(Engine::Files::Exists(Folder("downloaded/extra"))) << "the folder was not replaced";
+    EXPECT_FALSE(log.Contains("is corrupt"));
+    EXPECT_FALSE(log.Contains("the shipped bundles replace its folder"));
+}
+
+TEST_F(StartupCopyTest, ABundleFoundCorruptWhileRunningIsReplacedFromThePackageOrRefused) {
+    Ship("1.0.3");
+    RunInit();
+    Res::Init();
+    DebugLoggingOff();
+    CutShort(Folder("table"), 3);
+    {
+        Engine::LogCapture log;
+        auto goods = Res::LoadResource<TextAsset>("Table/Goods");
+        EXPECT_TRUE(log.Contains("AssetBundle __" + Folder("table") + "__ is corrupt: cannot open"));
+        EXPECT_TRUE(log.Contains("Not a zip archive"));
+        EXPECT_TRUE(log.Contains("The bundle table was corrupt; its shipped copy replaces it"));
+        ASSERT_TRUE(goods);
+        EXPECT_EQ(goods->Text(), "shipped goods");
+        EXPECT_EQ(Md5Of(Folder("table")), Md5Of(env.ShippedFolder() + "/table"));
+    }
+
+    // Damage inside an entry's data leaves the directory whole: the read fails, and the same repair
+    // follows.
+    Res::Inst()->UnloadAll();
+    std::string bytes = *Engine::Files::ReadText(Folder("table"));
+    // The first entry's data follows its 30-byte local header, its name and its extra field.
+    auto u16 = [&](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[at]) |
+                                   static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    const size_t data = 30 + u16(26) + u16(28);
+    bytes[data + 1] = static_cast<char>(bytes[data + 1] ^ 0x5A);
+    Engine::Files::WriteText(Folder("table"), bytes);
+    {
+        Engine::LogCapture log;
+        auto goods = Res::LoadResource<TextAsset>("Table/Goods");
+        EXPECT_TRUE(log.Contains("Cannot read Goods.json in the bundle table: "));
+        EXPECT_TRUE(log.Contains("The bundle table was corrupt; its shipped copy replaces it"));
+        ASSERT_TRUE(goods);
+        EXPECT_EQ(goods->Text(), "shipped goods");
+    }
+
+    // A bundle whose recorded content the package does not have (an update changed it) is refused.
+    AssetBundleVersionInfo updated = *AssetBundleManager::Inst()->VersionInfo();
+    AssetBundleInfo& panel = *updated.GetGroup("base")->AssetBundles.Find("prefab/ui");
+    panel.HashString = "0123456789abcdef0123456789abcdef";
+    AssetBundleManager::Inst()->internal_SetVersionInfo(updated);
+    Engine::Files::WriteText(Folder("prefab/ui"), "not an archive at all");
+    Engine::LogCapture log;
+    EXPECT_FALSE(Res::LoadResource<Engine::GameObject>("Prefab/UI/Panel"));
+    EXPECT_TRUE(log.Contains("AssetBundle __" + Folder("prefab/ui") + "__ is corrupt: cannot open"));
+    EXPECT_TRUE(log.Contains("The bundle prefab/ui is corrupt and the package has no copy of its recorded "
+                             "content; it is refused"));
+    EXPECT_EQ(Engine::Files::ReadText(Folder("prefab/ui")), "not an archive at all");
 }
 
 TEST_F(StartupCopyTest, UnsafeBundleNamesInTheShippedVersionFileAreNotCopied) {

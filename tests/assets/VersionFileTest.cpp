@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "src/app/GameConfig.h"
 #include "src/assets/AssetBundleVersionInfo.h"
 
 namespace AssetTest {
@@ -170,10 +171,41 @@ TEST(VersionFileLookupTest, EntriesCompareByModeNameHashAndDependenciesOnly) {
     EXPECT_EQ(refreshed.HashString, "h");
 }
 
-TEST(VersionFileLookupTest, RaisingTheAssetVersionRaisesItsThirdNumber) {
-    AssetBundleVersionInfo info;
-    info.Version = "2.0.9";
-    EXPECT_EQ(info.SubAssetVersionIncrease().Version, "2.0.10");
+TEST(VersionFileLookupTest, RaisingTheAssetVersionRaisesItsThirdNumberOrReportsAndKeepsIt) {
+    // The version comes from a file or a server: whatever it holds, the document keeps a version and
+    // the run goes on.
+    struct Case {
+        const char* version;
+        const char* after;
+        const char* line; // nullptr: no line
+    } cases[] = {
+        {"2.0.9", "2.0.10", nullptr},
+        {"1.0.3.7", "1.0.4", nullptr},
+        {"1.0", "1.0", "Asset version formate error "},
+        {"", "", "Asset version formate error "},
+        {"1.0.x", "1.0.x",
+         "Asset version formate error 1.0.x: SubAssetVersionIncrease: 'x' is not an integer"},
+        {"1.0.", "1.0.", "Asset version formate error 1.0.: SubAssetVersionIncrease: '' is not an integer"},
+        {"1.0.99999999999", "1.0.99999999999", "'99999999999' is not an integer"},
+        {"1.0.2147483647", "1.0.2147483647", "'2147483647' cannot be raised"},
+        {"1.0.3-beta", "1.0.3-beta", "'3-beta' is not an integer"},
+    };
+    auto game = std::make_unique<GameConfig>();
+    game->DebugEnable = true;
+    GameConfig::internal_SetInstance(std::move(game));
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        AssetBundleVersionInfo info;
+        info.Version = c.version;
+        EXPECT_NO_THROW(info.SubAssetVersionIncrease()) << c.version;
+        EXPECT_EQ(info.Version, c.after) << c.version;
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line)) << c.version;
+        } else {
+            EXPECT_TRUE(log.Lines().empty()) << c.version;
+        }
+    }
+    GameConfig::internal_Reset();
 }
 
 } // namespace
