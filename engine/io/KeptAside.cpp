@@ -15,10 +15,12 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Numbered(const fs::path& original, int n) {
-    fs::path name = original;
-    name += ".bad";
-    if (n > 0) name += "." + std::to_string(n);
-    return name;
+    std::string name = original.filename().string() + ".bad";
+    if (n > 0) {
+        name += '.';
+        name += std::to_string(n);
+    }
+    return original.parent_path() / name;
 }
 
 bool Occupied(const fs::path& path) {
