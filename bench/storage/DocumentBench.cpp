@@ -1,8 +1,14 @@
 // Saving and loading a full player document (every container filled to the sizes of a long-played
 // account) through the storage manager, against building and parsing the same document with the JSON
 // library alone from plain standard containers, in the same run. Target: at most 2x the plain code.
+// Then a frame of play that carries the timed save with the preference store on disk, against the
+// 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/FilePreferenceStore.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "src/app/GameConfig.h"
@@ -159,8 +166,9 @@ template <class K, class V> void Read(const PlainJson& j, std::map<K, V>& map) {
 
 #define LV_PLAIN_CONTAINERS(X)                                                                               \
     X(GoodsCount)                                                                                            \
-    X(RedDot) X(Furniture) X(AlreadyGuide) X(Purchased) X(AdWheelCount) X(DailyWheel) X(DailyAdWheelCount)   \
-        X(DailyBI) X(DailyTargetRewardCollected) X(LevelScore) X(DailyAdPlayCount) X(task_part_progress)     \
+    X(RedDot)                                                                                                \
+    X(Furniture) X(AlreadyGuide) X(Purchased) X(AdWheelCount) X(DailyWheel) X(DailyAdWheelCount) X(DailyBI)  \
+        X(DailyTargetRewardCollected) X(LevelScore) X(DailyAdPlayCount) X(task_part_progress)                \
             X(unlockArchives) X(collections) X(TutorialSteps) X(Stories) X(TaskIds) X(Chapters) X(BuffDict)
 
 std::string PlainSave(const PlainUser& user, const PlainJson& account, const PlainJson& grandTask) {
@@ -265,6 +273,89 @@ void BM_JsonOnlyLoad(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.text.size()));
 }
 BENCHMARK(BM_JsonOnlyLoad);
+
+// Scalar values of a document: what "entries" means for a player document.
+size_t CountEntries(const Engine::Json& node) {
+    if (!node.is_object() && !node.is_array()) return 1;
+    size_t n = 0;
+    for (const auto& child : node)
+        n += CountEntries(child);
+    return n;
+}
+
+enum class SaveFrame { None, InBackground, InFrame };
+
+// One frame of play as the main thread pays for it, with the preference store on disk. The frame
+// either carries no save, or carries the timed save: the player document turned into text, handed to
+// the store, and the store written to disk by its worker (what the game does) or, for comparison, in
+// the frame itself. Reported against the 16.7 ms budget of a 60 frames per second frame; the worst
+// frame counts, since one stalled frame is what a player sees.
+void TimedSaveFrame(benchmark::State& state, SaveFrame mode) {
+    constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+    Setup& s = Shared();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lv-bench-save-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path folder = pattern;
+    auto previous =
+        Engine::PlayerPrefs::SetStore(std::make_unique<Engine::FilePreferenceStore>(folder / "prefs.json"));
+    auto& store = static_cast<Engine::FilePreferenceStore&>(Engine::PlayerPrefs::Store());
+    // The rest of a long-played store: per-level counters beside the player document.
+    for (int level = 1; level <= kLevels; ++level)
+        Engine::PlayerPrefs::SetInt("EnterTime_Level" + std::to_string(level), level % 4);
+    auto& user = s.manager->GetStorage<StorageUserInfo>();
+    const std::string document = s.manager->getJson();
+
+    double worst = 0, total = 0;
+    for (auto _ : state) {
+        if (mode != SaveFrame::None) {
+            user.Level(user.Level() + 1);                                 // a change during play
+            s.manager->LocalTickTime = s.manager->localInterval + 0.001f; // the timer runs out now
+        }
+        const auto start = std::chrono::steady_clock::now();
+        s.rt.StepFrames(1);
+        if (mode == SaveFrame::InFrame) Engine::PlayerPrefs::Save();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
+        total += seconds;
+        // The next timed save is an interval away: by then the worker has long finished.
+        store.WaitForWrites();
+    }
+    if (mode != SaveFrame::None && s.manager->lastSavedLocalVersion != s.manager->LocalVersion())
+        state.SkipWithError("the timed save did not run");
+    if (mode != SaveFrame::None && store.IsDirty()) state.SkipWithError("the store was not written");
+
+    state.counters["budget_ms"] = kFrameBudgetMs;
+    state.counters["mean_ms"] =
+        1000.0 * total / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["worst_ms"] = 1000.0 * worst;
+    state.counters["worst_of_budget"] = 1000.0 * worst / kFrameBudgetMs;
+    state.counters["doc_entries"] = static_cast<double>(CountEntries(Engine::ParseJson(document).Value));
+    state.counters["store_bytes"] =
+        static_cast<double>(Engine::DumpJson(Engine::PlayerPrefs::Store().Document()).size());
+
+    Engine::PlayerPrefs::SetStore(std::move(previous));
+    std::filesystem::remove_all(folder);
+}
+
+void BM_PlayFrameWithoutSave(benchmark::State& state) {
+    TimedSaveFrame(state, SaveFrame::None);
+}
+BENCHMARK(BM_PlayFrameWithoutSave)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PlayFrameWithTimedSave(benchmark::State& state) {
+    TimedSaveFrame(state, SaveFrame::InBackground);
+}
+BENCHMARK(BM_PlayFrameWithTimedSave)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PlayFrameWithTimedSaveWrittenInFrame(benchmark::State& state) {
+    TimedSaveFrame(state, SaveFrame::InFrame);
+}
+BENCHMARK(BM_PlayFrameWithTimedSaveWrittenInFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

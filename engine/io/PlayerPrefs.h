@@ -7,8 +7,8 @@
 namespace Engine {
 
 // The game's door to the preference store. Until a store is set, the first call opens the file store in
-// the writable folder; tests set a MemoryPreferenceStore instead. The app saves at pause and quit.
-// Main thread only.
+// the writable folder; tests set a MemoryPreferenceStore instead. The app saves at pause and quit; the
+// game's timed saves write in the background between them. Main thread only.
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0) {
@@ -27,6 +27,7 @@ public:
     static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }
+    static bool SaveInBackground() { return Store().SaveInBackground(); }
 
     static PreferenceStore& Store();
     // Installs a store and hands back the previous one (which is not saved here); nullptr returns to the

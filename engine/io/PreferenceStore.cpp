@@ -52,7 +52,7 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
     m_values[key] = value;
-    Changed();
+    MarkChanged();
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
@@ -65,7 +65,7 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
     m_values[key] = std::isfinite(value) ? Json(SerialDetail::ShortestFloat(value)) : SpecialFloat(value);
-    Changed();
+    MarkChanged();
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -75,7 +75,7 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     m_values[key] = value;
-    Changed();
+    MarkChanged();
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -83,13 +83,13 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
-    if (m_values.erase(key) > 0) Changed();
+    if (m_values.erase(key) > 0) MarkChanged();
 }
 
 void PreferenceStore::DeleteAll() {
     if (m_values.empty()) return;
     m_values = Json::object();
-    Changed();
+    MarkChanged();
 }
 
 bool PreferenceStore::Save() {
@@ -99,9 +99,10 @@ bool PreferenceStore::Save() {
     return true;
 }
 
-void PreferenceStore::Load(const Json& document, const std::string& source) {
+int PreferenceStore::Load(const Json& document, const std::string& source) {
     m_values = Json::object();
     m_dirty = false;
+    int dropped = 0;
     for (auto it = document.begin(); it != document.end(); ++it) {
         const Json& value = it.value();
         if (IsIntValue(value) || value.is_number_float() || value.is_string() || IsSpecialFloat(value)) {
@@ -109,8 +110,10 @@ void PreferenceStore::Load(const Json& document, const std::string& source) {
         } else {
             Log::Warning("Preferences " + source + ": ignoring \"" + it.key() + "\", a " + value.type_name() +
                          " is not a preference value");
+            ++dropped;
         }
     }
+    return dropped;
 }
 
 } // namespace Engine

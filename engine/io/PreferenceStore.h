@@ -28,6 +28,10 @@ public:
     // Writes the document when it changed since the last successful save. False when writing failed;
     // the changes stay pending and the next Save tries again.
     virtual bool Save();
+    // The same without waiting for the disk where the store can: the document is taken as it is now and
+    // written later, a newer one replacing it if it has not started yet; Save waits for that write.
+    // False when the document could not even be handed over. By default, Save itself.
+    virtual bool SaveInBackground() { return Save(); }
 
     bool IsDirty() const { return m_dirty; }
     // The values as they would be written.
@@ -35,13 +39,15 @@ public:
 
 protected:
     // Replaces the values with a document read back from storage; entries of a type the store never
-    // writes are dropped with a warning naming the source. Leaves the store clean.
-    void Load(const Json& document, const std::string& source);
+    // writes are dropped with a warning naming the source; answers how many were. Leaves the store clean.
+    int Load(const Json& document, const std::string& source);
     virtual bool Persist(const Json& document) = 0;
+    // For stores that write outside Persist: the document was handed over, or must be written again.
+    void MarkSaved() { m_dirty = false; }
+    void MarkChanged() { m_dirty = true; }
 
 private:
     const Json* Find(const std::string& key) const;
-    void Changed() { m_dirty = true; }
 
     Json m_values = Json::object();
     bool m_dirty = false;

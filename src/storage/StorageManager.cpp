@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/Files.h"
+#include "engine/io/KeptAside.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "src/app/DebugUtil.h"
@@ -76,7 +76,8 @@ void StorageManager::LocalVersion(uint64_t value) {
 
 void StorageManager::CreateStorages() {
     // Code elsewhere may still hold the old records: they stay alive, cut off from the document.
-    for (auto& [className, record] : m_storageMap) m_retired.push_back(std::move(record));
+    for (auto& [className, record] : m_storageMap)
+        m_retired.push_back(std::move(record));
     m_storageMap.clear();
     m_storageMap.insert_or_assign(StorageAccountInfo::kClassName, std::make_unique<StorageAccountInfo>());
     m_storageMap.insert_or_assign(StorageUserInfo::kClassName, std::make_unique<StorageUserInfo>());
@@ -239,6 +240,10 @@ void StorageManager::Update() {
     if (LocalTickTime > localInterval && m_localVersion > lastSavedLocalVersion) {
         LocalTickTime = 0;
         SaveToLocal();
+        // Otherwise the store reaches the disk only at pause and quit, which a desktop player may never
+        // cause before a crash or a kill. The disk work is left to the store's worker: a frame must not
+        // wait for it.
+        Engine::PlayerPrefs::SaveInBackground();
     }
 }
 
@@ -251,10 +256,12 @@ void StorageManager::OnApplicationQuit() {
 }
 
 void StorageManager::KeepAside(const std::string& text) {
-    const std::string path = Engine::Paths::Join(Engine::Paths::WritableFolder(), badDocumentFile);
+    // Named after the key it came from: "StorageData.bad", then numbered.
+    const std::string original = Engine::Paths::Join(Engine::Paths::WritableFolder(), storageKey);
     std::string error;
-    if (Engine::Files::WriteAtomic(path, text, &error))
-        Engine::Log::Warning("The stored player document could not be read; it was kept as " + path);
+    if (auto kept = Engine::KeptAside::Keep(original, text, &error))
+        Engine::Log::Warning("The stored player document could not be read; it was kept as " +
+                             kept->string());
     else
         Engine::Log::Error("The stored player document could not be read nor kept aside: " + error);
 }

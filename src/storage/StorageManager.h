@@ -22,11 +22,13 @@ public:
 // Keeps the player's locally persisted records and stores them as one JSON text, the player
 // document, under the preference key "StorageData". Every tracked change raises LocalVersion; the
 // document is written when the counter has grown, at most once per 2 seconds of frame time, and
-// whenever the application pauses, resumes or quits.
+// whenever the application pauses, resumes or quits. The timed save also has the preference store
+// written to disk, in the background, so that a crash costs at most one interval of play.
 class StorageManager : public D_MonoSingleton<StorageManager> {
 public:
     static constexpr const char* storageKey = "StorageData";
-    // The copy of a stored document that could not be read, beside the preference file.
+    // The copy of a stored document that could not be read, beside the preference file; later copies
+    // are numbered ("StorageData.bad.1", …) so that none replaces an earlier one.
     static constexpr const char* badDocumentFile = "StorageData.bad";
     static constexpr const char* kNotInitialised =
         "Storage has not been initialised,it is intialised in GameController";

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -196,8 +197,14 @@ TEST_F(StorageManagerTest, AMalformedMemberSpoilsOnlyItsRecord) {
 }
 
 TEST_F(StorageManagerTest, ADocumentThatDoesNotParseIsKeptAsideAndDefaultsAreUsed) {
-    const char* bad[] = {"{\"StorageAccountInfo\":{\"_Uid\":\"7\"", "", "[1,2]", "\"text\""};
-    for (const char* text : bad) {
+    // Each start with a broken document keeps its own copy; none replaces an earlier one.
+    const std::pair<const char*, const char*> bad[] = {
+        {"{\"StorageAccountInfo\":{\"_Uid\":\"7\"", "StorageData.bad"},
+        {"", "StorageData.bad.1"},
+        {"[1,2]", "StorageData.bad.2"},
+        {"\"text\"", "StorageData.bad.3"}};
+    ASSERT_STREQ(bad[0].second, StorageManager::badDocumentFile);
+    for (const auto& [text, copy] : bad) {
         SCOPED_TRACE(text);
         PlayerPrefs::SetString(StorageManager::storageKey, text);
         log.Clear();
@@ -205,9 +212,10 @@ TEST_F(StorageManagerTest, ADocumentThatDoesNotParseIsKeptAsideAndDefaultsAreUse
         EXPECT_TRUE(Manager().Inited());
         EXPECT_TRUE(log.Contains("[E]> Storage deserialization error,Can't load data from local"));
         EXPECT_FALSE(Record<StorageAccountInfo>().Uid().has_value());
-        EXPECT_EQ(Engine::Files::ReadText(folder.Path() / StorageManager::badDocumentFile),
-                  std::string(text));
+        EXPECT_EQ(Engine::Files::ReadText(folder.Path() / copy), std::string(text));
     }
+    for (const auto& [text, copy] : bad)
+        EXPECT_EQ(Engine::Files::ReadText(folder.Path() / copy), std::string(text)) << "kept: " << copy;
     Record<StorageUserInfo>().Level(2);
     rt.StepFrames(130);
     Engine::JsonParseResult parsed = Engine::ParseJson(Stored());

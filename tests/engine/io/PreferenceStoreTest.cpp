@@ -210,8 +210,10 @@ TEST(FilePreferenceStore, EntriesOfUnknownTypesAreDroppedWithAWarning) {
     Engine::LogCapture log;
     FilePreferenceStore store(folder / "prefs.json");
     EXPECT_EQ(store.Document(), Json::parse(R"({"keep":3,"s":"x"})"));
-    EXPECT_EQ(log.Count(Engine::LogType::Warning), 5);
+    // One per dropped entry, and one naming the copy of the file that still holds them.
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 6);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+    EXPECT_TRUE(Engine::Files::Exists(folder / "prefs.json.bad"));
 }
 
 TEST(FilePreferenceStore, LeftoverTemporaryFilesAreRemovedOnOpen) {
