@@ -200,6 +200,19 @@ bool AssetBundleManager::InstallStaging() {
     return true;
 }
 
+// A folder with a bundle that can be neither read nor repaired must not be trusted again: without its
+// version file the next start replaces the whole folder from the package, so no start runs without the
+// bundle (a download brings the newer content back).
+void AssetBundleManager::ForgetPersistentVersion() {
+    const std::string versionFile = FilePathTools::persistentDataPath_Platform() + "/" + versionFileName;
+    std::error_code ec;
+    if (fs::remove(versionFile, ec))
+        Engine::Log::Error(
+            "The bundle folder's version file is removed; the next start copies the shipped bundles");
+    else if (ec)
+        Engine::Log::Error("Cannot remove " + versionFile + ": " + ec.message());
+}
+
 bool AssetBundleManager::RestoreShippedBundle(const AssetBundleInfo& bundleInfo) {
     const std::string& name = bundleInfo.AssetBundleName;
     const AssetBundleInfo* shipped = nullptr;
@@ -210,6 +223,7 @@ bool AssetBundleManager::RestoreShippedBundle(const AssetBundleInfo& bundleInfo)
         !Engine::EqualsIgnoreCase(shipped->HashString, bundleInfo.HashString)) {
         Engine::Log::Error("The bundle " + name +
                            " is corrupt and the package has no copy of its recorded content; it is refused");
+        ForgetPersistentVersion();
         return false;
     }
     std::string error;
@@ -224,6 +238,7 @@ bool AssetBundleManager::RestoreShippedBundle(const AssetBundleInfo& bundleInfo)
     if (!restored) {
         Engine::Log::Error("The bundle " + name + " is corrupt and its shipped copy cannot replace it (" +
                            error + "); it is refused");
+        ForgetPersistentVersion();
         return false;
     }
     Engine::Log::Error("The bundle " + name + " was corrupt; its shipped copy replaces it");

@@ -45,6 +45,7 @@ public:
     // when the copy is in place. A bundle the package does not have as recorded (an update changed
     // it, or the package lacks it) is refused: false, with an error line.
     bool RestoreShippedBundle(const AssetBundleInfo& bundleInfo);
+    void ForgetPersistentVersion();
 
     std::string assetUrl();
     void assetUrl(const std::string& value);

@@ -291,6 +291,11 @@ TEST_F(StartupCopyTest, ABundleFoundCorruptWhileRunningIsReplacedFromThePackageO
     EXPECT_TRUE(log.Contains("The bundle prefab/ui is corrupt and the package has no copy of its recorded "
                              "content; it is refused"));
     EXPECT_EQ(Engine::Files::ReadText(Folder("prefab/ui")), "not an archive at all");
+    // The folder is no longer trusted: the next start runs on the package's bundles again.
+    EXPECT_TRUE(log.Contains("the next start copies the shipped bundles"));
+    EXPECT_FALSE(Engine::Files::IsFile(Folder("Version.txt")));
+    RunInit();
+    ExpectShippedCopy();
 }
 
 TEST_F(StartupCopyTest, UnsafeBundleNamesInTheShippedVersionFileAreNotCopied) {
