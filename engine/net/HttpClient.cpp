@@ -55,6 +55,10 @@ std::string TrimmedTail(std::string_view s) {
     return std::string(s);
 }
 
+SteadyClock::duration Seconds(double s) {
+    return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(s));
+}
+
 std::string SecondsText(double s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", s);
@@ -267,8 +271,7 @@ uint64_t HttpClient::Send(HttpRequest request, Done done, Progress progress) {
     t->done = std::move(done);
     t->progress = std::move(progress);
     if (t->request.timeoutSeconds > 0 && std::isfinite(t->request.timeoutSeconds))
-        t->deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                               std::chrono::duration<double>(t->request.timeoutSeconds));
+        t->deadline = SteadyClock::now() + Seconds(t->request.timeoutSeconds);
 
     t->easy = m_multi ? curl_easy_init() : nullptr;
     if (!t->easy)
@@ -356,12 +359,17 @@ void HttpClient::Step(bool wait) {
     std::vector<uint64_t> order = std::move(m_finishedUnreported);
     m_finishedUnreported.clear();
 
+    // A waiting step lasts until the last awaited time-out at most; requests without one are given
+    // kMaxWaitSeconds before the frame goes on without them.
     std::vector<uint64_t> awaited;
+    auto waitEnd = SteadyClock::now() + Seconds(kMaxWaitSeconds);
     if (wait)
-        for (const auto& [id, t] : m_transfers)
-            if (!t->finished) awaited.push_back(id);
-    const auto waitEnd = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                                  std::chrono::duration<double>(kMaxWaitSeconds));
+        for (const auto& [id, t] : m_transfers) {
+            if (t->finished) continue;
+            awaited.push_back(id);
+            if (t->deadline != SteadyClock::time_point::max())
+                waitEnd = std::max(waitEnd, t->deadline + Seconds(2 * kDeadlineGraceSeconds));
+        }
 
     for (;;) {
         int running = 0;
@@ -380,8 +388,7 @@ void HttpClient::Step(bool wait) {
         const auto now = SteadyClock::now();
         for (auto& [id, t] : m_transfers) {
             if (t->finished || t->deadline == SteadyClock::time_point::max()) continue;
-            if (now > t->deadline + std::chrono::duration_cast<SteadyClock::duration>(
-                                        std::chrono::duration<double>(kDeadlineGraceSeconds))) {
+            if (now > t->deadline + Seconds(kDeadlineGraceSeconds)) {
                 Finish(*t, CURLE_OPERATION_TIMEDOUT);
                 order.push_back(id);
             }
@@ -394,7 +401,7 @@ void HttpClient::Step(bool wait) {
         }
         if (!pending) break;
         if (now >= waitEnd) {
-            Log::Warning("HTTP: a request without a time-out is still open; the frame goes on");
+            Log::Warning("HTTP: a request is still open after the longest wait; the frame goes on");
             break;
         }
         curl_multi_poll(m_multi, nullptr, 0, kPollSliceMs, nullptr);

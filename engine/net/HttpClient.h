@@ -28,7 +28,7 @@ class HttpClient : public HttpTransport, public RuntimeService {
 public:
     // Replies kept in memory larger than this fail ("reply too large") instead of growing further.
     static constexpr size_t kDefaultMaxBodyBytes = size_t{64} << 20;
-    // A step never blocks longer than this, even for requests without a time-out.
+    // A waiting step gives requests without a time-out this long before the frame goes on.
     static constexpr double kMaxWaitSeconds = 60.0;
 
     HttpClient();
