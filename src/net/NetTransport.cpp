@@ -1,5 +1,7 @@
 #include "src/net/NetTransport.h"
 
+#include "engine/net/HttpClient.h"
+
 namespace Net {
 namespace {
 
@@ -11,7 +13,8 @@ Engine::HttpTransport*& Installed() {
 } // namespace
 
 Engine::HttpTransport* NetTransport::Get() {
-    return Installed();
+    if (Engine::HttpTransport* installed = Installed()) return installed;
+    return Engine::HttpClient::Instance();
 }
 
 void NetTransport::Use(Engine::HttpTransport* transport) {

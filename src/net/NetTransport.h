@@ -7,8 +7,8 @@ namespace Net {
 // this subsystem asks here at the moment it sends, so a test can put its transport in place first.
 class NetTransport {
 public:
-    // The transport in use, or null when none is available (every request then fails as a network
-    // failure).
+    // The transport put in place, else the runtime's HTTP client; null without either (every request
+    // then fails as a network failure).
     static Engine::HttpTransport* Get();
     // Not owned: the caller keeps it alive while it is in use. Null returns to the default.
     static void Use(Engine::HttpTransport* transport);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -63,7 +64,8 @@ public:
     virtual void AnalyticsUser(const std::string& userId, int level) = 0;
     virtual void AnalyticsLevel(int level) = 0;
 
-    // The one in use; null when none is available (sign-in then never answers, and says so).
+    // The one put in place, else the platform layer's (through an adapter); null without a runtime
+    // (sign-in then never answers, and says so).
     static StorePlatform* Current();
     // Not owned; null returns to the default.
     static void Use(StorePlatform* platform);

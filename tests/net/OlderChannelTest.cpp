@@ -1,12 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Md5.h"
 #include "src/app/EventDispatcher.h"
 #include "src/net/AnalyticsTool.h"
 #include "src/net/HttpRequestTool.h"
 #include "src/net/LoginManager.h"
 #include "src/net/RequestBodies.h"
 #include "src/net/URLConfig.h"
+#include "src/storage/StorageManager.h"
+#include "src/storage/StorageRecords.h"
 #include "tests/net/NetTestSupport.h"
 
 namespace {
@@ -126,6 +129,32 @@ TEST_F(OlderChannelTest, TheFirstStepRecordsZeroAndTheNextTheMillisecondsSince) 
     EXPECT_EQ(login.InitStepCostTime().GetOr("Tables", ""), "1234.5678");
     EXPECT_EQ(login.InitStepCostTime().GetOr("Start", ""), "0") << "a step recorded twice keeps the later";
     EXPECT_FALSE(login.isLoginFinished());
+}
+
+} // namespace
+
+namespace {
+
+class DocumentUploadTest : public NetTest::Fixture {};
+
+TEST_F(DocumentUploadTest, TheStorageManagersUploadGoesThroughTheOlderChannelSigned) {
+    setenv("LANTERVALE_PLAYDATA_SALT", "k9", 1);
+    auto& storage = *Framework::Storage::StorageManager::Inst();
+    storage.Init();
+    storage.GetStorage<Framework::Storage::StorageAccountInfo>().Uid(std::string("100234"));
+    storage.SaveToRemote(7);
+    unsetenv("LANTERVALE_PLAYDATA_SALT");
+    EXPECT_TRUE(storage.syncLock);
+    const Engine::HttpRequest& request = transport.Next().request;
+    EXPECT_EQ(request.url, "http://127.0.0.1:18088/PushUserData");
+    const Engine::Json sent = Engine::ParseJson(request.body).Value;
+    const std::string document = sent["playdata"];
+    EXPECT_EQ(document, storage.getJson());
+    EXPECT_EQ(sent["sign"], Engine::Md5::Hex("k9" + document));
+    EXPECT_EQ(sent["gameUid"], "100234");
+    transport.Answer(200, R"({"code":0})");
+    EXPECT_FALSE(storage.syncLock);
+    EXPECT_EQ(storage.lastSavedRemoteVersion, 7u);
 }
 
 } // namespace

@@ -130,3 +130,24 @@ TEST_F(TapTapLogicTest, AnalyticsNamesThePlayerWithALevelOfAtLeastOne) {
 }
 
 } // namespace
+
+namespace {
+
+// The desktop stand-in of the platform layer, reached through the game's interface.
+class StandInTest : public NetTest::Fixture {};
+
+TEST_F(StandInTest, TheDesktopStandInSignsInAndAnswersFromTheNextFrame) {
+    setenv("LANTERVALE_STORE_CLIENT_ID", "test-client", 1);
+    setenv("LANTERVALE_STORE_CLIENT_TOKEN", "test-token", 1);
+    TapTapLogic::Inst()->Init();
+    unsetenv("LANTERVALE_STORE_CLIENT_ID");
+    unsetenv("LANTERVALE_STORE_CLIENT_TOKEN");
+    std::string objectId;
+    TapTapLogic::Inst()->LoginTapTap([&](const Net::StorePlatform::User& user) { objectId = user.objectId; },
+                                     true);
+    EXPECT_TRUE(objectId.empty()) << "never inside the call";
+    rt.StepFrames(3);
+    EXPECT_FALSE(objectId.empty());
+}
+
+} // namespace
