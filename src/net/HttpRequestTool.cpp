@@ -8,14 +8,12 @@
 #include "src/app/EventDispatcher.h"
 #include "src/app/GameConfig.h"
 #include "src/net/NetTransport.h"
+#include "src/net/Reachability.h"
 
 namespace {
 
 bool Reachable() {
-    using Status = Framework::DeviceHelper::NetworkStatus;
-    const Status status = Framework::DeviceHelper::GetNetworkStatus();
-    const GameConfig* config = GameConfig::TryInst();
-    return (status == Status::Cellular || status == Status::Wifi) && config && config->NetEnable;
+    return Net::Reachability::Reachable();
 }
 
 std::string HeaderText(const Header& header) {

@@ -12,6 +12,7 @@
 #include "src/app/DeviceHelper.h"
 #include "src/app/GameConfig.h"
 #include "src/net/NetTransport.h"
+#include "src/net/Reachability.h"
 #include "src/net/RpcResponseCode.h"
 #include "src/net/RuntimePlatform.h"
 #include "src/storage/TimeLogic.h"
@@ -25,10 +26,7 @@ std::string Upper(std::string text) {
 }
 
 bool Reachable() {
-    using Status = Framework::DeviceHelper::NetworkStatus;
-    const Status status = Framework::DeviceHelper::GetNetworkStatus();
-    const GameConfig* config = GameConfig::TryInst();
-    return (status == Status::Cellular || status == Status::Wifi) && config && config->NetEnable;
+    return Net::Reachability::Reachable();
 }
 
 std::optional<int64_t> Int64Member(const Engine::Json& object, const char* name) {

@@ -17,6 +17,7 @@
 #include "src/app/EventDispatcher.h"
 #include "src/app/GameConfig.h"
 #include "src/net/NetTransport.h"
+#include "src/net/Reachability.h"
 #include "src/net/RpcLogic.h"
 #include "src/net/RpcSender.h"
 #include "src/tables/LanguageTool.h"
@@ -128,9 +129,11 @@ protected:
         config->LocalServer = "http://127.0.0.1:18088/";
         GameConfig::internal_SetInstance(std::move(config));
         Net::NetTransport::Use(&transport);
+        Net::Reachability::Forget();
     }
     void TearDown() override {
         Net::NetTransport::Use(nullptr);
+        Net::Reachability::Forget();
         GameConfig::internal_Reset();
         Engine::WallClock::SetFixedUtcTicks(std::nullopt);
         Framework::Tables::LanguageTool::SetSystemLanguageSource({});
@@ -140,6 +143,11 @@ protected:
         EventUtil::EventDispatcher::internal_Reset();
     }
 
+    // 0 unreachable, 1 carrier data, 2 local network.
+    void SetReach(int reach) {
+        facts->reach = reach;
+        Net::Reachability::Forget();
+    }
     static void SetUtc(int64_t seconds) {
         Engine::WallClock::SetFixedUtcTicks(seconds * Engine::WallClock::TicksPerSecond);
     }

@@ -86,7 +86,7 @@ TEST_F(OlderChannelTest, FailuresGoToTheErrorHandlerAndTheQueueGoesOn) {
     transport.Drop();
     transport.Answer(404, "");
     EXPECT_EQ(events, (Texts{"A!Connection reset by peer", "B!HTTP 404"}));
-    facts->reach = 0;
+    SetReach(0);
     Send("C");
     EXPECT_EQ(events.back(), "C!Internet Not Reachable");
     EXPECT_EQ(transport.calls.size(), 2u);

@@ -147,9 +147,9 @@ class PendingCallsTest : public NetTest::Fixture, public ::testing::WithParamInt
 protected:
     void Run(const std::string& step) {
         if (step == "offline") {
-            facts->reach = 0;
+            SetReach(0);
         } else if (step == "online") {
-            facts->reach = 2;
+            SetReach(2);
         } else if (step == "useProp") {
             Logic().UseProp(101, 1);
         } else if (step == "tutorial") {
@@ -210,7 +210,7 @@ class PendingDetailsTest : public NetTest::Fixture {};
 TEST_F(PendingDetailsTest, TheOfflineCallRaisesTheStoredSequenceNumber) {
     StoreSession("uk-1", 5, kUtc);
     StartScene();
-    facts->reach = 0;
+    SetReach(0);
     Logic().UseProp(101, 1);
     const Engine::Json session =
         Engine::ParseJson(Engine::PlayerPrefs::GetString(RpcSender::SessionStorageKey)).Value;
