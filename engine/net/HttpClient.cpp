@@ -354,10 +354,16 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
 }
 
 void HttpClient::Step(bool wait) {
-    if (m_stepping || !m_multi) return; // a callback that steps the client is ignored
+    if (m_stepping) return; // a callback that steps the client is ignored
     m_stepping = true;
     std::vector<uint64_t> order = std::move(m_finishedUnreported);
     m_finishedUnreported.clear();
+    if (!m_multi) {
+        // Without the transfer engine every request was refused at Send; those answers still go out.
+        Dispatch(std::move(order));
+        m_stepping = false;
+        return;
+    }
 
     // A waiting step lasts until the last awaited time-out at most; requests without one are given
     // kMaxWaitSeconds before the frame goes on without them.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../engine/net/LocalHttpServer.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "src/assets/EngineHttpFetcher.h"
 #include "src/assets/WebFileRequest.h"
+#include "support/LocalHttpServer.h"
 
 using Framework::Asset::WebFileRequest;
 

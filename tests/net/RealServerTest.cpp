@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "tests/net/NetTestSupport.h"
 
 namespace {

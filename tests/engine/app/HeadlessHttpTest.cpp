@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../net/LocalHttpServer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
 
 using namespace Engine;
 using Clock = std::chrono::steady_clock;

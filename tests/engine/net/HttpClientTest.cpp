@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "LocalHttpServer.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Network.h"
+#include "support/LocalHttpServer.h"
 
 using namespace Engine;
 using namespace std::chrono_literals;

@@ -22,6 +22,7 @@ class LocalHttpServer {
 public:
     LocalHttpServer() {
         server.set_keep_alive_max_count(100000);
+        server.set_tcp_nodelay(true);
         server.set_read_timeout(5, 0);
         server.set_write_timeout(5, 0);
     }
