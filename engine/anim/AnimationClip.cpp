@@ -19,7 +19,7 @@ void AnimationClip::SortEvents() {
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
-AnimationClip AnimationClip::FromJson(const nlohmann::ordered_json& j) {
+AnimationClip AnimationClip::FromJson(const Engine::Json& j) {
     AnimationClip c;
     if (!j.is_object()) return c;
     c.name = j.value("name", std::string());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 namespace Engine {
 
@@ -38,7 +38,7 @@ struct AnimationClip {
 
     // {"name", "length", "loop" | "wrapMode", "events": [{"time" | "normalizedTime", "function",
     // "string", "float", "int"}]}. A clip without "length" has none (hasLength false).
-    static AnimationClip FromJson(const nlohmann::ordered_json& json);
+    static AnimationClip FromJson(const Engine::Json& json);
 };
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/anim/AnimationClip.h"
 
@@ -67,7 +67,7 @@ public:
     std::vector<AnimatorTransition> transitions;
 
     // Null (with the reason in the log) when the document is not a controller.
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json);
+    static std::shared_ptr<AnimatorController> FromJson(const Engine::Json& json);
     static std::shared_ptr<AnimatorController> FromText(std::string_view text);
 
     const AnimatorState* FindState(std::string_view stateName) const;

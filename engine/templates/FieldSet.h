@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/io/Json.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,7 +25,7 @@
 
 namespace Engine {
 
-using TemplateJson = nlohmann::ordered_json;
+using TemplateJson = Engine::Json;
 
 // Names of an enum's values for templates ("Sliced" as well as 1). Specialise with LV_ENUM_NAMES.
 template <class E> struct EnumNames { static constexpr bool kDefined = false; };

@@ -10,7 +10,6 @@
 
 namespace Engine {
 namespace {
-using Json = nlohmann::ordered_json;
 constexpr int kMaxNesting = 16;
 
 bool ReadVec2(const Json& j, Vector2& v) {

@@ -27,7 +27,7 @@ using Tavrin::Scripts::Animation::AnimatorPlus;
 using Tavrin::Scripts::Animation::UGUICurvePathTween;
 
 std::shared_ptr<Engine::AnimatorController> Controller() {
-    return Engine::AnimatorController::FromJson(nlohmann::ordered_json::parse(R"({
+    return Engine::AnimatorController::FromJson(Engine::Json::parse(R"({
         "defaultState": "idle",
         "states": [
             {"name": "idle", "length": 1, "loop": true},
@@ -274,7 +274,7 @@ TEST(SpineInstanceTest, SkinsAreSetOnABoundSkeletonOnly) {
         EXPECT_FALSE(spine->SetSkin("15"));
         EXPECT_TRUE(log.Contains("failed to set skin ,because the spineObje is null::Cell"));
     }
-    auto data = Engine::SkeletonData::FromJson(nlohmann::ordered_json::parse(
+    auto data = Engine::SkeletonData::FromJson(Engine::Json::parse(
         R"({"name": "cell", "defaultSkin": "1", "skins": [{"name": "1", "sprite": "a"}, {"name": "15", "sprite": "b"}]})"));
     auto* anim = go->AddComponent<Engine::SkeletonAnimation>(data);
     anim->Initialize(true);
