@@ -22,7 +22,9 @@ enum class JsonStyle { Compact, Pretty };
 // The process-wide values start at the defaults and can be changed at start ("--json-max-bytes",
 // "--json-max-depth").
 struct JsonLimits {
-    static constexpr std::size_t DefaultMaxBytes = std::size_t{64} << 20; // 64 MiB
+    // A grown store of 200,000 members is about 3.5 MB and the largest shipped table under 20 KB;
+    // the limit bounds what a forged file can make the reader build (a few hundred MB at most).
+    static constexpr std::size_t DefaultMaxBytes = std::size_t{32} << 20; // 32 MiB
     static constexpr int DefaultMaxDepth = 512;
 
     std::size_t maxBytes = DefaultMaxBytes;

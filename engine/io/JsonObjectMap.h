@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/KeyedHash.h"
+
 namespace Engine {
 
 // The member store of an Engine::Json object. Members stay in insertion (document) order, as in the
@@ -162,7 +164,9 @@ public:
 private:
     static constexpr std::uint32_t Empty = ~std::uint32_t{0};
 
-    static std::size_t HashOf(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+    static std::size_t HashOf(std::string_view key) noexcept {
+        return static_cast<std::size_t>(KeyedHash(key));
+    }
 
     // The position of the member named key, or size() when there is none.
     size_type IndexOf(std::string_view key) const noexcept {

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/io/Json.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
+#include "engine/io/Json.h"
 #include "engine/render/Rect.h"
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/FieldsFwd.h"

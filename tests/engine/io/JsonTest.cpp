@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FilePreferenceStore.h"
 #include "engine/io/Files.h"
 #include "engine/templates/Template.h"
 #include "support/TempFolder.h"
@@ -142,7 +143,9 @@ TEST(JsonReader, RefusesADocumentOverTheLimitsWithAClearError) {
 TEST(JsonReader, ReadersUseTheCurrentLimits) {
     TestSupport::TempFolder folder;
     const std::string text = NumberedObject(20);
-    ASSERT_TRUE(Engine::Files::WriteText(folder / "store.json", text));
+    // Each preference store gets its own file: one that is refused may be moved aside.
+    for (const char* name : {"store.json", "refused-prefs.json", "prefs.json"})
+        ASSERT_TRUE(Engine::Files::WriteText(folder / name, text));
     const std::string deep = R"({"name":"Root","children":[{"name":"A","children":[{"name":"B"}]}]})";
 
     ScopedLimits small({.maxBytes = 100, .maxDepth = 3});
@@ -150,6 +153,8 @@ TEST(JsonReader, ReadersUseTheCurrentLimits) {
     auto file = Engine::ReadJsonFile(folder / "store.json");
     EXPECT_FALSE(file);
     EXPECT_NE(file.Error.find("store.json: JSON document of"), std::string::npos) << file.Error;
+
+    EXPECT_FALSE(Engine::FilePreferenceStore(folder / "refused-prefs.json").HasKey("k0"));
 
     std::vector<std::string> errors;
     EXPECT_EQ(Engine::Template::Parse(deep, "Deep", &errors), nullptr);
@@ -160,6 +165,7 @@ TEST(JsonReader, ReadersUseTheCurrentLimits) {
 
     ScopedLimits roomy({.maxBytes = text.size(), .maxDepth = 5});
     EXPECT_TRUE(Engine::ReadJsonFile(folder / "store.json"));
+    EXPECT_EQ(Engine::FilePreferenceStore(folder / "prefs.json").GetInt("k19"), 19);
     EXPECT_NE(Engine::Template::Parse(deep, "Deep"), nullptr);
 }
 
