@@ -22,7 +22,7 @@ void AnimationClip::SortEvents() {
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
-AnimationClip AnimationClip::FromJson(const nlohmann::ordered_json& j, std::vector<std::string>* problems) {
+AnimationClip AnimationClip::FromJson(const Engine::Json& j, std::vector<std::string>* problems) {
     auto report = [&](const std::string& message) {
         Log::Error(message);
         if (problems) problems->push_back(message);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/anim/ClipCurve.h"
 
@@ -53,7 +53,7 @@ struct AnimationClip {
     // none (hasLength false); its curves do not give it one. A curve that cannot be read is left out
     // with an error naming the clip.
     // `problems`, when given, receives each error too.
-    static AnimationClip FromJson(const nlohmann::ordered_json& json,
+    static AnimationClip FromJson(const Engine::Json& json,
                                   std::vector<std::string>* problems = nullptr);
 };
 

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-WrapMode WrapFromJson(const nlohmann::ordered_json& j) {
+WrapMode WrapFromJson(const Engine::Json& j) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         if (s == "Loop" || s == "loop") return WrapMode::Loop;
@@ -32,7 +32,7 @@ const char* WrapName(WrapMode m) {
     }
 }
 
-float Number(const nlohmann::ordered_json& j, const char* key, float fallback) {
+float Number(const Engine::Json& j, const char* key, float fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if (it->is_number()) return it->get<float>();
@@ -115,8 +115,8 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * k0.value + h10 * m0 + h01 * k1.value + h11 * m1;
 }
 
-AnimationCurve AnimationCurve::FromJson(const nlohmann::ordered_json& json) {
-    const nlohmann::ordered_json* keys = &json;
+AnimationCurve AnimationCurve::FromJson(const Engine::Json& json) {
+    const Engine::Json* keys = &json;
     if (json.is_object()) {
         auto it = json.find("keys");
         if (it == json.end()) it = json.find("m_Curve");
@@ -139,12 +139,12 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::ordered_json& json) {
     return curve;
 }
 
-nlohmann::ordered_json AnimationCurve::ToJson() const {
-    auto slope = [](float v) -> nlohmann::ordered_json {
+Engine::Json AnimationCurve::ToJson() const {
+    auto slope = [](float v) -> Engine::Json {
         if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
         return v;
     };
-    nlohmann::ordered_json keys = nlohmann::ordered_json::array();
+    Engine::Json keys = Engine::Json::array();
     for (const auto& k : m_keys)
         keys.push_back({{"time", k.time},
                         {"value", k.value},

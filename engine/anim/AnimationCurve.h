@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 namespace Engine {
 
@@ -45,8 +45,8 @@ public:
 
     // {"keys": [{"time", "value", "inTangent", "outTangent"}...], "preWrapMode", "postWrapMode"};
     // a bare array of keys is accepted too. Unknown members are ignored.
-    static AnimationCurve FromJson(const nlohmann::ordered_json& json);
-    nlohmann::ordered_json ToJson() const;
+    static AnimationCurve FromJson(const Engine::Json& json);
+    Engine::Json ToJson() const;
 
 private:
     float WrapTime(float time) const;

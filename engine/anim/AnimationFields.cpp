@@ -16,7 +16,7 @@ namespace {
 // Clip and controller files are data: a file beyond this is refused rather than parsed.
 constexpr std::streamoff kMaxAnimationFileBytes = 8 * 1024 * 1024;
 
-std::optional<nlohmann::ordered_json> ReadJsonFile(const std::string& file) {
+std::optional<Engine::Json> ReadJsonFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();
@@ -28,12 +28,12 @@ std::optional<nlohmann::ordered_json> ReadJsonFile(const std::string& file) {
     in.seekg(0);
     std::ostringstream ss;
     ss << in.rdbuf();
-    auto j = nlohmann::ordered_json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("Animation file '" + file + "' is not JSON");
+    JsonParseResult parsed = ParseJson(ss.str());
+    if (!parsed) {
+        Log::Error("Animation file '" + file + "' is not JSON: " + parsed.Error);
         return std::nullopt;
     }
-    return j;
+    return std::move(parsed.Value);
 }
 
 } // namespace

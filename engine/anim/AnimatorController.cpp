@@ -24,15 +24,15 @@ AnimatorConditionMode ModeFromText(const std::string& s) {
 } // namespace
 
 std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_view text) {
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("Animator controller: the text is not JSON");
+    JsonParseResult parsed = ParseJson(text);
+    if (!parsed) {
+        Log::Error("Animator controller: the text is not JSON: " + parsed.Error);
         return nullptr;
     }
-    return FromJson(j);
+    return FromJson(parsed.Value);
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::ordered_json& j,
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Engine::Json& j,
                                                                  std::vector<std::string>* problems) {
     if (!j.is_object()) {
         Log::Error("Animator controller: expected an object");
@@ -75,7 +75,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                         if (c->clips[i].name == clipName) s.clip = static_cast<int>(i);
                 } else if (sj.contains("length") || sj.contains("events") || sj.contains("loop") ||
                            sj.contains("curves")) {
-                    nlohmann::ordered_json inlineClip = sj;
+                    Engine::Json inlineClip = sj;
                     inlineClip["name"] = s.name;
                     c->clips.push_back(AnimationClip::FromJson(inlineClip, problems));
                     s.clip = static_cast<int>(c->clips.size() - 1);

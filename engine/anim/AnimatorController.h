@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/anim/AnimationClip.h"
 
@@ -68,7 +68,7 @@ public:
 
     // Null (with the reason in the log) when the document is not a controller.
     // `problems`, when given, receives each error too (the clips' unreadable curves among them).
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json,
+    static std::shared_ptr<AnimatorController> FromJson(const Engine::Json& json,
                                                         std::vector<std::string>* problems = nullptr);
     static std::shared_ptr<AnimatorController> FromText(std::string_view text);
 

@@ -71,7 +71,7 @@ bool Fits(CurveTarget t, CurveProperty p) {
     return false;
 }
 
-bool Finite(const nlohmann::ordered_json& k, const char* key, float& out) {
+bool Finite(const Engine::Json& k, const char* key, float& out) {
     auto it = k.find(key);
     if (it == k.end()) return true;
     if (!it->is_number()) return false;
@@ -101,7 +101,7 @@ float ClipCurve::EndTime() const {
     return property == CurveProperty::Sprite ? (sprites.empty() ? 0 : sprites.back().time) : curve.EndTime();
 }
 
-std::optional<ClipCurve> ClipCurve::FromJson(const nlohmann::ordered_json& j, std::string& error) {
+std::optional<ClipCurve> ClipCurve::FromJson(const Engine::Json& j, std::string& error) {
     if (!j.is_object()) {
         error = "a curve is not an object";
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/anim/AnimationCurve.h"
 
@@ -61,7 +61,7 @@ struct ClipCurve {
     float EndTime() const;
 
     // Null, with the reason in `error`, for a curve that cannot be bound.
-    static std::optional<ClipCurve> FromJson(const nlohmann::ordered_json& json, std::string& error);
+    static std::optional<ClipCurve> FromJson(const Engine::Json& json, std::string& error);
 };
 
 } // namespace Engine

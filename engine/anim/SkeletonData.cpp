@@ -19,15 +19,15 @@ const SkinData* SkeletonData::FindSkin(std::string_view n) const {
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::FromText(std::string_view text) {
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("Skeleton data: the text is not JSON");
+    JsonParseResult parsed = ParseJson(text);
+    if (!parsed) {
+        Log::Error("Skeleton data: the text is not JSON: " + parsed.Error);
         return nullptr;
     }
-    return FromJson(j);
+    return FromJson(parsed.Value);
 }
 
-std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::ordered_json& j) {
+std::shared_ptr<SkeletonData> SkeletonData::FromJson(const Engine::Json& j) {
     if (!j.is_object()) {
         Log::Error("Skeleton data: expected an object");
         return nullptr;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 namespace Engine {
 
@@ -48,7 +48,7 @@ public:
     const SkinData* FindSkin(std::string_view skinName) const;
 
     // Null (the reason logged) when the document is not skeleton data.
-    static std::shared_ptr<SkeletonData> FromJson(const nlohmann::ordered_json& json);
+    static std::shared_ptr<SkeletonData> FromJson(const Engine::Json& json);
     static std::shared_ptr<SkeletonData> FromText(std::string_view text);
 
     // True the first time: problems with shared data are logged once.

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/io/Json.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/HttpClient.h"
@@ -76,6 +77,11 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
     for (const auto& e : g_options.errors)
         std::fprintf(stderr, "lantervale: %s\n", e.c_str());
     if (!g_options.errors.empty()) return 2;
+
+    JsonLimits limits = JsonLimits::Current();
+    if (g_options.jsonMaxBytes) limits.maxBytes = *g_options.jsonMaxBytes;
+    if (g_options.jsonMaxDepth) limits.maxDepth = *g_options.jsonMaxDepth;
+    JsonLimits::SetCurrent(limits);
 
     uint64_t seed = g_options.seed
                         ? *g_options.seed

@@ -4,8 +4,7 @@
 
 namespace Engine {
 namespace {
-template <class T>
-bool ParseNumber(const std::string& s, T& out) {
+template <class T> bool ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
@@ -55,6 +54,18 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv) {
             if (need("a folder")) o.dataDir = value;
         } else if (name == "screenshot") {
             if (need("a file path")) o.screenshot = value;
+        } else if (name == "json-max-bytes") {
+            std::size_t n = 0;
+            if (need("a number of bytes") && (!ParseNumber(value, n) || n == 0))
+                o.errors.push_back("--json-max-bytes: bad size '" + value + "'");
+            else if (hasValue)
+                o.jsonMaxBytes = n;
+        } else if (name == "json-max-depth") {
+            int n = 0;
+            if (need("a nesting depth") && (!ParseNumber(value, n) || n <= 0))
+                o.errors.push_back("--json-max-depth: bad depth '" + value + "'");
+            else if (hasValue)
+                o.jsonMaxDepth = n;
         } else {
             o.extra[name] = value;
         }

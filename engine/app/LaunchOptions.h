@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,11 +13,14 @@ namespace Engine {
 // layer can read its own (e.g. "--server URL").
 struct LaunchOptions {
     bool headless = false;
-    int frames = -1;      // quit after this many frames (-1: no limit)
-    double seconds = -1;  // quit after this much (virtual or real) time
+    int frames = -1;     // quit after this many frames (-1: no limit)
+    double seconds = -1; // quit after this much (virtual or real) time
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string screenshot;
+    // Limits for reading JSON documents (see JsonLimits); unset keeps the defaults.
+    std::optional<std::size_t> jsonMaxBytes;
+    std::optional<int> jsonMaxDepth;
     std::map<std::string, std::string, std::less<>> extra;
     std::vector<std::string> errors;
 

@@ -27,8 +27,8 @@ double ShortestFloat(float value) {
 }
 
 void AppendMember(Json& object, std::string key, Json value) {
-    auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
-    members.emplace_back(std::move(key), std::move(value));
+    auto [it, added] = object.get_ref<Json::object_t&>().emplace(std::move(key), std::move(value));
+    if (!added) it->second = std::move(value);
 }
 
 bool ParseSigned(const std::string& text, long long& out) {

@@ -92,7 +92,8 @@ template <class T> const FieldTable& FieldsOf(const T& sample) {
 // The text a float travels as: its shortest decimal form ("0.1", not "0.10000000149011612").
 double ShortestFloat(float value);
 
-// Appends a member whose name is known to be new, without the linear search of operator[].
+// Appends a member whose name is expected to be new. Should two keys come out as the same text, the
+// later value replaces the earlier one, as a reader of the written document would see it.
 void AppendMember(Json& object, std::string key, Json value);
 
 template <class K> std::string KeyText(const K& key) {

@@ -1,12 +1,11 @@
 #include "engine/render/SpriteAtlas.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
-using Json = nlohmann::ordered_json;
 
 bool ReadFloats(const Json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() != n) return false;
@@ -46,9 +45,11 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::shared_ptr<Texture> text
                                                    const std::string& sourceName) {
     auto atlas = std::make_shared<SpriteAtlas>();
     if (!texture) return atlas;
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error(sourceName + ": sprite description is not a JSON object");
+    JsonParseResult parsed = ParseJson(text);
+    Json& j = parsed.Value;
+    if (!parsed || !j.is_object()) {
+        Log::Error(sourceName + ": sprite description is not a JSON object" +
+                   (parsed ? std::string() : ": " + parsed.Error));
         atlas->Add(Sprite::Create(texture));
         return atlas;
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
+#include "engine/io/Json.h"
 #include "engine/render/Rect.h"
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/FieldsFwd.h"
@@ -25,7 +25,7 @@
 
 namespace Engine {
 
-using TemplateJson = nlohmann::ordered_json;
+using TemplateJson = Engine::Json;
 
 // Names of an enum's values for templates ("Sliced" as well as 1). Specialise with LV_ENUM_NAMES.
 template <class E> struct EnumNames { static constexpr bool kDefined = false; };

@@ -5,7 +5,6 @@
 
 namespace Engine {
 namespace {
-using Json = nlohmann::ordered_json;
 
 const char* KindOf(const Json& j) {
     switch (j.type()) {
@@ -137,14 +136,13 @@ std::shared_ptr<Template> Template::Parse(std::string_view json, std::string sou
                                           std::vector<std::string>* errors) {
     std::vector<std::string> local;
     std::vector<std::string>& errs = errors ? *errors : local;
-    Json j;
-    try {
-        j = Json::parse(json.begin(), json.end());
-    } catch (const std::exception& e) {
-        errs.push_back(sourceName + ": not valid JSON: " + e.what());
+    JsonParseResult parsed = ParseJson(json);
+    if (!parsed) {
+        errs.push_back(sourceName + ": not valid JSON: " + parsed.Error);
         if (!errors) Log::Error(errs.back());
         return nullptr;
     }
+    const Json& j = parsed.Value;
     if (!j.is_object()) {
         errs.push_back(sourceName + ": a template is a JSON object");
         if (!errors) Log::Error(errs.back());

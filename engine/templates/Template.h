@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/templates/TemplateContext.h"
 
@@ -23,16 +23,16 @@ namespace Engine {
 struct TemplateNode {
     struct ComponentEntry {
         std::string type;
-        nlohmann::ordered_json fields;
+        Engine::Json fields;
     };
     std::string name = "GameObject";
     bool hasName = false;
     bool active = true;
     bool hasActive = false;
-    nlohmann::ordered_json layer; // null when not given
-    nlohmann::ordered_json tag;
-    nlohmann::ordered_json transform;
-    nlohmann::ordered_json rectTransform;
+    Engine::Json layer; // null when not given
+    Engine::Json tag;
+    Engine::Json transform;
+    Engine::Json rectTransform;
     std::vector<ComponentEntry> components;
     std::vector<TemplateNode> children;
     std::string nestedTemplate;

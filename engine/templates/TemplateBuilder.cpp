@@ -11,7 +11,6 @@
 
 namespace Engine {
 namespace {
-using Json = nlohmann::ordered_json;
 constexpr int kMaxNesting = TemplateLimits::kMaxNesting;
 
 bool ReadVec2(const Json& j, Vector2& v) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/templates/TemplateContext.h"
 
@@ -52,12 +52,12 @@ private:
 
 // Reads a node's "rectTransform" / "transform" objects onto a transform; shared with the validator.
 namespace TemplateTransforms {
-void ApplyRect(UI::RectTransform* rt, const nlohmann::ordered_json& j, std::vector<std::string>& errors,
+void ApplyRect(UI::RectTransform* rt, const Engine::Json& j, std::vector<std::string>& errors,
                const std::string& where);
-void ApplyTransform(Transform* t, const nlohmann::ordered_json& j, std::vector<std::string>& errors,
+void ApplyTransform(Transform* t, const Engine::Json& j, std::vector<std::string>& errors,
                     const std::string& where);
 // Layer by number or name; -1 (and an error) when unknown.
-int ParseLayer(const nlohmann::ordered_json& j, std::vector<std::string>& errors, const std::string& where);
+int ParseLayer(const Engine::Json& j, std::vector<std::string>& errors, const std::string& where);
 } // namespace TemplateTransforms
 
 } // namespace Engine

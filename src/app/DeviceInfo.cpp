@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include "engine/platform/DeviceFacts.h"
 #include "src/app/DeviceHelper.h"
@@ -41,10 +41,8 @@ const DeviceInfo& DeviceInfo::deviceInfo() {
 
 std::string DeviceInfo::ToString() const {
     try {
-        auto text = [](const std::optional<std::string>& v) {
-            return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json();
-        };
-        nlohmann::ordered_json j;
+        auto text = [](const std::optional<std::string>& v) { return v ? Engine::Json(*v) : Engine::Json(); };
+        Engine::Json j;
         j["appname"] = text(appname);
         j["packagename"] = text(packagename);
         j["appvercode"] = appvercode;

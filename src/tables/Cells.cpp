@@ -11,11 +11,9 @@
 namespace Framework::Tables {
 
 Json ParseDocument(const std::string& fileName, const std::string& text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw TableError(fileName + ": " + e.what());
-    }
+    Engine::JsonParseResult parsed = Engine::ParseJson(text);
+    if (!parsed) throw TableError(fileName + ": " + parsed.Error);
+    return std::move(parsed.Value);
 }
 
 } // namespace Framework::Tables

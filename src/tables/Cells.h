@@ -1,12 +1,12 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include <optional>
 #include <string>
 
 namespace Framework::Tables {
 
-using Json = nlohmann::ordered_json;
+using Json = Engine::Json;
 // A text cell: empty when the cell is missing or null, which readers tell apart from "".
 using Text = std::optional<std::string>;
 

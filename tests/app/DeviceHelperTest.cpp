@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 #include <stdexcept>
 
 #include "PrefsFixture.h"
@@ -123,7 +123,7 @@ TEST_F(DeviceHelperTest, TheDeviceRecordIsMadeOnceAndWrittenInOrder) {
     EXPECT_EQ(info.netstatus, "Wifi");
     facts->reach = 0;
     EXPECT_EQ(Framework::DeviceInfo::deviceInfo().netstatus, "Wifi"); // the moment of first access
-    auto j = nlohmann::ordered_json::parse(info.ToString());
+    auto j = Engine::Json::parse(info.ToString());
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it)
         keys.push_back(it.key());

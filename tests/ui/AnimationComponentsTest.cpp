@@ -28,7 +28,7 @@ using Tavrin::Scripts::Animation::AnimatorPlus;
 using Tavrin::Scripts::Animation::UGUICurvePathTween;
 
 std::shared_ptr<Engine::AnimatorController> Controller() {
-    return Engine::AnimatorController::FromJson(nlohmann::ordered_json::parse(R"({
+    return Engine::AnimatorController::FromJson(Engine::Json::parse(R"({
         "defaultState": "idle",
         "states": [
             {"name": "idle", "length": 1, "loop": true},
@@ -100,7 +100,7 @@ TEST(AnimatorPlusInstantStateTest, AStateWithoutAClipOrLengthCompletesOnTheNextF
         Engine::LogCapture log;
         auto* go = Engine::GameObject::Create("Figure");
         go->AddComponent<Engine::Animator>(
-            Engine::AnimatorController::FromJson(nlohmann::ordered_json::parse(R"({
+            Engine::AnimatorController::FromJson(Engine::Json::parse(R"({
             "name": "c", "defaultState": "idle",
             "clips": [{"name": "noLength"}, {"name": "zeroLength", "length": 0}],
             "states": [{"name": "idle", "length": 1, "loop": true},
@@ -326,7 +326,7 @@ TEST(ParallaxAnimatorTest, TheDefaultClipMovesTheLayerWithThePivot) {
     cloud->transform()->SetParent(go->transform(), false);
     auto* anim = go->AddComponent<Engine::Animation>();
     anim->AddClip(std::make_shared<Engine::AnimationClip>(Engine::AnimationClip::FromJson(
-        nlohmann::ordered_json::parse(R"({"name": "drift", "length": 2, "curves": [
+        Engine::Json::parse(R"({"name": "drift", "length": 2, "curves": [
             {"path": "Cloud", "property": "localPosition.x", "interpolation": "linear",
              "keys": [{"time": 0, "value": -4}, {"time": 2, "value": 4}]}]})"))));
     auto* para = go->AddComponent<ParallaxAnimator>();
@@ -355,7 +355,7 @@ TEST(SpineInstanceTest, SkinsAreSetOnABoundSkeletonOnly) {
         EXPECT_FALSE(spine->SetSkin("15"));
         EXPECT_TRUE(log.Contains("failed to set skin ,because the spineObje is null::Cell"));
     }
-    auto data = Engine::SkeletonData::FromJson(nlohmann::ordered_json::parse(
+    auto data = Engine::SkeletonData::FromJson(Engine::Json::parse(
         R"({"name": "cell", "defaultSkin": "1", "skins": [{"name": "1", "sprite": "a"}, {"name": "15", "sprite": "b"}]})"));
     auto* anim = go->AddComponent<Engine::SkeletonAnimation>(data);
     anim->Initialize(true);

@@ -23,7 +23,7 @@ public:
         ++made[path];
         Engine::GameObject* go = Engine::GameObject::Create(path.substr(path.rfind('/') + 1));
         if (path.find("NoSkeleton") != std::string::npos) return go;
-        auto data = Engine::SkeletonData::FromJson(nlohmann::ordered_json::parse(
+        auto data = Engine::SkeletonData::FromJson(Engine::Json::parse(
             R"({"name": "curtain", "defaultSkin": "day", "skins": [{"name": "day", "sprite": "a"}, {"name": "night", "sprite": "b"}],
                 "animations": [{"name": "open", "duration": 0.5}, {"name": "close", "duration": 0.25}]})"));
         go->AddComponent<Engine::SkeletonAnimation>(data)->Initialize(true);

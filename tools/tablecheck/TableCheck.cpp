@@ -18,7 +18,7 @@ namespace Tools {
 namespace {
 
 using namespace Framework::Tables;
-using Json = nlohmann::ordered_json;
+using Json = Engine::Json;
 
 // Effect rows and sound rows whose ids the game's code names.
 const int kNamedEffects[] = {1,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,    17, 18,

@@ -1,6 +1,6 @@
 #include "TemplateTexts.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/Json.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@ namespace Tools {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Json = Engine::Json;
 
 bool NamesText(const std::string& member) {
     std::string lower(member);

@@ -48,8 +48,7 @@ TEST(AnimationCurve, EmptyAndSingleKeyCurves) {
 }
 
 TEST(AnimationCurve, JsonRoundTripKeepsKeysAndInfiniteSlopes) {
-    auto j =
-        nlohmann::ordered_json::parse(R"({"keys":[{"time":1,"value":2,"inTangent":0,"outTangent":"Infinity"},
+    auto j = Engine::Json::parse(R"({"keys":[{"time":1,"value":2,"inTangent":0,"outTangent":"Infinity"},
         {"time":0,"value":0}], "postWrapMode":"Loop"})");
     AnimationCurve c = AnimationCurve::FromJson(j);
     ASSERT_EQ(c.Length(), 2);
@@ -60,6 +59,5 @@ TEST(AnimationCurve, JsonRoundTripKeepsKeysAndInfiniteSlopes) {
     ASSERT_EQ(back.Length(), 2);
     EXPECT_TRUE(std::isinf(back.Keys()[1].outTangent));
     EXPECT_EQ(back.postWrapMode, WrapMode::Loop);
-    EXPECT_EQ(
-        AnimationCurve::FromJson(nlohmann::ordered_json::parse("[{\"time\":0,\"value\":3}]")).Evaluate(9), 3);
+    EXPECT_EQ(AnimationCurve::FromJson(Engine::Json::parse("[{\"time\":0,\"value\":3}]")).Evaluate(9), 3);
 }

@@ -30,7 +30,7 @@ namespace {
 
 ClipCurve Curve(const char* json) {
     std::string error;
-    auto c = ClipCurve::FromJson(nlohmann::ordered_json::parse(json), error);
+    auto c = ClipCurve::FromJson(Engine::Json::parse(json), error);
     EXPECT_TRUE(c.has_value()) << error;
     return c ? *c : ClipCurve{};
 }
@@ -96,10 +96,10 @@ TEST(ClipCurveTest, CurvesThatCannotBeBoundAreRefusedWithTheirReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.curve);
         std::string error;
-        EXPECT_FALSE(ClipCurve::FromJson(nlohmann::ordered_json::parse(c.curve), error).has_value());
+        EXPECT_FALSE(ClipCurve::FromJson(Engine::Json::parse(c.curve), error).has_value());
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
-    nlohmann::ordered_json many = {{"property", "localScale.x"}, {"keys", nlohmann::ordered_json::array()}};
+    Engine::Json many = {{"property", "localScale.x"}, {"keys", Engine::Json::array()}};
     for (int i = 0; i < 10001; ++i)
         many["keys"].push_back({{"time", i}, {"value", 0}});
     std::string error;
@@ -109,7 +109,7 @@ TEST(ClipCurveTest, CurvesThatCannotBeBoundAreRefusedWithTheirReason) {
 
 TEST(ClipCurveTest, AClipKeepsItsLengthAndEventsAndLeavesOutABadCurve) {
     LogCapture log;
-    const AnimationClip clip = AnimationClip::FromJson(nlohmann::ordered_json::parse(R"({
+    const AnimationClip clip = AnimationClip::FromJson(Engine::Json::parse(R"({
         "name": "pop", "length": 0.5, "events": [{"time": 0.25, "function": "Hit"}],
         "curves": [{"property": "localScale.x", "keys": [{"time": 0, "value": 0}, {"time": 2, "value": 1}]},
                    {"property": "nothing", "keys": [{"time": 0, "value": 0}]}]})"));
@@ -147,13 +147,13 @@ protected:
          "keys": [{"time": 0, "value": 0}, {"time": 0.4, "value": 1}]},
         {"path": "Leg", "property": "localScale.x", "keys": [{"time": 0, "value": 2}]}]})";
     std::shared_ptr<AnimatorController> Controller(bool loop) {
-        auto clip = nlohmann::ordered_json::parse(kClip);
+        auto clip = Engine::Json::parse(kClip);
         if (loop) clip["loop"] = true;
-        nlohmann::ordered_json c = {
+        Engine::Json c = {
             {"name", "figure"},
             {"defaultState", "rest"},
-            {"clips", nlohmann::ordered_json::array({clip})},
-            {"states", nlohmann::ordered_json::array(
+            {"clips", Engine::Json::array({clip})},
+            {"states", Engine::Json::array(
                            {{{"name", "rest"}, {"length", 1}}, {{"name", "wave"}, {"clip", "wave"}}})}};
         return AnimatorController::FromJson(c);
     }
@@ -207,10 +207,10 @@ TEST_F(ClipMotionTest, ALoopingStateWrapsAndAChangeOfStateCutsToTheNewPose) {
 }
 
 TEST_F(ClipMotionTest, ReEnabledTheAnimatorStartsItsDefaultStateAgain) {
-    nlohmann::ordered_json c = {
+    Engine::Json c = {
         {"name", "figure"},
-        {"clips", nlohmann::ordered_json::array({nlohmann::ordered_json::parse(kClip)})},
-        {"states", nlohmann::ordered_json::array({{{"name", "wave"}, {"clip", "wave"}}})}};
+        {"clips", Engine::Json::array({Engine::Json::parse(kClip)})},
+        {"states", Engine::Json::array({{{"name", "wave"}, {"clip", "wave"}}})}};
     go->AddComponent<Animator>(AnimatorController::FromJson(c));
     rt.StepFrames(90);
     EXPECT_FLOAT_EQ(child->transform()->LocalPosition().y, 100);
@@ -223,7 +223,7 @@ TEST_F(ClipMotionTest, ReEnabledTheAnimatorStartsItsDefaultStateAgain) {
 
 TEST_F(ClipMotionTest, TheAnimationComponentSamplesItsClipAlsoWhenDriven) {
     auto clip =
-        std::make_shared<AnimationClip>(AnimationClip::FromJson(nlohmann::ordered_json::parse(kClip)));
+        std::make_shared<AnimationClip>(AnimationClip::FromJson(Engine::Json::parse(kClip)));
     auto* anim = go->AddComponent<Animation>();
     anim->AddClip(clip);
     ASSERT_TRUE(anim->Play("wave"));
@@ -313,7 +313,7 @@ TEST(ClipTemplateTest, ControllersAndClipsLoadByPathAndBadCurvesAreValidationIss
 TEST_F(ClipMotionTest, SpriteKeysSwitchTheImagesSprite) {
     Assets::SetSource(std::make_unique<FolderAssetSource>(std::string(LV_SOURCE_DIR) + "/content/bundles"));
     LogCapture log;
-    auto clip = std::make_shared<AnimationClip>(AnimationClip::FromJson(nlohmann::ordered_json::parse(R"({
+    auto clip = std::make_shared<AnimationClip>(AnimationClip::FromJson(Engine::Json::parse(R"({
         "name": "blink", "length": 1, "loop": true, "curves": [{"path": "Arm", "type": "Image", "property": "sprite",
         "keys": [{"time": 0, "sprite": "Texture/Framework/icon_star"}, {"time": 0.25, "sprite": "Texture/Nope"},
                  {"time": 0.5, "sprite": "Texture/Framework/icon_coin"}]}]})")));

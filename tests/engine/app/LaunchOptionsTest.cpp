@@ -13,7 +13,8 @@ LaunchOptions ParseLine(std::vector<const char*> args) {
 
 TEST(LaunchOptions, ReadsEngineFlagsAndKeepsGameFlags) {
     auto o = ParseLine({"--headless", "--frames", "120", "--seed=7", "--data", "/tmp/x", "--seconds", "2.5",
-                        "--server", "http://127.0.0.1:9/", "--screenshot", "out.png"});
+                        "--server", "http://127.0.0.1:9/", "--screenshot", "out.png", "--json-max-bytes",
+                        "4096", "--json-max-depth=40"});
     EXPECT_TRUE(o.errors.empty());
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -21,6 +22,8 @@ TEST(LaunchOptions, ReadsEngineFlagsAndKeepsGameFlags) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.jsonMaxBytes, 4096u);
+    EXPECT_EQ(o.jsonMaxDepth, 40);
     EXPECT_EQ(o.Get("server"), "http://127.0.0.1:9/");
     EXPECT_FALSE(o.Has("debug"));
 }
@@ -33,6 +36,9 @@ TEST(LaunchOptions, BadValuesAreReported) {
                                            {{"--frames"}},
                                            {{"--seed", "-3"}},
                                            {{"--seconds", "x"}},
+                                           {{"--json-max-bytes", "0"}},
+                                           {{"--json-max-bytes", "1M"}},
+                                           {{"--json-max-depth", "-1"}},
                                            {{"stray"}}}) {
         EXPECT_FALSE(ParseLine(c.args).errors.empty()) << c.args[0];
     }
