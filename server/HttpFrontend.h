@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "server/Backend.h"
+#include "server/FaultPlan.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace Server {
+
+// The backend on HTTP: GET "/app", GET "/reg", POST "/gateway", with the test faults applied to the
+// gateway. Listen blocks until Stop.
+class HttpFrontend {
+public:
+    HttpFrontend(Backend& backend, FaultPlan faults);
+    ~HttpFrontend();
+
+    // Binds; false when the address cannot be taken. Port 0 picks a free one (see Port()).
+    bool Bind(const std::string& host, int port);
+    int Port() const { return m_port; }
+    void Listen();
+    void Stop();
+
+private:
+    Backend& m_backend;
+    FaultPlan m_faults;
+    std::unique_ptr<httplib::Server> m_http;
+    int m_port = 0;
+};
+
+} // namespace Server
