@@ -13,9 +13,10 @@ AccountStore::AccountStore(Database& db) : m_db(db) {
             uk TEXT PRIMARY KEY,
             uid INTEGER NOT NULL REFERENCES accounts(uid),
             last_used INTEGER NOT NULL);
-        CREATE TABLE IF NOT EXISTS replies (
+        CREATE TABLE IF NOT EXISTS calls (
             uid INTEGER NOT NULL,
             st INTEGER NOT NULL,
+            request TEXT NOT NULL,
             reply TEXT NOT NULL,
             PRIMARY KEY (uid, st));
         CREATE TABLE IF NOT EXISTS redeemed (
@@ -88,16 +89,19 @@ void AccountStore::TouchSession(const std::string& uk, int64_t now) {
     statement.Bind(1, now).Bind(2, uk).Run();
 }
 
-std::optional<std::string> AccountStore::StoredReply(int64_t uid, int64_t st) {
-    Statement statement(m_db, "SELECT reply FROM replies WHERE uid = ? AND st = ?");
+std::optional<AccountStore::StoredCall> AccountStore::FindCall(int64_t uid, int64_t st) {
+    Statement statement(m_db, "SELECT request, reply FROM calls WHERE uid = ? AND st = ?");
     statement.Bind(1, uid).Bind(2, st);
     if (!statement.Step()) return std::nullopt;
-    return statement.Text(0);
+    return StoredCall{statement.Text(0), statement.Text(1)};
 }
 
-void AccountStore::StoreReply(int64_t uid, int64_t st, const std::string& reply) {
-    Statement statement(m_db, "INSERT OR REPLACE INTO replies (uid, st, reply) VALUES (?, ?, ?)");
-    statement.Bind(1, uid).Bind(2, st).Bind(3, reply).Run();
+void AccountStore::StoreCall(int64_t uid, int64_t st, const std::string& request, const std::string& reply) {
+    Statement store(m_db, "INSERT OR REPLACE INTO calls (uid, st, request, reply) VALUES (?, ?, ?, ?)");
+    store.Bind(1, uid).Bind(2, st).Bind(3, request).Bind(4, reply).Run();
+    // The client re-sends only its last unanswered calls; a window far behind the newest is never asked for.
+    Statement prune(m_db, "DELETE FROM calls WHERE uid = ? AND st < ?");
+    prune.Bind(1, uid).Bind(2, st - kReplayWindow).Run();
 }
 
 bool AccountStore::CodeUsed(int64_t uid, const std::string& code) {
@@ -109,6 +113,11 @@ bool AccountStore::CodeUsed(int64_t uid, const std::string& code) {
 void AccountStore::MarkCodeUsed(int64_t uid, const std::string& code) {
     Statement statement(m_db, "INSERT OR IGNORE INTO redeemed (uid, code) VALUES (?, ?)");
     statement.Bind(1, uid).Bind(2, code).Run();
+}
+
+void AccountStore::ForgetCodes(int64_t uid) {
+    Statement statement(m_db, "DELETE FROM redeemed WHERE uid = ?");
+    statement.Bind(1, uid).Run();
 }
 
 } // namespace Server

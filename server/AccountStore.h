@@ -36,11 +36,21 @@ public:
     std::optional<int64_t> SessionUid(const std::string& uk, int64_t now, int64_t maxIdle);
     void TouchSession(const std::string& uk, int64_t now);
 
-    std::optional<std::string> StoredReply(int64_t uid, int64_t st);
-    void StoreReply(int64_t uid, int64_t st, const std::string& reply);
+    // A call applied before under this sequence number: the request body it came with and the reply.
+    struct StoredCall {
+        std::string Request;
+        std::string Reply;
+    };
+    std::optional<StoredCall> FindCall(int64_t uid, int64_t st);
+    // Keeps the call under (uid, st), replacing an older one, and drops calls far behind it.
+    void StoreCall(int64_t uid, int64_t st, const std::string& request, const std::string& reply);
 
     bool CodeUsed(int64_t uid, const std::string& code);
     void MarkCodeUsed(int64_t uid, const std::string& code);
+    void ForgetCodes(int64_t uid);
+
+    // How many sequence numbers behind the newest a stored call is still kept for a replay.
+    static constexpr int64_t kReplayWindow = 1024;
 
 private:
     std::optional<Account> ReadAccount(Statement& statement);

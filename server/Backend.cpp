@@ -45,7 +45,9 @@ std::string RawQueryValue(const std::string& rawQuery, const std::string& key) {
 
 Backend::Backend(Database& db, const ServerTables& tables, const GiftCodes& codes, Options options,
                  Clock clock)
-    : m_db(db), m_store(db), m_rules(tables, codes, options.Debug), m_options(std::move(options)),
+    : m_db(db), m_store(db), m_options(std::move(options)),
+      m_rules(tables, codes, m_options.Debug,
+              m_options.NewPlayer.is_object() ? &m_options.NewPlayer : nullptr),
       m_clock(std::move(clock)) {}
 
 Reply Backend::App() {
@@ -77,8 +79,7 @@ Reply Backend::Register(const std::string& rawQuery) {
         } else {
             int64_t now = m_clock();
             uid = m_store.Create(identity, Engine::Json::object());
-            const Engine::Json* overlay = m_options.NewPlayer.is_object() ? &m_options.NewPlayer : nullptr;
-            m_store.SaveState(uid, m_rules.NewPlayer(uid, now, overlay));
+            m_store.SaveState(uid, m_rules.NewPlayer(uid, now));
             isNew = true;
         }
         transaction.Commit();
@@ -154,10 +155,18 @@ Reply Backend::GatewayLocked(const std::string& rawQuery, const std::string& tex
         int64_t st = stIt->get<int64_t>();
         m_store.TouchSession(uk->get<std::string>(), now);
 
-        // A call seen before is answered as it was, never applied twice.
-        if (auto stored = m_store.StoredReply(*uid, st)) {
-            transaction.Commit();
-            return Reply{200, *stored};
+        // A call seen before is answered as it was, never applied twice. It is the same call only when the
+        // body is the same too: a client that lost its last sequence numbers (killed before its
+        // preferences were written) sends new calls under numbers already used, and those must be
+        // applied, not answered with another call's reply. The two reading calls change nothing that a
+        // second run would add to, so they are always answered afresh.
+        const std::string request = Engine::DumpJson(*body);
+        const bool reading = method == "gameInit" || method == "fetchGrandTask";
+        if (!reading) {
+            if (auto stored = m_store.FindCall(*uid, st); stored && stored->Request == request) {
+                transaction.Commit();
+                return Reply{200, stored->Reply};
+            }
         }
         auto account = m_store.FindByUid(*uid);
         if (!account) return JsonReply(ErrorReply(ServerError::InvalidSession, method));
@@ -170,7 +179,7 @@ Reply Backend::GatewayLocked(const std::string& rawQuery, const std::string& tex
         std::string replyText = Engine::DumpJson(reply);
         // A refused call is still answered the same way if it comes again, but changes nothing.
         if (result.Code == ServerError::Ok) m_store.SaveState(*uid, state);
-        m_store.StoreReply(*uid, st, replyText);
+        if (!reading) m_store.StoreCall(*uid, st, request, replyText);
         m_store.RaiseMaxSt(*uid, st);
         transaction.Commit();
         return Reply{200, replyText};

@@ -53,8 +53,8 @@ private:
     std::mutex m_mutex;
     Database& m_db;
     AccountStore m_store;
+    Options m_options; // before m_rules, which keeps a pointer to its overlay
     GameRules m_rules;
-    Options m_options;
     Clock m_clock;
 };
 

@@ -127,7 +127,7 @@ Engine::Json GameRules::NewGrandTask(int64_t now) const {
                         {"endTime", now + kGrandTaskSeconds}};
 }
 
-Engine::Json GameRules::NewPlayer(int64_t uid, int64_t now, const Engine::Json* overlay) const {
+Engine::Json GameRules::NewPlayer(int64_t uid, int64_t now) const {
     Engine::Json doc = Engine::Json::object();
     doc["user"] = Engine::Json{{"uid", uid},
                                {"name", "玩家"},
@@ -155,9 +155,9 @@ Engine::Json GameRules::NewPlayer(int64_t uid, int64_t now, const Engine::Json* 
                      {"lifeRecoverTimeInterval", m_tables.Const("life_time", 1800)},
                      {"lifeMaxCount", m_tables.Const("default_life", 5)},
                      {"qqGroupUrl", ""}};
-    if (overlay && overlay->is_object()) {
+    if (m_newPlayer && m_newPlayer->is_object()) {
         for (const char* key : {"user", "userExtend", "props", "buffs", "globalConfig"})
-            if (overlay->contains(key)) Overlay(doc[key], (*overlay)[key]);
+            if (m_newPlayer->contains(key)) Overlay(doc[key], (*m_newPlayer)[key]);
     }
     doc["user"]["uid"] = uid;
     doc["server"] = Engine::Json::object();
@@ -177,7 +177,7 @@ CallResult GameRules::Apply(const std::string& method, const Engine::Json& body,
     if (method == "chapterAction") return ChapterAction(body, state, now);
     if (method == "useProp") return UseProp(body, state);
     if (method == "completeTutorial") return CompleteTutorial(body, state);
-    if (method == "resetData") return ResetData(body, state, uid, now);
+    if (method == "resetData") return ResetData(body, state, uid, now, store);
     return CallResult::Error(ServerError::UnknownMethod);
 }
 
@@ -281,11 +281,22 @@ void GameRules::GrantReward(PlayerState& state, const std::string& name, int64_t
                             bool allowChest) const {
     if (name.rfind("Chest", 0) == 0) {
         if (!allowChest) return;
+        // As the client opens a chest: its content once, whatever the amount, a name listed twice
+        // counting with its last amount, and no chest inside a chest.
         const auto& chests = m_tables.Get("Chest");
         for (auto& row : chests) {
             if (row.is_object() && row.value("Key", std::string()) == name) {
-                for (auto& [entry, count] : SplitContent(row.value("Content", std::string())))
-                    GrantReward(state, entry, count * std::max<int64_t>(1, amount), now, false);
+                std::vector<std::pair<std::string, int64_t>> content;
+                for (auto& [entry, count] : SplitContent(row.value("Content", std::string()))) {
+                    auto same = std::find_if(content.begin(), content.end(),
+                                             [&](const auto& kept) { return kept.first == entry; });
+                    if (same != content.end())
+                        same->second = count;
+                    else
+                        content.emplace_back(entry, count);
+                }
+                for (auto& [entry, count] : content)
+                    GrantReward(state, entry, count, now, false);
                 return;
             }
         }
@@ -302,8 +313,10 @@ void GameRules::GrantReward(PlayerState& state, const std::string& name, int64_t
 }
 
 void GameRules::CountGrandTask(PlayerState& state, int64_t count, int64_t now) const {
+    // Counted as the client counts it, also on a task whose time ran out during the level: the client
+    // pays its steps, and only the lobby's next fetch replaces the task.
     auto& task = state.Extend()["grandTask"];
-    if (!task.is_object() || task.value("endTime", int64_t{0}) <= now) return;
+    if (!task.is_object()) return;
     const Engine::Json* row = Row("GrandTask", task.value("taskId", int64_t{0}));
     if (!row) return;
     const std::string type = row->value("TargetType", std::string());
@@ -397,10 +410,10 @@ std::string SanitiseNickname(const std::string& name) {
 CallResult GameRules::ChangeNickname(const Engine::Json& body, PlayerState& state) const {
     auto name = ReadText(body, "name");
     if (!name) return CallResult::Error(MissingOrBad(body, "name"));
-    if (name->size() > 1024) return CallResult::Error(ServerError::BadValue);
+    // The client sends the platform's name at every start while the name is the default one: a name
+    // with nothing left after cleaning keeps the old one instead of failing every start.
     std::string kept = SanitiseNickname(*name);
-    if (kept.empty()) return CallResult::Error(ServerError::BadValue);
-    state.User()["name"] = kept;
+    if (!kept.empty()) state.User()["name"] = kept;
     return {};
 }
 
@@ -483,9 +496,12 @@ CallResult GameRules::UseProp(const Engine::Json& body, PlayerState& state) cons
     auto num = ReadInt(body, "num");
     if (!num.value) return CallResult::Error(num.error);
     if (*num.value < 1 || *num.value > kMaxCount) return CallResult::Error(ServerError::BadValue);
-    if (state.PropCount(static_cast<int>(*id.value)) < *num.value)
-        return CallResult::Error(ServerError::BadValue);
-    state.AddProp(static_cast<int>(*id.value), -*num.value);
+    // A booster that fails on the board is handed back on the client only, so the client may use one
+    // the server has already counted as used: the stock goes to zero, never below, and the call is not
+    // refused (a refusal would stop the level with an error panel).
+    int propId = static_cast<int>(*id.value);
+    int64_t owned = state.PropCount(propId);
+    if (owned > 0) state.AddProp(propId, -std::min(owned, *num.value));
     return {};
 }
 
@@ -499,8 +515,8 @@ CallResult GameRules::CompleteTutorial(const Engine::Json& body, PlayerState& st
     return {};
 }
 
-CallResult GameRules::ResetData(const Engine::Json& body, PlayerState& state, int64_t uid,
-                                int64_t now) const {
+CallResult GameRules::ResetData(const Engine::Json& body, PlayerState& state, int64_t uid, int64_t now,
+                                AccountStore& store) const {
     if (!m_debug) return CallResult::Error(ServerError::NotAllowed);
     int64_t values[5];
     const char* keys[] = {"coin", "level", "life", "star", "buffLife"};
@@ -512,8 +528,9 @@ CallResult GameRules::ResetData(const Engine::Json& body, PlayerState& state, in
     auto reset = ReadInt(body, "reset");
     if (!reset.value) return CallResult::Error(reset.error);
     if (*reset.value) {
-        Engine::Json fresh = NewPlayer(uid, now, nullptr);
-        state.Doc() = std::move(fresh);
+        // A new player again, gift codes included: a tester resets to replay the first run.
+        state.Doc() = NewPlayer(uid, now);
+        store.ForgetCodes(uid);
     }
     if (values[0]) state.User()["coin"] = values[0];
     if (values[1]) state.User()["level"] = values[1];

@@ -24,11 +24,13 @@ struct CallResult {
 // "requestTime", "_t") are never read. A refused call leaves the state as it was.
 class GameRules {
 public:
-    GameRules(const ServerTables& tables, const GiftCodes& codes, bool debug)
-        : m_tables(tables), m_codes(codes), m_debug(debug) {}
+    // `newPlayer` (may be null) is laid over every new player's state, also over an account that
+    // resetData makes new again; it must outlive the rules.
+    GameRules(const ServerTables& tables, const GiftCodes& codes, bool debug, const Engine::Json* newPlayer)
+        : m_tables(tables), m_codes(codes), m_debug(debug), m_newPlayer(newPlayer) {}
 
-    // The state of a new player; `overlay` (may be null) is laid over it member by member.
-    Engine::Json NewPlayer(int64_t uid, int64_t now, const Engine::Json* overlay) const;
+    // The state of a new player, with the overlay given at construction laid over it member by member.
+    Engine::Json NewPlayer(int64_t uid, int64_t now) const;
 
     // Applies one call. `store` is used for per-account records outside the state (gift codes).
     CallResult Apply(const std::string& method, const Engine::Json& body, Engine::Json& state, int64_t uid,
@@ -50,7 +52,8 @@ private:
     CallResult ChapterAction(const Engine::Json& body, PlayerState& state, int64_t now) const;
     CallResult UseProp(const Engine::Json& body, PlayerState& state) const;
     CallResult CompleteTutorial(const Engine::Json& body, PlayerState& state) const;
-    CallResult ResetData(const Engine::Json& body, PlayerState& state, int64_t uid, int64_t now) const;
+    CallResult ResetData(const Engine::Json& body, PlayerState& state, int64_t uid, int64_t now,
+                         AccountStore& store) const;
 
     void GrantReward(PlayerState& state, const std::string& name, int64_t amount, int64_t now,
                      bool allowChest) const;
@@ -61,6 +64,7 @@ private:
     const ServerTables& m_tables;
     const GiftCodes& m_codes;
     bool m_debug;
+    const Engine::Json* m_newPlayer;
 };
 
 // Player input as the server keeps it: a nickname trimmed, without control characters, "<" or ">", cut to

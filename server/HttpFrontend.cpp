@@ -1,6 +1,7 @@
 #include "server/HttpFrontend.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <httplib.h>
@@ -24,6 +25,9 @@ void Send(httplib::Response& response, const Reply& reply) {
 
 HttpFrontend::HttpFrontend(Backend& backend, FaultPlan faults)
     : m_backend(backend), m_faults(faults), m_http(std::make_unique<httplib::Server>()) {
+    // A kept-alive connection holds its worker between requests, so the pool is sized for many
+    // clients at once rather than for the cores; the backend itself still takes one call at a time.
+    m_http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
     m_http->set_payload_max_length(Backend::kMaxBody);
     m_http->set_read_timeout(10, 0);
     m_http->set_write_timeout(10, 0);

@@ -24,6 +24,9 @@ public:
     void Listen();
     void Stop();
 
+    // Connections served at once.
+    static constexpr size_t kWorkers = 64;
+
 private:
     Backend& m_backend;
     FaultPlan m_faults;

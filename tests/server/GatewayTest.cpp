@@ -94,6 +94,34 @@ TEST(Gateway, ARepeatedSequenceNumberIsAnsweredOnceAndNotAppliedAgain) {
     EXPECT_EQ(s["user"]["coin"], 530);
 }
 
+TEST(Gateway, AnotherCallUnderAUsedSequenceNumberIsAppliedAndThenReplayed) {
+    // A client killed before its preferences were written comes back with its session but an older
+    // sequence number, and sends new calls under numbers the server has already seen.
+    BackendFixture f;
+    f.SignIn();
+    f.Call(PassBody(1, 30));
+    int64_t reused = f.st;
+    auto next = f.Send(f.uid, PassBody(2, 40), f.Header(true, reused));
+    EXPECT_EQ(BackendFixture::ErrCode(next), 0);
+    auto again = f.Send(f.uid, PassBody(2, 40), f.Header(true, reused));
+    EXPECT_EQ(again, next);
+    auto s = f.State();
+    EXPECT_EQ(s["user"]["level"], 3);
+    EXPECT_EQ(s["user"]["star"], 2);
+    EXPECT_EQ(s["user"]["coin"], 570);
+}
+
+TEST(Gateway, GameInitIsAnsweredAfreshUnderARepeatedNumber) {
+    BackendFixture f;
+    f.SignIn();
+    f.Call(Body("gameInit"));
+    int64_t initSt = f.st;
+    f.Call(PassBody(1, 30));
+    auto again = f.Send(f.uid, Body("gameInit"), f.Header(true, initSt));
+    EXPECT_EQ(again["body"]["user"]["coin"], 530);
+    EXPECT_EQ(again["body"]["user"]["level"], 2);
+}
+
 TEST(Gateway, ARefusedCallIsAnsweredTheSameWhenRepeated) {
     BackendFixture f;
     f.SignIn();

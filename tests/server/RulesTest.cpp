@@ -183,6 +183,15 @@ std::vector<RuleCase> Cases() {
              EXPECT_EQ(s["user"]["coin"], 500 + 100);
              EXPECT_EQ(Prop(s, 101), 1);
          }},
+        {"GrandTaskCountsOnATaskWhoseTimeRanOut",
+         {{"user", {{"level", 9}}}, {"userExtend", {{"grandTask", {{"taskId", 1}, {"endTime", T0}}}}}},
+         {PassBody(9, 0, 25)},
+         0,
+         [](const Json& s) {
+             EXPECT_EQ(s["userExtend"]["grandTask"]["taskId"], 2);
+             EXPECT_EQ(s["userExtend"]["grandTask"]["targetCount"], 5);
+             EXPECT_EQ(s["user"]["coin"], 600);
+         }},
         {"GrandTaskCountDoublesUnderTheRewardBuff",
          {{"user", {{"level", 9}}}, {"buffs", Json::array({{{"buffId", 261}, {"buffTime", T0 + 3600}}})}},
          {PassBody(9, 0, 7)},
@@ -307,11 +316,11 @@ std::vector<RuleCase> Cases() {
          {Body("useProp", {{"propId", 201}, {"num", 1}})},
          0,
          [](const Json& s) { EXPECT_EQ(Prop(s, 201), 0); }},
-        {"UsePropBeyondStockIsRefused",
-         Json::object(),
-         {Body("useProp", {{"propId", 201}, {"num", 1}})},
-         1007,
-         nullptr},
+        {"UsePropBeyondStockEmptiesItWithoutARefusal",
+         {{"props", Json::array({{{"propId", 201}, {"num", 1}}})}},
+         {Body("useProp", {{"propId", 201}, {"num", 2}}), Body("useProp", {{"propId", 201}, {"num", 1}})},
+         0,
+         [](const Json& s) { EXPECT_EQ(Prop(s, 201), 0); }},
         {"CompleteTutorialSetsItsBit",
          {{"userExtend", {{"tutorialStep", 1}}}},
          {Body("completeTutorial", {{"step", 2}})},
@@ -327,6 +336,11 @@ std::vector<RuleCase> Cases() {
          {Body("changeNickname", {{"name", "灯灯灯灯灯灯灯灯灯灯灯灯灯灯灯灯灯灯"}})},
          0,
          [](const Json& s) { EXPECT_EQ(s["user"]["name"], "灯灯灯灯灯灯灯灯灯灯灯灯灯灯灯灯"); }},
+        {"NicknameWithNothingLeftKeepsTheOldName",
+         {{"user", {{"name", "Wren"}}}},
+         {Body("changeNickname", {{"name", " <\x01> "}})},
+         0,
+         [](const Json& s) { EXPECT_EQ(s["user"]["name"], "Wren"); }},
         {"ResetDataWithoutDebugIsRefused",
          Json::object(),
          {Body("resetData",
@@ -368,21 +382,43 @@ INSTANTIATE_TEST_SUITE_P(Backend, Rules, testing::ValuesIn(Cases()),
                              return std::string(info.param.name);
                          });
 
-TEST(BackendDebug, ResetDataSetsOnlyNonZeroFieldsAndResets) {
-    BackendFixture f(true);
+TEST(BackendRules, AChestPaysItsContentOnceAndANameListedTwiceByItsLastAmount) {
+    BackendFixture f(false, Json{{"user", {{"level", 9}}}}, [](std::map<std::string, Json>& tables) {
+        for (auto& row : tables["Chest"])
+            if (row["Key"] == "ChestWood") row["Content"] = "Coin:100, Rocket:1, Coin:40";
+        for (auto& row : tables["GrandTask"])
+            if (row["Id"] == 1) {
+                row["RewardType"] = "ChestWood";
+                row["RewardAmount"] = 3;
+            }
+    });
     f.SignIn();
+    ASSERT_EQ(BackendFixture::ErrCode(f.Call(PassBody(9, 0, 20))), 0);
+    auto s = f.State();
+    EXPECT_EQ(s["user"]["coin"], 540);
+    EXPECT_EQ(Prop(s, 101), 1);
+}
+
+TEST(BackendDebug, ResetDataSetsOnlyNonZeroFieldsAndResets) {
+    BackendFixture f(true, Json{{"userExtend", {{"tutorialStep", 6}}}});
+    f.SignIn();
+    ASSERT_EQ(f.Call(Body("redeem", {{"cdkey", "LANTERN2027"}}))["body"]["status"], "OK");
+    f.Call(Body("completeTutorial", {{"step", 4}}));
     auto reply = f.Call(
         Body("resetData",
              {{"coin", 0}, {"level", 12}, {"life", 0}, {"star", 0}, {"reset", false}, {"buffLife", 30}}));
     EXPECT_EQ(BackendFixture::ErrCode(reply), 0);
     auto s = f.State();
     EXPECT_EQ(s["user"]["level"], 12);
-    EXPECT_EQ(s["user"]["coin"], 500);
+    EXPECT_EQ(s["user"]["coin"], 600) << "left as the gift code made it";
     EXPECT_EQ(Buff(s, 262), f.now + 30 * 60);
     f.Call(Body("resetData",
                 {{"coin", 0}, {"level", 0}, {"life", 0}, {"star", 0}, {"reset", true}, {"buffLife", 0}}));
     EXPECT_EQ(f.State()["user"]["level"], 1);
     EXPECT_EQ(f.State()["user"]["uid"], f.uid);
+    // New again as --new-player makes new players, and free to use the gift codes again.
+    EXPECT_EQ(f.State()["userExtend"]["tutorialStep"], 6);
+    EXPECT_EQ(f.Call(Body("redeem", {{"cdkey", "LANTERN2027"}}))["body"]["status"], "OK");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,13 +12,26 @@ namespace ServerTest {
 
 // A backend over an in-memory database with the authored tables and a clock the test moves.
 struct BackendFixture {
-    explicit BackendFixture(bool debug = false, Engine::Json newPlayer = Engine::Json())
-        : tables(Server::ServerTables::FromContent(LV_SOURCE_DIR "/content/bundles")),
+    // `editTables` (may be empty) changes the authored tables before the backend reads them.
+    explicit BackendFixture(bool debug = false, Engine::Json newPlayer = Engine::Json(),
+                            const std::function<void(std::map<std::string, Engine::Json>&)>& editTables = {})
+        : tables(LoadTables(editTables)),
           codes(Server::GiftCodes::FromFile(LV_SOURCE_DIR "/server/GiftCodes.json")), db(":memory:") {
         Server::Backend::Options options;
         options.Debug = debug;
         options.NewPlayer = std::move(newPlayer);
         backend = std::make_unique<Server::Backend>(db, tables, codes, options, [this] { return now; });
+    }
+
+    static Server::ServerTables
+    LoadTables(const std::function<void(std::map<std::string, Engine::Json>&)>& editTables) {
+        auto authored = Server::ServerTables::FromContent(LV_SOURCE_DIR "/content/bundles");
+        if (!editTables) return authored;
+        std::map<std::string, Engine::Json> copy;
+        for (const char* const* name = Server::ServerTables::kNames; *name; ++name)
+            copy[*name] = authored.Get(*name);
+        editTables(copy);
+        return Server::ServerTables::FromJson(std::move(copy));
     }
 
     static std::string Info(const std::string& sk) {
