@@ -28,6 +28,8 @@ HttpFrontend::HttpFrontend(Backend& backend, FaultPlan faults)
     // A kept-alive connection holds its worker between requests, so the pool is sized for many
     // clients at once rather than for the cores; the backend itself still takes one call at a time.
     m_http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
+    // Replies are small and written in pieces; without this each one waits on the peer's delayed ack.
+    m_http->set_tcp_nodelay(true);
     m_http->set_payload_max_length(Backend::kMaxBody);
     m_http->set_read_timeout(10, 0);
     m_http->set_write_timeout(10, 0);
@@ -76,10 +78,17 @@ bool HttpFrontend::Bind(const std::string& host, int port) {
 }
 
 void HttpFrontend::Listen() {
-    m_http->listen_after_bind();
+    m_listening = true;
+    if (!m_stopRequested) m_http->listen_after_bind();
+    m_listening = false;
 }
 
 void HttpFrontend::Stop() {
+    m_stopRequested = true;
+    // The HTTP server ignores a stop that comes before its loop runs, so a Listen on its way in is given
+    // the moment to start first. Bounded: from a signal handler on the listening thread it never would.
+    for (int i = 0; i < 100000 && m_listening && !m_http->is_running(); ++i)
+        std::this_thread::yield();
     m_http->stop();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,7 @@ class Server;
 namespace Server {
 
 // The backend on HTTP: GET "/app", GET "/reg", POST "/gateway", with the test faults applied to the
-// gateway. Listen blocks until Stop.
+// gateway. Listen blocks until Stop, which may come from another thread at any time, also before Listen.
 class HttpFrontend {
 public:
     HttpFrontend(Backend& backend, FaultPlan faults);
@@ -28,6 +29,8 @@ public:
     static constexpr size_t kWorkers = 64;
 
 private:
+    std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_listening{false};
     Backend& m_backend;
     FaultPlan m_faults;
     std::unique_ptr<httplib::Server> m_http;

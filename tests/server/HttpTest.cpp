@@ -113,3 +113,20 @@ TEST(FaultPlan, ParsesTheModes) {
         EXPECT_FALSE(Server::FaultPlan::Parse(bad, 1)) << bad;
     EXPECT_FALSE(Server::FaultPlan::Parse("drop", 0));
 }
+
+TEST(Http, AStopRightAfterTheStartEndsTheServer) {
+    // Started and stopped at once, over and over: a stop that comes before the server's loop runs
+    // must still end it (the program's SIGTERM and every test's teardown depend on it).
+    BackendFixture f;
+    for (int i = 0; i < 50; ++i) {
+        Server::HttpFrontend frontend(*f.backend, {});
+        ASSERT_TRUE(frontend.Bind("127.0.0.1", 0));
+        std::thread thread([&] { frontend.Listen(); });
+        frontend.Stop();
+        thread.join();
+    }
+    Server::HttpFrontend early(*f.backend, {});
+    ASSERT_TRUE(early.Bind("127.0.0.1", 0));
+    early.Stop();
+    early.Listen(); // returns at once
+}
