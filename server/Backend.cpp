@@ -28,6 +28,31 @@ std::optional<int64_t> ParseInt(const std::string& text) {
     return value;
 }
 
+// Gateway documents nest a few levels; the JSON library parses, copies and writes nested values
+// recursively, so a deeper document is refused before it is parsed rather than risk the stack.
+constexpr int kMaxNesting = 32;
+
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string RawQueryValue(const std::string& rawQuery, const std::string& key) {
@@ -61,6 +86,7 @@ Reply Backend::Register(const std::string& rawQuery) {
     if (info.empty() || info.size() > 4096) return Reply{400, R"({"error":"info missing or too long"})"};
     auto text = Engine::Base64::DecodeText(info);
     if (!text) return Reply{400, R"({"error":"info is not Base64"})"};
+    if (NestsDeeperThan(*text, kMaxNesting)) return Reply{400, R"({"error":"info nests too deep"})"};
     auto parsed = Engine::ParseJson(*text);
     if (!parsed || !parsed.Value.is_object()) return Reply{400, R"({"error":"info is not a JSON object"})"};
     auto sk = parsed.Value.find("sk");
@@ -121,7 +147,8 @@ Reply Backend::Login(int64_t uid, const Engine::Json& header) {
 }
 
 Reply Backend::GatewayLocked(const std::string& rawQuery, const std::string& text) {
-    if (text.size() > kMaxBody) return JsonReply(ErrorReply(ServerError::BadRequest, ""));
+    if (text.size() > kMaxBody || NestsDeeperThan(text, kMaxNesting))
+        return JsonReply(ErrorReply(ServerError::BadRequest, ""));
     auto uid = ParseInt(RawQueryValue(rawQuery, "uid"));
     auto parsed = Engine::ParseJson(text);
     if (!parsed || !parsed.Value.is_object()) return JsonReply(ErrorReply(ServerError::BadRequest, ""));

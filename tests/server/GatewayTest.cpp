@@ -229,7 +229,9 @@ TEST(Register, RefusesWhatIsNotAnIdentity) {
     for (std::string query : {std::string(""), std::string("info="), std::string("info=!!!"),
                               "info=" + Engine::Base64::Encode(std::string("[1]")),
                               "info=" + Engine::Base64::Encode(std::string(R"({"sk":""})")),
-                              "info=" + Engine::Base64::Encode(std::string(R"({"sk":5})"))}) {
+                              "info=" + Engine::Base64::Encode(std::string(R"({"sk":5})")),
+                              "info=" + Engine::Base64::Encode(R"({"sk":"a","x":)" + std::string(1000, '[') +
+                                                               std::string(1000, ']') + "}")}) {
         EXPECT_EQ(f.backend->Register(query).Status, 400) << query;
     }
 }
@@ -246,4 +248,19 @@ TEST(RawQuery, FindsMembersWithoutDecoding) {
     EXPECT_EQ(Server::RawQueryValue("xuid=1&uid=2", "uid"), "2");
     EXPECT_EQ(Server::RawQueryValue("info=a+b/c==", "info"), "a+b/c==");
     EXPECT_EQ(Server::RawQueryValue("uid", "uid"), "");
+}
+
+TEST(Gateway, ADeeplyNestedBodyIsRefused) {
+    BackendFixture f;
+    f.SignIn();
+    auto before = f.State();
+    std::string nested(20000, '[');
+    nested += std::string(20000, ']');
+    std::string packet = R"({"body":{"propId":101,"num":1,"x":)" + nested +
+                         R"(,"method":"useProp"},"header":)" + Engine::DumpJson(f.Header(true, ++f.st)) + "}";
+    auto reply =
+        Engine::ParseJson(f.backend->Gateway("uid=" + std::to_string(f.uid) + "&_t=0&_v=1.0", packet).Body);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply.Value["header"]["errCode"], 400);
+    EXPECT_EQ(f.State(), before);
 }
