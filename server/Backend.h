@@ -42,7 +42,7 @@ public:
     AccountStore& Store() { return m_store; }
     const GameRules& Rules() const { return m_rules; }
 
-    // Largest request body taken; larger ones are refused before they are read.
+    // Largest request body taken; a larger one is answered with an error code and changes nothing.
     static constexpr size_t kMaxBody = 64 * 1024;
 
 private:

@@ -30,7 +30,10 @@ HttpFrontend::HttpFrontend(Backend& backend, FaultPlan faults)
     m_http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
     // Replies are small and written in pieces; without this each one waits on the peer's delayed ack.
     m_http->set_tcp_nodelay(true);
-    m_http->set_payload_max_length(Backend::kMaxBody);
+    // Up to kMaxRead a body is read, so that one the backend refuses as too long is still answered
+    // with an error code: an HTTP error would leave the call pending on the client, sent again at every
+    // start and never answered. Beyond that the transfer is cut at once.
+    m_http->set_payload_max_length(kMaxRead);
     m_http->set_read_timeout(10, 0);
     m_http->set_write_timeout(10, 0);
     m_http->Get("/app", [this](const httplib::Request&, httplib::Response& response) {

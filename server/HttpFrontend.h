@@ -27,6 +27,8 @@ public:
 
     // Connections served at once.
     static constexpr size_t kWorkers = 64;
+    // Largest request body read at all; larger ones are refused with 413 before they are read.
+    static constexpr size_t kMaxRead = 1024 * 1024;
 
 private:
     std::atomic<bool> m_stopRequested{false};

@@ -62,13 +62,19 @@ TEST(Http, RegisterLoginAndACallOverLoopback) {
     EXPECT_EQ(Engine::ParseJson(init->body).Value["body"]["user"]["level"], 1);
 }
 
-TEST(Http, OversizedBodiesAreRefusedBeforeTheyAreRead) {
+TEST(Http, OversizedBodiesAreAnsweredWithAnErrorCodeAndHugeOnesCutOff) {
     BackendFixture f;
     Served served(f);
-    std::string huge(Server::Backend::kMaxBody * 4, 'x');
-    auto reply = served.client->Post("/gateway?uid=1", huge, "application/json");
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->status, 413);
+    // Too long for a call, but answered as a refused call: the client drops it instead of re-sending it.
+    auto tooLong = served.client->Post("/gateway?uid=1", std::string(Server::Backend::kMaxBody * 4, 'x'),
+                                       "application/json");
+    ASSERT_TRUE(tooLong);
+    EXPECT_EQ(tooLong->status, 200);
+    EXPECT_EQ(Engine::ParseJson(tooLong->body).Value["header"]["errCode"], 400);
+    auto huge = served.client->Post("/gateway?uid=1", std::string(Server::HttpFrontend::kMaxRead + 1, 'x'),
+                                    "application/json");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->status, 413);
 }
 
 TEST(Http, FaultsHitEveryNthGatewayCallAndApplyNothing) {
