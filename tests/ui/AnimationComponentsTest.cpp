@@ -285,13 +285,19 @@ TEST(FlowLightTest, ADurationLongerThanTheIntervalIsCorrectedWithAWarning) {
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
 }
 
-TEST(ParallaxTweenTest, FollowsThePivotUpTheScreen) {
-    Engine::Runtime rt;
+// The camera the parallax layers are placed against: 7.2 units high on a 1280 x 720 screen.
+Engine::Camera* ParallaxCamera() {
     Engine::Screen::SetResolution(1280, 720);
     Engine::GameObject* camGo = Engine::GameObject::Create("Cam");
     camGo->transform()->SetLocalPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<Engine::Camera>();
     cam->SetOrthographicSize(3.6f);
+    return cam;
+}
+
+TEST(ParallaxTweenTest, FollowsThePivotUpTheScreen) {
+    Engine::Runtime rt;
+    Engine::Camera* cam = ParallaxCamera();
     Engine::GameObject* pivot = Engine::GameObject::Create("Pivot");
     Engine::GameObject* go = Engine::GameObject::Create("Layer");
     auto* para = go->AddComponent<ParallaxTweenAnimator>();
@@ -315,11 +321,7 @@ TEST(ParallaxTweenTest, FollowsThePivotUpTheScreen) {
 // that clip's curves move the layer (the animation itself stays off).
 TEST(ParallaxAnimatorTest, TheDefaultClipMovesTheLayerWithThePivot) {
     Engine::Runtime rt;
-    Engine::Screen::SetResolution(1280, 720);
-    Engine::GameObject* camGo = Engine::GameObject::Create("Cam");
-    camGo->transform()->SetLocalPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Engine::Camera>();
-    cam->SetOrthographicSize(3.6f);
+    Engine::Camera* cam = ParallaxCamera();
     Engine::GameObject* pivot = Engine::GameObject::Create("Pivot");
     Engine::GameObject* go = Engine::GameObject::Create("Layer");
     Engine::GameObject* cloud = Engine::GameObject::Create("Cloud");
