@@ -137,6 +137,8 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
             double dt = driver->NextDelta();
             runtime.Step(dt, driver->Now());
             driver->Render(runtime);
+            // A mark for start-up timings: what the player waited for the first picture.
+            if (frames == 0) Log::Info("First frame drawn");
             ++frames;
             if (g_options.frames >= 0 && frames >= g_options.frames) break;
             if (g_options.seconds >= 0 && driver->Now() + 1e-9 >= g_options.seconds) break;

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/routine/Coroutine.h"
+#include "engine/routine/Routine.h"
+#include "src/app/S_MonoSingleton.h"
+
+// The one way to switch scenes: closes every panel, fades the loading panel in, passes through the
+// empty intermediate scene to the target and fades the panel out again. Placed in the first scene and
+// kept across loads.
+//
+// The panels sit above this layer, so the panel layer installs how to clear them and how to open,
+// fade and close the loading panel (PanelHooks); without them the switch keeps the same waits.
+// A switch asked for while one runs is ignored with a warning: two interleaved switches would each
+// load a scene and close the other's loading panel.
+class SceneLoadManager : public S_MonoSingleton<SceneLoadManager> {
+public:
+    static constexpr const char* LoadingPanelPath = "Prefab/GameUI/Panel/UISceneLoading";
+    // The waits of the loading panel's fades when no panel answers them (seconds).
+    static constexpr double FadeInWait = 0.4;
+    static constexpr double FadeOutWait = 1.1;
+
+    // The loading panel as the switch drives it.
+    struct LoadingPanel {
+        std::function<void(const std::string& current, const std::string& target)> SetSceneChangeSequence;
+        std::function<Engine::Routine()> FadeIn;
+        std::function<Engine::Routine()> FadeOut;
+    };
+    struct PanelHooks {
+        std::function<void()> clearPanels;
+        std::function<LoadingPanel()> openLoadingPanel;
+        std::function<void()> closeLoadingPanel;
+    };
+    static void SetPanelHooks(PanelHooks hooks);
+
+    // Closes every panel at once and starts the switch; returns at once.
+    void LoadScene(const std::string& targetSceneName);
+    // Replaces the loaded scenes at the next frame, without panels or fades.
+    void LoadSceneSync(const std::string& sceneName);
+    // True from LoadScene until the loading panel has been asked to close.
+    bool IsSwitching() const { return m_switching; }
+    const std::string& CurrentSceneName() const { return m_CurrentSceneName; }
+
+    std::shared_ptr<Engine::AsyncOperation> m_SceneAsyncOperation;
+    std::string m_CurrentSceneName = "InitScene";
+    std::string LastSceneName = "InitScene";
+    int m_EnterMapSceneCount = 0;
+
+protected:
+    void OnAwake() override;
+
+private:
+    Engine::Routine LoadSceneAsync(std::string target);
+
+    bool m_switching = false;
+    std::string m_target;
+};
