@@ -149,8 +149,9 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
             }
             double dt = driver->NextDelta();
             runtime.Step(dt, driver->Now());
-            driver->Render(runtime);
+            // Before the frame is presented, so that a screenshot step reads what was just drawn.
             if (scriptRunner) scriptRunner->AfterFrame();
+            driver->Render(runtime);
             ++frames;
             if (g_options.frames >= 0 && frames >= g_options.frames) break;
             if (g_options.seconds >= 0 && driver->Now() + 1e-9 >= g_options.seconds) break;

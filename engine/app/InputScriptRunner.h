@@ -12,8 +12,8 @@ class Driver;
 class GameObject;
 
 // Plays an input script against the running game, one step at a time, from the frame loop: the loop
-// calls AfterFrame once each frame has run and been drawn, and whatever input the step reports is seen
-// by the next frame, as the platform's would be. Taps are a press and, one frame later, a release at
+// calls AfterFrame once each frame has run and been drawn (before it is presented), and whatever input
+// the step reports is seen by the next frame, as the platform's would be. Taps are a press and, one frame later, a release at
 // the object's centre on screen, fed through the same input queue as the mouse, so raycasts, blockers
 // and button listeners behave as for a player. A failed step logs "input script: line N: ..." as an
 // error; the run then ends with status 3. A headless run ends when its script does.
