@@ -162,6 +162,7 @@ bool ParseStep(std::string_view line, InputStep& step, std::string& problem) {
         step.path = given >= 1 ? args[1] : std::string();
         return count(3, 3) && nonEmpty(1, "path") && key(2) && seconds(3, true);
     case K::Type:
+        step.seconds = InputScript::kDefaultWait;
         if (!count(2, given)) return false;
         step.path = args[1];
         // A quoted text is taken as written; otherwise the text is the rest of the line.

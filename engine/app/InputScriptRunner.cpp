@@ -111,6 +111,7 @@ void InputScriptRunner::Next() {
     ++m_index;
     m_started = false;
     m_phase = 0;
+    m_lastTarget = nullptr;
     // Nothing else drives a headless run: it ends with its script. A window stays with the player.
     if (Finished()) {
         Log::Info("input script: done");
@@ -235,10 +236,24 @@ InputScriptRunner::Target InputScriptRunner::FindTappable(const std::string& pat
     return best;
 }
 
+bool InputScriptRunner::Settled(Target& t) {
+    // A player taps what stands still: a panel still flying or zooming in would move away under the
+    // press before the release, and the click would be lost.
+    const bool still =
+        t.object && m_lastTarget.Get() == t.object && (t.point - m_lastPoint).Magnitude() <= kStillPixels;
+    m_lastTarget = t.object;
+    m_lastPoint = t.point;
+    if (t.object && !still) {
+        t.why = Quoted(t.object->Path()) + " is still moving";
+        t.object = nullptr;
+    }
+    return t.object != nullptr;
+}
+
 bool InputScriptRunner::RunTap(const InputStep& step, bool optional) {
     if (m_phase == 0) {
         Target t = FindTappable(step.path);
-        if (!t.object) {
+        if (!Settled(t)) {
             if (!TimedOut(step)) return false;
             if (optional) {
                 Log::Info("input script: line " + std::to_string(step.line) + ": " + Quoted(step.path) +
@@ -282,7 +297,7 @@ bool InputScriptRunner::RunType(const InputStep& step) {
             Fail(Quoted(t.object->Path()) + " is not an input field");
             return false;
         }
-        if (!t.object) {
+        if (!Settled(t)) {
             if (TimedOut(step))
                 Fail("type into " + Quoted(step.path) + " within " + Seconds(step.seconds) + " s: " + t.why);
             return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/InputScript.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
 
 namespace Engine {
@@ -13,13 +14,17 @@ class GameObject;
 
 // Plays an input script against the running game, one step at a time, from the frame loop: the loop
 // calls AfterFrame once each frame has run and been drawn (before it is presented), and whatever input
-// the step reports is seen by the next frame, as the platform's would be. Taps are a press and, one frame later, a release at
-// the object's centre on screen, fed through the same input queue as the mouse, so raycasts, blockers
-// and button listeners behave as for a player. A failed step logs "input script: line N: ..." as an
+// the step reports is seen by the next frame, as the platform's would be. A tap waits until its object
+// is active, interactable, standing still and not covered, then presses and, one frame later, releases
+// at the object's centre on screen, fed through the same input queue as the mouse, so raycasts,
+// blockers and button listeners behave as for a player. A failed step logs "input script: line N: ..." as an
 // error; the run then ends with status 3. A headless run ends when its script does.
 class InputScriptRunner {
 public:
     static constexpr int kFailureStatus = 3;
+    // How far (screen pixels) an object's centre may move from one frame to the next and still count as
+    // standing still for a tap.
+    static constexpr float kStillPixels = 2;
 
     InputScriptRunner(InputScript script, Driver& driver, bool headless);
 
@@ -51,6 +56,8 @@ private:
     bool RunScreenshot(const InputStep& step);
     bool TimedOut(const InputStep& step) const;
     Target FindTappable(const std::string& path) const;
+    // True when the target stood still since the previous frame; otherwise clears it and says why.
+    bool Settled(Target& t);
     void Fail(const std::string& message);
     void Next();
 
@@ -66,6 +73,8 @@ private:
     std::chrono::steady_clock::time_point m_startedWall;
     int m_phase = 0;
     Vector2 m_point;
+    Handle<GameObject> m_lastTarget;
+    Vector2 m_lastPoint;
 };
 
 // Whether `object`'s path ends with `path` at a name boundary ("bg/baba" matches "Canvas/bg/baba", not

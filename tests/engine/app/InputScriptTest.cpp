@@ -53,6 +53,7 @@ TEST(InputScript, ReadsEveryStepWithItsArgumentsAndLineNumbers) {
     EXPECT_EQ(st[5].key, KeyCode::Return);
     EXPECT_DOUBLE_EQ(st[5].seconds, 0.5);
     EXPECT_EQ(st[6].text, "Anna Maria");
+    EXPECT_DOUBLE_EQ(st[6].seconds, InputScript::kDefaultWait);
     EXPECT_EQ(st[7].text, "  padded ");
     EXPECT_EQ(st[8].text, "12 stars");
     EXPECT_DOUBLE_EQ(st[8].seconds, 4);
