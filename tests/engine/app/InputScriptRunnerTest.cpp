@@ -11,11 +11,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2DRaycaster.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "support/TempFolder.h"
@@ -39,17 +45,20 @@ protected:
         Assets::SetSource(nullptr);
     }
 
-    // Runs the script over the fixture scene as the app's frame loop does; the exit status.
-    int Run(const std::string& text, std::unique_ptr<RenderDevice> device = nullptr,
-            int maxFrames = 60 * 60) {
+    // Runs the script as the app's frame loop does (over the fixture scene, or over what the test built);
+    // the exit status.
+    int Run(const std::string& text, std::unique_ptr<RenderDevice> device = nullptr, int maxFrames = 60 * 60,
+            bool fixtureScene = true) {
         std::string error;
         auto script = InputScript::Parse(text, error);
         EXPECT_TRUE(script) << error;
         if (!script) return -1;
         HeadlessDriver driver(60.0, std::move(device));
         if (RenderDevice* d = driver.Device()) runtime.SetRenderCallback([d] { RenderPipeline::Render(*d); });
-        RegisterTemplateScene("ScriptScene", "Script/ScriptScene");
-        SceneManager::LoadScene("ScriptScene");
+        if (fixtureScene) {
+            RegisterTemplateScene("ScriptScene", "Script/ScriptScene");
+            SceneManager::LoadScene("ScriptScene");
+        }
         InputScriptRunner runner(std::move(*script), driver, true);
         for (frames = 0; frames < maxFrames && !runtime.QuitRequested(); ++frames) {
             driver.PumpEvents(runtime);
@@ -228,6 +237,27 @@ TEST_F(ScriptRun, ARunThatStopsMidStepHasNotPassed) {
     EXPECT_EQ(Run("wait 0.1\nwait 10", nullptr, 60), 3);
     EXPECT_EQ(Errors(),
               std::vector<std::string>{"input script: line 2: the run ended before the step finished"});
+}
+
+class ClickCounter : public Component, public UI::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(UI::PointerEventData&) override { ++clicks; }
+};
+
+TEST_F(ScriptRun, TapReachesAWorldObjectThroughItsCollider) {
+    GameObject::Create("EventSystem")->AddComponent<UI::EventSystem>();
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    camObject->AddComponent<Camera>()->SetOrthographicSize(3.6f);
+    camObject->AddComponent<Physics2DRaycaster>();
+    GameObject* tile = GameObject::Create("Tile", GameObject::Create("Board"));
+    tile->transform()->SetPosition({2.5f, -1.5f, 0});
+    tile->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    auto* counter = tile->AddComponent<ClickCounter>();
+    EXPECT_EQ(Run("tap Board/Tile 1\nwait 0.1\nquit", nullptr, 600, false), 0)
+        << ::testing::PrintToString(Errors());
+    EXPECT_EQ(counter->clicks, 1);
 }
 
 TEST(InputScriptPaths, APathMatchesWholeNamesAtTheEnd) {
