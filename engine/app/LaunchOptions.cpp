@@ -4,8 +4,7 @@
 
 namespace Engine {
 namespace {
-template <class T>
-bool ParseNumber(const std::string& s, T& out) {
+template <class T> bool ParseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
@@ -55,6 +54,8 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv) {
             if (need("a folder")) o.dataDir = value;
         } else if (name == "screenshot") {
             if (need("a file path")) o.screenshot = value;
+        } else if (name == "input-script") {
+            if (need("a script file")) o.inputScript = value;
         } else {
             o.extra[name] = value;
         }

@@ -12,11 +12,12 @@ namespace Engine {
 // layer can read its own (e.g. "--server URL").
 struct LaunchOptions {
     bool headless = false;
-    int frames = -1;      // quit after this many frames (-1: no limit)
-    double seconds = -1;  // quit after this much (virtual or real) time
+    int frames = -1;     // quit after this many frames (-1: no limit)
+    double seconds = -1; // quit after this much (virtual or real) time
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string screenshot;
+    std::string inputScript; // --input-script FILE: steps that drive the run (see InputScript)
     std::map<std::string, std::string, std::less<>> extra;
     std::vector<std::string> errors;
 

@@ -13,7 +13,7 @@ LaunchOptions ParseLine(std::vector<const char*> args) {
 
 TEST(LaunchOptions, ReadsEngineFlagsAndKeepsGameFlags) {
     auto o = ParseLine({"--headless", "--frames", "120", "--seed=7", "--data", "/tmp/x", "--seconds", "2.5",
-                        "--server", "http://127.0.0.1:9/", "--screenshot", "out.png"});
+                        "--server", "http://127.0.0.1:9/", "--screenshot", "out.png", "--input-script", "run.script"});
     EXPECT_TRUE(o.errors.empty());
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -21,6 +21,7 @@ TEST(LaunchOptions, ReadsEngineFlagsAndKeepsGameFlags) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.inputScript, "run.script");
     EXPECT_EQ(o.Get("server"), "http://127.0.0.1:9/");
     EXPECT_FALSE(o.Has("debug"));
 }
@@ -33,6 +34,7 @@ TEST(LaunchOptions, BadValuesAreReported) {
                                            {{"--frames"}},
                                            {{"--seed", "-3"}},
                                            {{"--seconds", "x"}},
+                                           {{"--input-script"}},
                                            {{"stray"}}}) {
         EXPECT_FALSE(ParseLine(c.args).errors.empty()) << c.args[0];
     }
