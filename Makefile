@@ -14,7 +14,7 @@ build: deps
 play: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	bash scripts/play.sh build/release
+	SERVER_PORT=$(SERVER_PORT) bash scripts/play.sh build/release
 
 test: deps
 	cmake --preset test
