@@ -1,5 +1,6 @@
 #include "src/app/SceneLoadManager.h"
 
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Awaitables.h"
@@ -25,15 +26,22 @@ void SceneLoadManager::OnAwake() {
 }
 
 void SceneLoadManager::LoadScene(const std::string& targetSceneName) {
-    if (m_switching) {
+    if (m_phase == Phase::Loading) {
         Engine::Log::Warning("SceneLoadManager: switch to " + targetSceneName + " ignored, the switch to " +
                              m_target + " is still running");
         return;
     }
+    if (m_phase == Phase::FadingOut) {
+        // The scenes are in; only the fade-out is left, which the new switch's fade-in replaces.
+        m_routine.Stop();
+        m_CurrentSceneName = m_target;
+        Engine::Log::Info("SceneLoadManager: the switch to " + targetSceneName +
+                          " takes over the loading panel");
+    }
     if (Hooks().clearPanels) Hooks().clearPanels();
-    m_switching = true;
+    m_phase = Phase::Loading;
     m_target = targetSceneName;
-    StartCoroutine(LoadSceneAsync(targetSceneName));
+    m_routine = StartCoroutine(LoadSceneAsync(targetSceneName));
 }
 
 void SceneLoadManager::LoadSceneSync(const std::string& sceneName) {
@@ -56,15 +64,24 @@ Engine::Routine SceneLoadManager::LoadSceneAsync(std::string target) {
             break;
         }
         m_SceneAsyncOperation->SetAllowSceneActivation(true);
+        if (scene == target) {
+            // The target's objects start in the frame it activates; a switch they ask for then may
+            // take the panel over (see LoadScene).
+            Engine::Handle<SceneLoadManager> self(this);
+            m_SceneAsyncOperation->OnCompleted([self](Engine::AsyncOperation&) {
+                if (SceneLoadManager* manager = self.Get()) manager->m_phase = Phase::FadingOut;
+            });
+        }
         while (!m_SceneAsyncOperation->IsDone())
             co_await Engine::NextFrame{};
     }
 
     m_CurrentSceneName = target;
+    m_phase = Phase::FadingOut;
     if (panel.FadeOut)
         co_await panel.FadeOut();
     else
         co_await Engine::WaitForSeconds(FadeOutWait);
-    m_switching = false;
+    m_phase = Phase::Idle;
     if (Hooks().closeLoadingPanel) Hooks().closeLoadingPanel();
 }

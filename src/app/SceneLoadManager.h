@@ -14,8 +14,10 @@
 //
 // The panels sit above this layer, so the panel layer installs how to clear them and how to open,
 // fade and close the loading panel (PanelHooks); without them the switch keeps the same waits.
-// A switch asked for while one runs is ignored with a warning: two interleaved switches would each
-// load a scene and close the other's loading panel.
+// A switch asked for while one is loading its scenes is ignored with a warning: two interleaved
+// switches would each load a scene and close the other's loading panel. One asked for while the
+// previous switch only fades its panel out (a quick sign-in does that) takes the panel over: the
+// fade-out stops, the panel stays and the new switch fades it in again.
 class SceneLoadManager : public S_MonoSingleton<SceneLoadManager> {
 public:
     static constexpr const char* LoadingPanelPath = "Prefab/GameUI/Panel/UISceneLoading";
@@ -41,7 +43,9 @@ public:
     // Replaces the loaded scenes at the next frame, without panels or fades.
     void LoadSceneSync(const std::string& sceneName);
     // True from LoadScene until the loading panel has been asked to close.
-    bool IsSwitching() const { return m_switching; }
+    bool IsSwitching() const { return m_phase != Phase::Idle; }
+    // True while the scenes of a switch are loading (a new switch is refused then).
+    bool IsLoadingScenes() const { return m_phase == Phase::Loading; }
     const std::string& CurrentSceneName() const { return m_CurrentSceneName; }
 
     std::shared_ptr<Engine::AsyncOperation> m_SceneAsyncOperation;
@@ -55,6 +59,8 @@ protected:
 private:
     Engine::Routine LoadSceneAsync(std::string target);
 
-    bool m_switching = false;
+    enum class Phase { Idle, Loading, FadingOut };
+    Phase m_phase = Phase::Idle;
     std::string m_target;
+    Engine::Coroutine m_routine;
 };

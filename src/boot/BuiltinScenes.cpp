@@ -47,6 +47,7 @@ Engine::GameObject* BuiltinScenes::ShowStartupError(const std::string& reason) {
     if (!t) return nullptr;
     Engine::GameObject* panel = Engine::Instantiate(*t);
     if (!panel) return nullptr;
+    panel->SetName("StartupErrorPanel");
     Engine::GameObject::DontDestroyOnLoad(panel);
     if (Engine::Transform* detail = panel->transform()->Find("Panel/Detail"))
         if (auto* text = detail->gameObject()->GetComponent<Engine::UI::Text>()) text->SetText(reason);

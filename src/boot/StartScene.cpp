@@ -27,6 +27,7 @@ LV_REGISTER_COMPONENT(StartScene)
 
 namespace {
 BaseUI* Open(const std::string& path, const UIArgs& args = {}) {
+    Engine::Log::Info("StartScene opens " + path);
     UIManager* ui = UIManager::Inst();
     return ui ? ui->ShowUI(path, false, args) : nullptr;
 }

@@ -22,7 +22,12 @@
 #include "src/assets/ResUILoader.h"
 #include "src/boot/BuiltinScenes.h"
 #include "src/boot/MetaServices.h"
+#include "src/boot/PanelClear.h"
 #include "src/boot/SceneLoadingPanel.h"
+#include "src/lobby/LocalLogic.h"
+#include "src/lobby/MetaInstaller.h"
+#include "src/lobby/StoryMediator.h"
+#include "src/lobby/UserMediator.h"
 #include "src/net/AppLogic.h"
 #include "src/net/LoginManager.h"
 #include "src/net/StorageUpload.h"
@@ -31,6 +36,7 @@
 #include "src/storage/StorageManager.h"
 #include "src/tables/LanguageTool.h"
 #include "src/tables/Table.h"
+#include "src/tutorial/TutorialLogic.h"
 #include "src/ui/BackEventManager.h"
 #include "src/ui/SimpleItem.h"
 #include "src/ui/SoundPlay.h"
@@ -65,6 +71,27 @@ std::optional<std::string> PictureName(int itemId, Tavrin::Scripts::Common::Simp
     const auto* row = Table::Goods.Get(itemId);
     if (!row || !row->Icon) return std::nullopt;
     return *row->Icon;
+}
+
+void InstallMetaServices() {
+    MetaServices& m = MetaServices::Current();
+    m.initLocal = [] {
+        LocalLogic::Inst()->Init();
+        // The lobby builds its chapters, grand task and stories from the start-up reply.
+        MetaInstaller::Install();
+    };
+    m.isUserAgreePrivacy = [] { return LocalLogic::Inst()->IsUserAgreePrivacy(); };
+    m.isPreStoryCompleted = [] { return LocalLogic::Inst()->IsPreStoryCompleted(); };
+    m.userObjectId = [] { return LocalLogic::Inst()->Model.UserObjectId; };
+    m.checkAndLogin = [](std::function<void()> next) {
+        UserMediator::Inst()->CheckAndLogin(std::move(next));
+    };
+    m.tutorialNotCompleted = [](int step) { return TutorialLogic::Inst()->IsNotCompleted(step); };
+    m.tutorialStoryId = [](int step) { return TutorialLogic::GetGuideMeta(step).EventTargetId; };
+    m.completeTutorialStep = [](int step) { TutorialLogic::Inst()->CompleteStep(step); };
+    m.startStory = [](const std::string& storyId, std::function<void()> onEnd) {
+        StoryMediator::Inst()->StartStory(storyId, std::move(onEnd));
+    };
 }
 
 void InstallStartupSteps() {
@@ -129,9 +156,7 @@ void InstallStartupSteps() {
 
 void InstallSceneSwitchPanels() {
     SceneLoadManager::PanelHooks hooks;
-    hooks.clearPanels = [] {
-        if (UIManager* ui = UIManager::Inst()) ui->Clear(0);
-    };
+    hooks.clearPanels = [] { ClearPanelsSparingLoading(); };
     hooks.openLoadingPanel = [] { return OpenSceneLoadingPanel(); };
     hooks.closeLoadingPanel = [] {
         if (UIManager* ui = UIManager::Inst()) ui->CloseUI(SceneLoadManager::LoadingPanelPath);
@@ -163,6 +188,10 @@ void InstallStartupWiring(const Engine::LaunchOptions& options) {
     Framework::Asset::ApplicationQuit::SetSource([] { return GameController::ApplicationQuit; });
     InstallStartupSteps();
     InstallSceneSwitchPanels();
+    InstallMetaServices();
     GameController::SetFailingStep(FailingStep(options));
+    // Debug runs log what the debug gate holds back (requests, replies, panel opens).
+    if (options.Has("debug"))
+        if (GameConfig* config = GameConfig::TryInst()) config->DebugEnable = true;
     BuiltinScenes::Register();
 }

@@ -108,6 +108,26 @@ TEST_F(SceneLoadManagerTest, ASecondSwitchWhileOneRunsIsIgnoredWithAWarning) {
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+// A sign-in quicker than the fade-out asks for the next switch while the panel still fades: the new
+// switch takes the panel over instead of being lost, and the panel is closed once, at the very end.
+TEST_F(SceneLoadManagerTest, ASwitchDuringTheFadeOutTakesThePanelOver) {
+    manager->LoadScene("StartScene");
+    rt.StepFrames(40);
+    ASSERT_EQ(built, (std::vector<std::string>{"IntermediaScene", "StartScene"}));
+    ASSERT_TRUE(manager->IsSwitching());
+    ASSERT_FALSE(manager->IsLoadingScenes());
+    manager->LoadScene("HomeScene");
+    EXPECT_TRUE(warnings.empty());
+    rt.StepFrames(200);
+    EXPECT_EQ(built,
+              (std::vector<std::string>{"IntermediaScene", "StartScene", "IntermediaScene", "HomeScene"}));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "fadeOut done"), 1);
+    EXPECT_NE(std::find(events.begin(), events.end(), "sequence StartScene>HomeScene"), events.end());
+    EXPECT_EQ(manager->m_CurrentSceneName, "HomeScene");
+    EXPECT_FALSE(manager->IsSwitching());
+}
+
 TEST_F(SceneLoadManagerTest, WithoutAPanelTheSwitchKeepsTheFadesWaits) {
     SceneLoadManager::SetPanelHooks({});
     manager->LoadScene("StartScene");
