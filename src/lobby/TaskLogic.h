@@ -29,6 +29,8 @@ public:
     // The chapter of that id; none (with an error line) when no chapter has that id.
     ChapterBo* GetChapter(int id);
     ChapterBo* GetCurrentChapter() { return GetChapter(_currentChapterId); }
+    // The same chapter for a holder that must keep it across a new login (a panel); none, silently,
+    // for an unknown id.
     ChapterPtr GetChapterShared(int id) const;
     bool HasNewChapter() const { return _chapterMap.count(_currentChapterId + 1) != 0; }
     bool IsLastChapter(int id) const { return id == _lastChapterId; }

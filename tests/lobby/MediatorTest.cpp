@@ -102,6 +102,19 @@ TEST_F(MediatorTest, ATaskThePlayerCannotPayOrHasDoneIsRefused) {
     EXPECT_EQ(User().Stars(), 0);
 }
 
+// A price below zero would hand out stars.
+TEST_F(MediatorTest, ATaskWithANegativePriceIsRefused) {
+    StorageTest::TableTexts texts(std::map<std::string, std::string>{
+        {"Table/Chapter", MetaTest::kChapterTable},
+        {"Table/Task", "[" + MetaTest::TaskRow(1, 1, 1, 1, 1, -5, "mei", "task1") + "]"},
+        {"Table/Dialog", MetaTest::DialogTable()}});
+    Build(4, {{1, 1, {}}});
+    EXPECT_FALSE(TaskMediator::Inst()->CompleteTask(Task(1, 1)));
+    EXPECT_EQ(User().Stars(), 4);
+    EXPECT_FALSE(Task(1, 1).IsDone());
+    EXPECT_EQ(ChapterActions(), Texts{});
+}
+
 // A new login while the story plays rebuilds the chapters: the task is found again by id.
 TEST_F(MediatorTest, ATaskIsFoundAgainAfterANewLoginDuringItsStory) {
     Build(10);
