@@ -64,3 +64,40 @@ TEST_F(PanelGolden, HomeScreen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelGolden, ErrorPanels) {
+    ShowAndSettle(UIModuleEnum::UINetworkErrorPanel);
+    PanelTest::ExpectGolden("lobby", "network_error");
+    ui->CloseUI(UIModuleEnum::UINetworkErrorPanel, nullptr, true);
+    Settle();
+    ShowAndSettle(UIModuleEnum::UIDataErrorPanel, UIArgs{108});
+    PanelTest::ExpectGolden("lobby", "data_error");
+}
+
+TEST_F(PanelGolden, StoryOverTheHomeScreen) {
+    ShowAndSettle(UIModuleEnum::UILobby);
+    ShowAndSettle(UIModuleEnum::UIStoryPanel);
+    PanelTest::ExpectGolden("lobby", "story");
+}
+
+// The same agreement in Chinese: the localised texts fit their boxes in both languages.
+class PanelGoldenChinese : public PanelGolden {
+protected:
+    void SetUp() override {
+        PanelGolden::SetUp();
+        Framework::Tables::LanguageTool::_LangType = Framework::Tables::LanguageTool::LangType::CHN;
+    }
+};
+
+TEST_F(PanelGoldenChinese, UserAgreementAndLogin) {
+    ShowAndSettle(UIModuleEnum::UIUserAgreementPanel);
+    PanelTest::ExpectGolden("lobby", "agreement_chn");
+    ui->CloseUI(UIModuleEnum::UIUserAgreementPanel, nullptr, true);
+    Settle();
+    ShowAndSettle(UIModuleEnum::UILogin);
+    PanelTest::ExpectGolden("lobby", "login_chn");
+}
+
+} // namespace

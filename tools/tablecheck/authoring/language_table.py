@@ -163,6 +163,7 @@ TEXTS = [
     ("prestory_4", "Help her bring the light back to the valley!", "帮助她把光明带回山谷吧！"),
     ("downloading", "Downloading the latest content...", "正在下载最新内容……"),
     ("network_tip", "Check your connection and try again.", "请检查网络后重试。"),
+    ("data_error_title", "Something went wrong", "出了点问题"),
     ("level_coming", "The board of this level is on its way.", "本关的棋盘即将到来。"),
     ("story_narrator", "Mira", "米拉"),
     ("story_opening", "So this is the valley... It is so dark without the lanterns.", "这就是山谷啊……没有灯笼，这里好暗。"),
