@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderPipeline.h"
@@ -17,6 +18,8 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "src/app/GameConfig.h"
 #include "src/tables/LanguageTool.h"
@@ -86,6 +89,28 @@ inline bool Press(const Engine::Component* panel, std::string_view path) {
     if (!button) return false;
     Engine::UI::PointerEventData e;
     button->OnPointerClick(e);
+    return true;
+}
+
+// A real tap through the event system at the centre of a panel's child, as a player's finger would
+// land: whatever is drawn on top there takes it. False when the child is missing.
+inline bool Tap(Engine::Runtime& rt, const Engine::Component* panel, std::string_view path) {
+    Engine::GameObject* go = Child(panel, path);
+    auto* rect = go ? go->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    UIManager* ui = UIManager::Inst();
+    if (!rect || !ui) return false;
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector3 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2,
+                                 (corners[0].z + corners[2].z) / 2};
+    const Engine::Vector2 at =
+        Engine::UI::RectTransformUtility::WorldToScreenPoint(ui->UICamera.Get(), centre);
+    Engine::Input::SimulateMouseMove(at);
+    rt.StepFrames(1);
+    Engine::Input::SimulateMouseDown(at);
+    rt.StepFrames(2);
+    Engine::Input::SimulateMouseUp(at);
+    rt.StepFrames(2);
     return true;
 }
 
