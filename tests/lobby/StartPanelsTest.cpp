@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "engine/core/Transform.h"
+#include "src/app/GameConfig.h"
 #include "src/lobby/UILogin.h"
 #include "src/lobby/UIPreStory.h"
 #include "src/lobby/UIUserAgreementPanel.h"
@@ -129,6 +131,16 @@ TEST_F(PreStoryPanel, OnAnAppleDeviceOnlyPlayNowIsOfferedAndItSignsInAsGuest) {
     Take();
     ASSERT_TRUE(PanelTest::Press(panel, "start/btnNow"));
     EXPECT_EQ(Take(), (Journal{"StartGuestLogin"}));
+}
+
+TEST_F(PreStoryPanel, OnATabletThePageIsShownAtItsOwnSizeScaledDown) {
+    GameConfig::SetScreenSizeSource([] { return Engine::Vector2{1024, 768}; });
+    UIPreStory* panel = OpenPanel();
+    GameConfig::SetScreenSizeSource(nullptr);
+    const Engine::Vector3 scale = panel->content->gameObject()->GetTransform()->LocalScale();
+    EXPECT_FLOAT_EQ(scale.x, 0.7f);
+    EXPECT_FLOAT_EQ(scale.y, 0.7f);
+    EXPECT_EQ(panel->content->Sprite(), panel->ipad_sprites.front());
 }
 
 TEST_F(PreStoryPanel, SigningInFadesOutThenLoadsHome) {
