@@ -19,6 +19,10 @@ void PanelText::Set(Engine::UI::Text* text, const std::string& id) {
     if (text) text->SetText(LanguageTool::Get(id));
 }
 
+std::string PanelText::Get(const std::string& id) {
+    return LanguageTool::Get(id);
+}
+
 std::string PanelText::Format(const std::string& id, const std::string& arg) {
     std::string out = LanguageTool::Get(id);
     if (const auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, arg);

@@ -16,6 +16,8 @@ public:
     static void Localise(Engine::GameObject* root);
     // One text set from an id, the same way.
     static void Set(Engine::UI::Text* text, const std::string& id);
+    // The text of an id in the current language.
+    static std::string Get(const std::string& id);
     // The text of an id with "{0}" replaced by `arg`.
     static std::string Format(const std::string& id, const std::string& arg);
 };

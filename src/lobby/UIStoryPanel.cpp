@@ -20,19 +20,16 @@ void UIStoryPanel::SetData(const UIArgs& args) {
     _story = args.empty() ? std::any{} : args.front();
     m_finishing = false;
     Engine::Log::Info("StartStory!");
-    const StartupPanelHooks::StoryLine line = StartupPanelHooks::RunStoryFirstLine(_story);
-    if (auto* t = _dialogTxt.Get()) {
-        if (line.text.empty())
-            PanelText::Set(t, "story_opening");
-        else
-            t->SetText(line.text);
+    StartupPanelHooks::StoryLine line = StartupPanelHooks::RunStoryFirstLine(_story);
+    // Without a line of the story the panel opens with its own, spoken by the heroine.
+    if (line.text.empty()) {
+        line.text = PanelText::Get("story_opening");
+        line.speaker = PanelText::Get("story_narrator");
     }
-    if (auto* n = _nameTxt.Get()) {
-        if (line.speaker.empty())
-            PanelText::Set(n, "story_narrator");
-        else
-            n->SetText(line.speaker);
-    }
+    if (auto* t = _dialogTxt.Get()) t->SetText(line.text);
+    if (auto* n = _nameTxt.Get()) n->SetText(line.speaker);
+    // The narrator has no name plate.
+    if (auto* plate = _nameComp.Get()) plate->SetActive(!line.speaker.empty());
     if (auto* g = _dialogCanvasGroup.Get()) g->SetAlpha(1.0f);
     if (auto* s = _nextSign.Get()) s->SetActive(true);
 }

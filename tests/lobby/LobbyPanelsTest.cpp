@@ -63,9 +63,19 @@ TEST_F(StoryPanel, SkipClosesThePanelAfterItsFinishAndTheOpenerHearsTheClose) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(StoryPanel, TheNarratorHasNoNamePlate) {
+    StartupPanelHooks::Get().StoryFirstLine = [](const std::any&) {
+        return StartupPanelHooks::StoryLine{"", "The wind rose over the valley."};
+    };
+    auto* story = Show<UIStoryPanel>(UIModuleEnum::UIStoryPanel, UIArgs{std::string("task1")});
+    EXPECT_EQ(PanelTest::TextAt(story, "root/TextPanel/Text"), "The wind rose over the valley.");
+    EXPECT_FALSE(PanelTest::Shown(story, "root/Dialog/Name"));
+}
+
 TEST_F(StoryPanel, WithoutAStoryLineItShowsItsOwnOpeningAndATapEndsIt) {
     auto* story = Show<UIStoryPanel>(UIModuleEnum::UIStoryPanel);
     EXPECT_EQ(PanelTest::TextAt(story, "root/Dialog/Name/Txt"), "Mira");
+    EXPECT_TRUE(PanelTest::Shown(story, "root/Dialog/Name"));
     EXPECT_NE(PanelTest::TextAt(story, "root/TextPanel/Text"), "");
     Settle();
     ASSERT_TRUE(PanelTest::Press(story, "root/Dialog"));
