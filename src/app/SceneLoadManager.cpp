@@ -82,6 +82,9 @@ Engine::Routine SceneLoadManager::LoadSceneAsync(std::string target) {
         co_await panel.FadeOut();
     else
         co_await Engine::WaitForSeconds(FadeOutWait);
+    // Closing the panel under its running fade would cut the fade off on a panel being taken down.
+    while (panel.IsFading && panel.IsFading())
+        co_await Engine::NextFrame{};
     m_phase = Phase::Idle;
     if (Hooks().closeLoadingPanel) Hooks().closeLoadingPanel();
 }

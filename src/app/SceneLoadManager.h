@@ -30,6 +30,8 @@ public:
         std::function<void(const std::string& current, const std::string& target)> SetSceneChangeSequence;
         std::function<Engine::Routine()> FadeIn;
         std::function<Engine::Routine()> FadeOut;
+        // True while a fade still moves the panel: the fade routines end a little before their fades.
+        std::function<bool()> IsFading;
     };
     struct PanelHooks {
         std::function<void()> clearPanels;

@@ -2,10 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/boot/MetaServices.h"
 #include "src/boot/Panels.h"
+#include "src/lobby/UILobby.h"
 #include "src/net/TapTapLogic.h"
 #include "src/rules/LevelsManager.h"
+#include "src/tutorial/HomeEntry.h"
 #include "src/ui/BaseUI.h"
 #include "src/ui/UIManager.h"
 
@@ -17,23 +18,14 @@ void HomeScene::Start() {
     if (ui) ui->ShowUI(StartupPanels::Test);
     Engine::Log::Info("Enter HomeScene!!!");
     TapTapLogic::Inst()->AntiAddictionEnterGame();
-
-    const MetaServices& meta = MetaServices::Current();
-    if (!meta.tutorialNotCompleted) {
-        Engine::Log::Error("HomeScene: the tutorial steps are not available");
-    } else if (meta.tutorialNotCompleted(FirstStoryStep)) {
-        if (!meta.startStory || !meta.tutorialStoryId) {
-            Engine::Log::Error("HomeScene: the story mediator is not available");
-        } else {
-            meta.startStory(meta.tutorialStoryId(FirstStoryStep), [] {
-                const MetaServices& services = MetaServices::Current();
-                if (services.completeTutorialStep) services.completeTutorialStep(FirstStoryStep);
-                LevelsManager::Inst()->StartLevel(1);
-            });
-        }
-    } else if (ui) {
-        BaseUI* lobby = ui->ShowUI(StartupPanels::Lobby);
-        if (lobby && meta.lobbyEnterScene) meta.lobbyEnterScene(lobby);
-    }
+    // A player whose second tutorial step is open sees the first story and then level 1; everyone
+    // else the lobby.
+    HomeEntry::Run([](int level) { LevelsManager::Inst()->StartLevel(level); },
+                   [] {
+                       UIManager* manager = UIManager::Inst();
+                       if (!manager) return;
+                       if (auto* lobby = dynamic_cast<UILobby*>(manager->ShowUI(StartupPanels::Lobby)))
+                           lobby->EnterScene();
+                   });
     Engine::Log::Info("Homescene ");
 }

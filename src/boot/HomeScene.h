@@ -6,7 +6,5 @@
 // lobby.
 class HomeScene : public Engine::Component {
 public:
-    static constexpr int FirstStoryStep = 2;
-
     void Start() override;
 };

@@ -3,10 +3,7 @@
 #include <optional>
 #include <string>
 
-class BaseUI;
-
-// What the scene controllers need of the local model, the sign-in and story mediators, the tutorial
-// steps and the lobby. The program's wiring fills it from those subsystems; a scene test fills it
+// What the start scene needs of the local model and the sign-in mediator. The program's wiring fills it from those subsystems; a scene test fills it
 // with fakes. An empty member means the service is missing: the controller logs an error and stops
 // the flow there rather than guess.
 struct MetaServices {
@@ -19,13 +16,6 @@ struct MetaServices {
     std::function<std::optional<std::string>()> userObjectId;
     std::function<void(std::function<void()> callback)> checkAndLogin;
 
-    std::function<bool(int step)> tutorialNotCompleted;
-    // The story the tutorial step plays (its guide record's EventTargetId).
-    std::function<std::string(int step)> tutorialStoryId;
-    std::function<void(int step)> completeTutorialStep;
-    std::function<void(const std::string& storyId, std::function<void()> onStoryEnd)> startStory;
-    // Called with the opened lobby panel; refreshes its task display when it is the lobby.
-    std::function<void(BaseUI* panel)> lobbyEnterScene;
 
     static MetaServices& Current();
 };

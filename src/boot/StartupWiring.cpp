@@ -26,9 +26,12 @@
 #include "src/boot/SceneLoadingPanel.h"
 #include "src/lobby/LocalLogic.h"
 #include "src/lobby/MetaInstaller.h"
-#include "src/lobby/StoryMediator.h"
+#include "src/lobby/StartupPanelHooks.h"
+#include "src/lobby/StoryPreview.h"
 #include "src/lobby/UserMediator.h"
 #include "src/net/AppLogic.h"
+#include "src/rules/LevelsManager.h"
+#include "engine/app/Application.h"
 #include "src/net/LoginManager.h"
 #include "src/net/StorageUpload.h"
 #include "src/net/TapTapLogic.h"
@@ -36,7 +39,6 @@
 #include "src/storage/StorageManager.h"
 #include "src/tables/LanguageTool.h"
 #include "src/tables/Table.h"
-#include "src/tutorial/TutorialLogic.h"
 #include "src/ui/BackEventManager.h"
 #include "src/ui/SimpleItem.h"
 #include "src/ui/SoundPlay.h"
@@ -86,11 +88,30 @@ void InstallMetaServices() {
     m.checkAndLogin = [](std::function<void()> next) {
         UserMediator::Inst()->CheckAndLogin(std::move(next));
     };
-    m.tutorialNotCompleted = [](int step) { return TutorialLogic::Inst()->IsNotCompleted(step); };
-    m.tutorialStoryId = [](int step) { return TutorialLogic::GetGuideMeta(step).EventTargetId; };
-    m.completeTutorialStep = [](int step) { TutorialLogic::Inst()->CompleteStep(step); };
-    m.startStory = [](const std::string& storyId, std::function<void()> onEnd) {
-        StoryMediator::Inst()->StartStory(storyId, std::move(onEnd));
+}
+
+void InstallPanelHooks() {
+    StartupPanelHooks& h = StartupPanelHooks::Get();
+    h.UserAgreePrivacy = [] { LocalLogic::Inst()->UserAgreePrivacy(); };
+    h.CompletePreStory = [] { LocalLogic::Inst()->CompletePreStory(); };
+    h.StartLoginTapTap = [](StartupPanelHooks::Callback done) {
+        UserMediator::Inst()->StartLoginTapTap(std::move(done));
+    };
+    h.StartGuestLogin = [](StartupPanelHooks::Callback done) {
+        UserMediator::Inst()->StartGuestLogin(std::move(done));
+    };
+    h.LoadScene = [](const std::string& scene) {
+        if (SceneLoadManager* loader = SceneLoadManager::Inst()) loader->LoadScene(scene);
+    };
+    // Through the engine's quit, so the controller's quit notice sets the quit flag first.
+    h.ApplicationQuit = [] { Engine::Application::Quit(); };
+    // The build does not start a browser from the game; the address is left in the log.
+    h.OpenUrl = [](const std::string& url) { Engine::Log::Info("The privacy agreement is at " + url); };
+    h.StartLevel = [](int level) { LevelsManager::Inst()->StartLevel(level); };
+    h.StoryFirstLine = [](const std::any& story) {
+        StartupPanelHooks::StoryLine line;
+        if (auto first = StoryPreview::FirstLine(story)) line = {first->speaker, first->text};
+        return line;
     };
 }
 
@@ -189,6 +210,7 @@ void InstallStartupWiring(const Engine::LaunchOptions& options) {
     InstallStartupSteps();
     InstallSceneSwitchPanels();
     InstallMetaServices();
+    InstallPanelHooks();
     GameController::SetFailingStep(FailingStep(options));
     // Debug runs log what the debug gate holds back (requests, replies, panel opens).
     if (options.Has("debug"))

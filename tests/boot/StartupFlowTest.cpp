@@ -116,7 +116,8 @@ protected:
     }
     static std::vector<std::string> GameEnv() {
         return {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                std::string("LV_CONTENT_ROOT=") + LV_SOURCE_DIR + "/content"};
+                std::string("LV_CONTENT_ROOT=") + LV_SOURCE_DIR + "/content",
+                "LANTERVALE_STORE_CLIENT_ID=lantervale-local", "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"};
     }
     Engine::Json Prefs() const {
         auto j = Engine::Json::parse(Flow::ReadFile(data / "prefs.json"), nullptr, false);
@@ -199,7 +200,7 @@ tap start/btnTapGuest
 wait-for UINetworkErrorPanel 30
 screenshot )") +
         (dir / "network-error.png").string() + "\nwait-file " + go.string() +
-        " 120\ntap UINetworkErrorPanel/root/btnRetry 30\ntap root/Dialog/SkipButton 30\nquit\n";
+        " 120\ntap UINetworkErrorPanel/root/Button 30\ntap root/Dialog/SkipButton 30\nquit\n";
     const fs::path scriptFile = dir / "retry.script";
     std::ofstream(scriptFile) << script;
     Flow::Child game({Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data", data.string(),
@@ -233,7 +234,7 @@ TEST_F(StartupFlowTest, ErrorCode108ClearsTheRegistrationAndTheNextStartRegister
 
     GameRun second = Game(
         "second", backend.Url(),
-        "wait-for UIDataErrorPanel 60\ntap UIDataErrorPanel/root/btnRetry 30\nwait 4\nquit\n", {"--debug"});
+        "wait-for UIDataErrorPanel 60\ntap UIDataErrorPanel/root/Button 30\nwait 4\nquit\n", {"--debug"});
     EXPECT_EQ(second.status, 0) << second.log;
     EXPECT_TRUE(second.Has("Register User Url")) << second.log;
     EXPECT_TRUE(second.Has("Enter HomeScene!!!")) << second.log;
