@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-// What the start scene needs of the local model and the sign-in mediator. The program's wiring fills it from those subsystems; a scene test fills it
-// with fakes. An empty member means the service is missing: the controller logs an error and stops
-// the flow there rather than guess.
+// What the start scene needs of the local model and the sign-in mediator. The program's wiring fills it from
+// those subsystems; a scene test fills it with fakes. An empty member means the service is missing: the
+// controller logs an error and stops the flow there rather than guess.
 struct MetaServices {
     // Loads the local model (start-up step 15).
     std::function<void()> initLocal;
@@ -15,7 +15,6 @@ struct MetaServices {
     // text is a sign-in too (a guest).
     std::function<std::optional<std::string>()> userObjectId;
     std::function<void(std::function<void()> callback)> checkAndLogin;
-
 
     static MetaServices& Current();
 };

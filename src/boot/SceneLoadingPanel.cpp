@@ -15,7 +15,8 @@ Engine::Routine WaitInstead(double seconds) {
 SceneLoadManager::LoadingPanel OpenSceneLoadingPanel() {
     SceneLoadManager::LoadingPanel panel;
     UIManager* ui = UIManager::Inst();
-    auto* loading = ui ? dynamic_cast<UISceneLoading*>(ui->ShowUI(SceneLoadManager::LoadingPanelPath)) : nullptr;
+    auto* loading =
+        ui ? dynamic_cast<UISceneLoading*>(ui->ShowUI(SceneLoadManager::LoadingPanelPath)) : nullptr;
     if (!loading) return panel;
     // The panel may go while the switch runs (a retry that clears the panels); the switch then keeps
     // the fades' waits without it.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceFacts.h"
@@ -30,12 +31,11 @@
 #include "src/lobby/StoryPreview.h"
 #include "src/lobby/UserMediator.h"
 #include "src/net/AppLogic.h"
-#include "src/rules/LevelsManager.h"
-#include "engine/app/Application.h"
 #include "src/net/LoginManager.h"
 #include "src/net/StorageUpload.h"
 #include "src/net/TapTapLogic.h"
 #include "src/net/URLConfig.h"
+#include "src/rules/LevelsManager.h"
 #include "src/storage/StorageManager.h"
 #include "src/tables/LanguageTool.h"
 #include "src/tables/Table.h"

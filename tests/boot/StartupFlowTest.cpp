@@ -117,7 +117,8 @@ protected:
     static std::vector<std::string> GameEnv() {
         return {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
                 std::string("LV_CONTENT_ROOT=") + LV_SOURCE_DIR + "/content",
-                "LANTERVALE_STORE_CLIENT_ID=lantervale-local", "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"};
+                "LANTERVALE_STORE_CLIENT_ID=lantervale-local",
+                "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"};
     }
     Engine::Json Prefs() const {
         auto j = Engine::Json::parse(Flow::ReadFile(data / "prefs.json"), nullptr, false);
@@ -232,10 +233,14 @@ TEST_F(StartupFlowTest, ErrorCode108ClearsTheRegistrationAndTheNextStartRegister
     // The backend forgets the session and the device's key: the next login is refused with 108.
     SqlExec(backend.Database(), "update accounts set sk = 'forgotten'; delete from sessions;");
 
-    GameRun second = Game(
-        "second", backend.Url(),
-        "wait-for UIDataErrorPanel 60\ntap UIDataErrorPanel/root/Button 30\nwait 4\nquit\n", {"--debug"});
+    // The forgotten session answers 110 (retry: log in again), the login then 108 (retry: register).
+    GameRun second = Game("second", backend.Url(),
+                          "tap UIDataErrorPanel/root/Button 60\nwait 3\ntap UIDataErrorPanel/root/Button 60\n"
+                          "wait-for root/Dialog/SkipButton 30\nquit\n",
+                          {"--debug"});
     EXPECT_EQ(second.status, 0) << second.log;
+    EXPECT_TRUE(second.Has(R"("errCode":110)"));
+    EXPECT_TRUE(second.Has(R"("errCode":108)"));
     EXPECT_TRUE(second.Has("Register User Url")) << second.log;
     EXPECT_TRUE(second.Has("Enter HomeScene!!!")) << second.log;
     EXPECT_EQ(SqlText(backend.Database(), "select count(*) from accounts"), "2");
