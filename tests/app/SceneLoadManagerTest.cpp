@@ -35,6 +35,7 @@ protected:
                 co_await Engine::WaitForSeconds(0.4);
                 events.push_back("fadeIn done");
             };
+            panel.IsFading = [this] { return Engine::Time::GameTime() < fadingUntil; };
             panel.FadeOut = [this]() -> Engine::Routine {
                 events.push_back("fadeOut");
                 co_await Engine::WaitForSeconds(1.1);
@@ -61,6 +62,7 @@ protected:
     SceneLoadManager* manager = nullptr;
     std::vector<std::string> built, events, warnings;
     double closedAt = -1;
+    double fadingUntil = 0;
     int logId = 0;
 };
 
@@ -106,6 +108,18 @@ TEST_F(SceneLoadManagerTest, ASecondSwitchWhileOneRunsIsIgnoredWithAWarning) {
     EXPECT_EQ(built.back(), "Game");
     EXPECT_NE(std::find(events.begin(), events.end(), "sequence HomeScene>Game"), events.end());
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// The fade routines end a little before their fades: the panel is closed only once its fade is over.
+TEST_F(SceneLoadManagerTest, ThePanelIsNotClosedUnderItsRunningFade) {
+    fadingUntil = 2.5;
+    manager->LoadScene("StartScene");
+    rt.StepFrames(130);
+    EXPECT_TRUE(manager->IsSwitching());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 0);
+    rt.StepFrames(40);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 1);
+    EXPECT_GE(closedAt, 2.5 - 1e-6);
 }
 
 // A sign-in quicker than the fade-out asks for the next switch while the panel still fades: the new

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boot/GameProcess.h"
+#include "boot/GoldenFiles.h"
 #include "engine/io/Json.h"
 
 // The real game against the real local backend, headless and driven by input scripts: the first run
@@ -246,6 +247,43 @@ TEST_F(StartupFlowTest, ErrorCode108ClearsTheRegistrationAndTheNextStartRegister
     EXPECT_EQ(SqlText(backend.Database(), "select count(*) from accounts"), "2");
     const int64_t again = Record("ls-register").value("userId", int64_t{-1});
     EXPECT_GT(again, uid);
+}
+
+// The start-up screens drawn by the software renderer: the agreement, the first pre-story page, the
+// curtain on the way to level 1, the login panel of a player who saw the pre-story but never signed in, and
+// home.
+TEST_F(StartupFlowTest, StartupScreensMatchTheirGoldenPictures) {
+    Flow::Backend backend(dir / "backend");
+    const auto shot = [&](const std::string& name) {
+        return "screenshot " + (dir / (name + ".png")).string() + "\n";
+    };
+    const std::vector<std::string> screen{"--debug", "--screenshot", (dir / "last.png").string()};
+    GameRun first = Game("first", backend.Url(),
+                         "wait-for YesButton 30\nwait 2\n" + shot("agreement") +
+                             "tap YesButton\nwait-for btnSkip 30\nwait 1\n" + shot("prestory") +
+                             "tap btnSkip\ntap btnSkip\ntap btnSkip\ntap start/btnTapGuest\n" +
+                             "tap root/Dialog/SkipButton 30\nwait 0.6\n" + shot("loading") + "wait 3\nquit\n",
+                         screen);
+    ASSERT_EQ(first.status, 0) << first.log;
+    GameRun home =
+        Game("home", backend.Url(), "wait-for UILobby 30\nwait 2\n" + shot("home") + "quit\n", screen);
+    ASSERT_EQ(home.status, 0) << home.log;
+
+    // A player who saw the pre-story and agreed, but never signed in, gets the login panel.
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Engine::Json prefs = Engine::Json::object();
+    prefs["ls-common"] = R"({"localTutorialFlag":1,"privacyAgreed":true})";
+    std::ofstream(data / "prefs.json") << prefs.dump();
+    GameRun login =
+        Game("login", backend.Url(), "wait-for UILogin 30\nwait 2\n" + shot("login") + "quit\n", screen);
+    ASSERT_EQ(login.status, 0) << login.log;
+    EXPECT_TRUE(login.Has("StartScene opens Prefab/GameUI/UILobby/UILogin"));
+
+    for (const char* name : {"agreement", "prestory", "loading", "home", "login"}) {
+        SCOPED_TRACE(name);
+        Flow::ExpectGoldenFile(dir / (std::string(name) + ".png"), std::string("startup_") + name);
+    }
 }
 
 TEST_F(StartupFlowTest, AFailingStartupStepShowsTheBuiltInErrorPanel) {
