@@ -62,8 +62,6 @@ fi
 # The store platform's local stand-in takes any registration; these are the local build's, not secrets.
 export LANTERVALE_STORE_CLIENT_ID="${LANTERVALE_STORE_CLIENT_ID:-lantervale-local}"
 export LANTERVALE_STORE_CLIENT_TOKEN="${LANTERVALE_STORE_CLIENT_TOKEN:-lantervale-local-stand-in}"
-# The first scene's panel manager is read from the authored content before the bundles are open.
-export LV_CONTENT_ROOT="${LV_CONTENT_ROOT:-$(cd "$(dirname "$0")/.." && pwd)/content}"
 # The game's LocalServer setting names port 18088; another port is handed to it.
 game_args=()
 if [ "$port" != 18088 ]; then game_args+=(--server "http://127.0.0.1:$port/"); fi

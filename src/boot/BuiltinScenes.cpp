@@ -1,7 +1,10 @@
 #include "src/boot/BuiltinScenes.h"
 
 #include <memory>
+#include <string_view>
+#include <typeindex>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -12,7 +15,6 @@
 #include "engine/templates/Template.h"
 #include "engine/ui/Text.h"
 #include "src/app/SceneName.h"
-#include "src/ui/UIRes.h"
 
 namespace {
 
@@ -25,11 +27,30 @@ std::shared_ptr<Engine::Template> LoadBuiltin(const std::string& path) {
     return t;
 }
 
+// What the first scene's templates read before the resource layer opens: the built-in resources (where
+// the build puts the panel manager's template and pictures), then the authored content's bundles
+// folder for content authors' runs.
+class FirstSceneSource : public Engine::AssetSource {
+public:
+    FirstSceneSource()
+        : m_builtin(Engine::Paths::BuiltinFolder()),
+          m_content(Engine::Assets::DefaultContentRoot() + "/bundles") {}
+    std::shared_ptr<void> Load(std::type_index type, std::string_view path) override {
+        if (auto found = m_builtin.Load(type, path)) return found;
+        return m_content.Load(type, path);
+    }
+
+private:
+    Engine::FolderAssetSource m_builtin;
+    Engine::FolderAssetSource m_content;
+};
+
 void RegisterBuiltinScene(const std::string& name) {
     Engine::SceneManager::RegisterScene(name, [name](Engine::Scene& scene) {
-        // Nested templates (the first scene's UI manager) come through the asset source in use; before
-        // the resource layer opens, that is the framework's content loader.
-        if (name == SceneName::InitScene) UIRes::Current();
+        // A --content-root given on the command line stays the source; otherwise the first scene reads
+        // what it nests from the built-in resources, until start-up plugs the resource layer in.
+        if (name == SceneName::InitScene && !Engine::Application::Options().Has("content-root"))
+            Engine::Assets::SetSource(std::make_unique<FirstSceneSource>());
         if (auto t = LoadBuiltin("Scenes/" + name)) Engine::InstantiateScene(*t, scene);
     });
 }

@@ -117,7 +117,6 @@ protected:
     }
     static std::vector<std::string> GameEnv() {
         return {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                std::string("LV_CONTENT_ROOT=") + LV_SOURCE_DIR + "/content",
                 "LANTERVALE_STORE_CLIENT_ID=lantervale-local",
                 "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"};
     }
