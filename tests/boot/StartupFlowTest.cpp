@@ -172,7 +172,10 @@ TEST_F(StartupFlowTest, FirstRunReachesLevelOneAndTheSecondGoesStraightHome) {
         "2");
     const std::string session = SqlText(backend.Database(), "select uk from sessions");
 
-    GameRun second = Game("second", backend.Url(), "wait 4\nquit\n", {"--debug"});
+    // Home, and the back key there reaches the base handler: the exit panel.
+    GameRun second =
+        Game("second", backend.Url(), "wait-for UILobby 30\nwait 1\nkey Escape\nwait-for ExitGame 5\nquit\n",
+             {"--debug"});
     EXPECT_EQ(second.status, 0) << second.log;
     ExpectStampsInOrder(second);
     EXPECT_TRUE(second.Has("Enter HomeScene!!!"));
