@@ -13,6 +13,7 @@ AccountStore::AccountStore(Database& db) : m_db(db) {
             uk TEXT PRIMARY KEY,
             uid INTEGER NOT NULL REFERENCES accounts(uid),
             last_used INTEGER NOT NULL);
+        CREATE INDEX IF NOT EXISTS sessions_of_account ON sessions (uid);
         CREATE TABLE IF NOT EXISTS calls (
             uid INTEGER NOT NULL,
             st INTEGER NOT NULL,
@@ -71,7 +72,9 @@ void AccountStore::RaiseMaxSt(int64_t uid, int64_t st) {
     statement.Bind(1, st).Bind(2, uid).Run();
 }
 
-void AccountStore::CreateSession(const std::string& uk, int64_t uid, int64_t now) {
+void AccountStore::CreateSession(const std::string& uk, int64_t uid, int64_t now, int64_t maxIdle) {
+    Statement prune(m_db, "DELETE FROM sessions WHERE uid = ? AND last_used < ?");
+    prune.Bind(1, uid).Bind(2, now - maxIdle).Run();
     Statement statement(m_db, "INSERT INTO sessions (uk, uid, last_used) VALUES (?, ?, ?)");
     statement.Bind(1, uk).Bind(2, uid).Bind(3, now).Run();
 }

@@ -31,7 +31,8 @@ public:
     void SaveState(int64_t uid, const Engine::Json& state);
     void RaiseMaxSt(int64_t uid, int64_t st);
 
-    void CreateSession(const std::string& uk, int64_t uid, int64_t now);
+    // Also drops the account's sessions that have gone stale, so logins do not pile up.
+    void CreateSession(const std::string& uk, int64_t uid, int64_t now, int64_t maxIdle);
     // The uid a live session key belongs to; sessions unused for longer than `maxIdle` seconds are stale.
     std::optional<int64_t> SessionUid(const std::string& uk, int64_t now, int64_t maxIdle);
     void TouchSession(const std::string& uk, int64_t now);

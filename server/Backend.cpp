@@ -140,7 +140,7 @@ Reply Backend::Login(int64_t uid, const Engine::Json& header) {
         return JsonReply(ErrorReply(ServerError::WrongIdentity, "login"));
     int64_t now = m_clock();
     std::string uk = NewSessionKey();
-    m_store.CreateSession(uk, uid, now);
+    m_store.CreateSession(uk, uid, now, m_options.SessionIdleSeconds);
     return JsonReply(Engine::Json{
         {"header", Engine::Json{{"errCode", 0}, {"uk", uk}, {"st", account->MaxSt}, {"ts", now}}},
         {"body", Engine::Json{{"method", "login"}}}});

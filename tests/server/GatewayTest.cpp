@@ -94,6 +94,21 @@ TEST(Gateway, ARepeatedSequenceNumberIsAnsweredOnceAndNotAppliedAgain) {
     EXPECT_EQ(s["user"]["coin"], 530);
 }
 
+TEST(Gateway, StaleSessionsGoAtTheNextLogin) {
+    BackendFixture f;
+    f.SignIn();
+    auto sessions = [&f] {
+        Server::Statement count(f.db, "SELECT COUNT(*) FROM sessions");
+        count.Step();
+        return count.Int(0);
+    };
+    f.Send(f.uid, {{"method", "login"}}, f.Header(false));
+    EXPECT_EQ(sessions(), 2) << "a live session stays";
+    f.now += 10 * 24 * 3600 + 1;
+    f.Send(f.uid, {{"method", "login"}}, f.Header(false));
+    EXPECT_EQ(sessions(), 1);
+}
+
 TEST(Gateway, AnotherCallUnderAUsedSequenceNumberIsAppliedAndThenReplayed) {
     // A client killed before its preferences were written comes back with its session but an older
     // sequence number, and sends new calls under numbers the server has already seen.

@@ -306,6 +306,15 @@ std::vector<RuleCase> Cases() {
          {Body("chapterAction", {{"action", "UnlockChapter"}, {"chapterId", 1}, {"taskId", 0}})},
          0,
          [](const Json& s) { EXPECT_EQ((*Chapter(s, 2))["status"], 1); }},
+        {"UnlockFromACompletedChapterWhoseRewardIsStillOpenStartsTheNext",
+         {{"userExtend",
+           {{"chapters", Json::array({{{"chapterId", 1}, {"status", 2}, {"taskIds", Json::array()}}})}}}},
+         {Body("chapterAction", {{"action", "UnlockChapter"}, {"chapterId", 1}, {"taskId", 0}})},
+         0,
+         [](const Json& s) {
+             EXPECT_EQ((*Chapter(s, 2))["status"], 1);
+             EXPECT_EQ((*Chapter(s, 1))["status"], 2) << "its reward can still be collected";
+         }},
         {"UnlockFromAStartedChapterIsRefused",
          Json::object(),
          {Body("chapterAction", {{"action", "UnlockChapter"}, {"chapterId", 1}, {"taskId", 0}})},
