@@ -25,6 +25,7 @@
 #include "src/boot/MetaServices.h"
 #include "src/boot/PanelClear.h"
 #include "src/boot/SceneLoadingPanel.h"
+#include "src/level_ui/UIGameLevel.h"
 #include "src/lobby/LocalLogic.h"
 #include "src/lobby/MetaInstaller.h"
 #include "src/lobby/StartupPanelHooks.h"
@@ -108,6 +109,9 @@ void InstallPanelHooks() {
     // The build does not start a browser from the game; the address is left in the log.
     h.OpenUrl = [](const std::string& url) { Engine::Log::Info("The privacy agreement is at " + url); };
     h.StartLevel = [](int level) { LevelsManager::Inst()->StartLevel(level); };
+    UIGameLevel::LoadScene = [](const std::string& scene) {
+        if (SceneLoadManager* loader = SceneLoadManager::Inst()) loader->LoadScene(scene);
+    };
     h.StoryFirstLine = [](const std::any& story) {
         StartupPanelHooks::StoryLine line;
         if (auto first = StoryPreview::FirstLine(story)) line = {first->speaker, first->text};

@@ -32,7 +32,8 @@ tap btnSkip
 tap btnSkip
 tap start/btnTapGuest
 tap root/Dialog/SkipButton 30
-wait 4
+wait-for UIGameLevel/root/Title 10
+wait 2
 quit
 )";
 
