@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -95,6 +96,7 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
         });
         Log::Info(std::string("Lantervale starting (") + driver->Name() + ", seed " + std::to_string(seed) +
                   ")");
+        if (driver->WaitsForNetwork()) runtime.Service<HttpClient>().SetWaitForReplies(true);
         if (RenderDevice* device = driver->Device())
             runtime.SetRenderCallback([device] { RenderPipeline::Render(*device); });
         if (auto root = g_options.Get("content-root"))

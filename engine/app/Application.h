@@ -11,6 +11,8 @@ namespace Engine {
 // The main loop: parses the command line, seeds the random service, creates the runtime, lets
 // the game register its scenes, loads the first one and steps frames until asked to quit. Frames are
 // drawn by the render pipeline into the driver's device; --screenshot PATH writes the last frame.
+// Headless, each frame waits for the HTTP requests in flight (up to their time-outs) before the
+// virtual clock moves on, so a run sees every reply in the same frame whatever the machine's speed.
 // Hidden flags for engine checks: --content-root DIR (where templates read assets) and
 // --scene-template PATH (start in a scene built from that template), --validate-template PATH (check a
 // template and exit).

@@ -23,10 +23,14 @@ public:
     virtual const char* Name() const = 0;
     // What frames are drawn into; null when nothing is drawn.
     virtual RenderDevice* Device() { return nullptr; }
+    // True when each frame must wait for the HTTP requests in flight: a virtual clock would otherwise
+    // race ahead of the network, and the frame a reply lands in would depend on the machine's speed.
+    virtual bool WaitsForNetwork() const { return false; }
 };
 
 // No window, no sound, a virtual clock at a fixed 60 frames per second that never sleeps. Frames go
-// to the given device (a null device, or an offscreen software target for screenshots).
+// to the given device (a null device, or an offscreen software target for screenshots). A frame with
+// HTTP requests in flight waits for their replies (or time-outs) before the clock moves on.
 class HeadlessDriver : public Driver {
 public:
     explicit HeadlessDriver(double fps = 60.0, std::unique_ptr<RenderDevice> device = nullptr)
@@ -39,6 +43,7 @@ public:
     }
     const char* Name() const override { return "headless"; }
     RenderDevice* Device() override { return m_device.get(); }
+    bool WaitsForNetwork() const override { return true; }
 
 private:
     double m_dt;

@@ -20,6 +20,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SecureRandom.h"
+#include "engine/net/Network.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {
@@ -263,7 +264,8 @@ std::vector<NetworkInterface> DeviceFacts::Source::Interfaces() {
 
 int DeviceFacts::Source::Reachability() {
     // A desktop has no carrier data: an interface that is up, not loopback and has an address counts as
-    // the local network.
+    // the local network. A run switched offline is offline here too.
+    if (Network::SwitchedOffline()) return 0;
     for (const NetworkInterface& i : Interfaces())
         if (i.up && !i.loopback && !i.addresses.empty()) return 2;
     return 0;
