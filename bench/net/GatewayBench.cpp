@@ -84,31 +84,6 @@ void BM_GatewayCallsThroughTheEngineClient(benchmark::State& state) {
 }
 BENCHMARK(BM_GatewayCallsThroughTheEngineClient)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same posts through the engine's client alone, without the sender: what the client costs.
-void BM_PostsThroughTheEngineClientAlone(benchmark::State& state) {
-    Gateway& gateway = SharedGateway();
-    Engine::Runtime rt;
-    Engine::HttpClient& client = rt.Service<Engine::HttpClient>();
-    client.SetWaitForReplies(true);
-    const std::string body =
-        R"({"body":{"propId":101,"num":1,"method":"useProp"},"header":{"v":"1.2.0","sk":"dev-1","aid":"brisel","lang":"US_EN","pf":"LinuxPlayer","uk":"uk-1","st":1}})";
-    for (auto _ : state) {
-        for (int i = 0; i < kCalls; ++i) {
-            Engine::HttpRequest request;
-            request.method = "POST";
-            request.url = gateway.Base() + "gateway?uid=42&_t=" + std::to_string(i) + "&_v=1.0";
-            request.headers.emplace_back("Content-Type", "application/json");
-            request.body = body;
-            bool done = false;
-            client.Send(std::move(request), [&done](const Engine::HttpResponse&) { done = true; });
-            while (!done)
-                rt.StepFrames(1);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kCalls);
-}
-BENCHMARK(BM_PostsThroughTheEngineClientAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 size_t Discard(char*, size_t size, size_t count, void*) {
     return size * count;
 }

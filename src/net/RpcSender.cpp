@@ -385,7 +385,7 @@ RpcSender::Reply RpcSender::Classify(const Engine::HttpResponse& response, const
         return reply;
     }
     // Replies carry the player's account and the session key: debug builds only.
-    DebugUtil::Log("http results|" + response.body);
+    DebugUtil::Log("http results|{0}", response.body);
 
     Engine::JsonParseResult parsed = Engine::ParseJson(response.body);
     if (!parsed || !parsed.Value.is_object()) {
