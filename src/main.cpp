@@ -1,16 +1,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/WindowDriver.h"
-#include "engine/core/SceneManager.h"
-#include "src/assets/EngineHttpFetcher.h"
+#include "src/boot/StartupWiring.h"
 
 int main(int argc, char** argv) {
     Engine::Application::Setup setup;
     setup.firstScene = "InitScene";
     setup.makeWindowDriver = Engine::MakeWindowDriver;
-    setup.configure = [](const Engine::LaunchOptions&) {
-        Framework::Asset::InstallEngineHttpFetcher();
-        // The first scene; the game's start-up controller moves in here.
-        Engine::SceneManager::RegisterScene("InitScene", [](Engine::Scene&) {});
-    };
+    setup.configure = [](const Engine::LaunchOptions& options) { InstallStartupWiring(options); };
     return Engine::Application::Run(argc, argv, std::move(setup));
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeindex>
 
+#include "engine/app/InputScriptRunner.h"
 #include "engine/app/WindowDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -56,14 +57,14 @@ int Application::ValidateTemplateAndReport(const std::string& path, std::FILE* o
     return issues.empty() ? 0 : 1;
 }
 
-std::unique_ptr<Driver> Application::MakeHeadlessDriver(const LaunchOptions& options) {
+std::unique_ptr<Driver> Application::MakeHeadlessDriver(const LaunchOptions& options, bool keepPixels) {
     int w = Screen::kDefaultWidth, h = Screen::kDefaultHeight;
     if (auto size = options.Get("window"); size && !ParseWindowSize(*size, w, h))
         Log::Warning("--window wants WIDTHxHEIGHT; using 1280x720");
     Screen::SetResolution(w, h);
     // Pixels are kept only when a screenshot is asked for; otherwise the pipeline runs without drawing.
     std::unique_ptr<RenderDevice> device;
-    if (!options.screenshot.empty()) device = SdlRenderDevice::Offscreen(w, h);
+    if (!options.screenshot.empty() || keepPixels) device = SdlRenderDevice::Offscreen(w, h);
     if (!device) device = std::make_unique<NullRenderDevice>(Vector2Int{w, h});
     return std::make_unique<HeadlessDriver>(60.0, std::move(device));
 }
@@ -77,6 +78,16 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
     for (const auto& e : g_options.errors)
         std::fprintf(stderr, "lantervale: %s\n", e.c_str());
     if (!g_options.errors.empty()) return 2;
+    // The whole script is read first: a malformed one runs nothing.
+    std::optional<InputScript> script;
+    if (!g_options.inputScript.empty()) {
+        std::string error;
+        script = InputScript::Load(g_options.inputScript, error);
+        if (!script) {
+            Log::Error(error);
+            return InputScriptRunner::kFailureStatus;
+        }
+    }
 
     JsonLimits limits = JsonLimits::Current();
     if (g_options.jsonMaxBytes) limits.maxBytes = *g_options.jsonMaxBytes;
@@ -94,7 +105,7 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
     if (!driver) {
         if (!g_options.headless) Log::Warning("No window available; running headless");
         g_options.headless = true;
-        driver = MakeHeadlessDriver(g_options);
+        driver = MakeHeadlessDriver(g_options, script && script->NeedsPixels());
     }
     g_driver = driver.get();
 
@@ -133,6 +144,10 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
             firstScene = "TemplateScene";
         }
         if (!firstScene.empty()) SceneManager::LoadScene(firstScene);
+        std::unique_ptr<InputScriptRunner> scriptRunner;
+        if (script)
+            scriptRunner =
+                std::make_unique<InputScriptRunner>(std::move(*script), *driver, g_options.headless);
 
         int frames = 0;
         while (!runtime.QuitRequested()) {
@@ -142,16 +157,24 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
             }
             double dt = driver->NextDelta();
             runtime.Step(dt, driver->Now());
+            // Before the frame is presented, so that a screenshot step reads what was just drawn.
+            if (scriptRunner) scriptRunner->AfterFrame();
             driver->Render(runtime);
+            // A mark for start-up timings: what the player waited for the first picture.
+            if (frames == 0) Log::Info("First frame drawn");
             ++frames;
             if (g_options.frames >= 0 && frames >= g_options.frames) break;
             if (g_options.seconds >= 0 && driver->Now() + 1e-9 >= g_options.seconds) break;
             driver->WaitForNextFrame();
         }
         runtime.NotifyQuit();
+        if (scriptRunner) {
+            scriptRunner->RunEnded();
+            exitCode = scriptRunner->ExitStatus();
+        }
         if (!g_options.screenshot.empty()) {
             RenderDevice* device = driver->Device();
-            if (!device || !device->SaveScreenshot(g_options.screenshot)) exitCode = 1;
+            if ((!device || !device->SaveScreenshot(g_options.screenshot)) && exitCode == 0) exitCode = 1;
         }
         if (setup.shutdown) setup.shutdown(g_options);
         Log::Info("Lantervale stopped after " + std::to_string(Time::FrameCount()) + " frames");

@@ -17,6 +17,8 @@ namespace Engine {
 // Hidden flags for engine checks: --content-root DIR (where templates read assets) and
 // --scene-template PATH (start in a scene built from that template), --validate-template PATH (check a
 // template and exit), --template-node-budget N (objects one instantiation may make).
+// --input-script FILE drives the run from a script of taps, keys and checks (InputScriptRunner); a
+// script that is malformed or fails ends the run with status 3.
 class Application {
 public:
     struct Setup {
@@ -35,8 +37,9 @@ public:
     static void Quit();
     static Driver* CurrentDriver();
     // The driver of --headless runs: a virtual 60 fps clock and a null render device, or an offscreen
-    // software target when a screenshot is asked for (--window WxH sets its size).
-    static std::unique_ptr<Driver> MakeHeadlessDriver(const LaunchOptions& options);
+    // software target when a screenshot is asked for (--screenshot, or `keepPixels` for an input script
+    // that takes them; --window WxH sets its size).
+    static std::unique_ptr<Driver> MakeHeadlessDriver(const LaunchOptions& options, bool keepPixels = false);
     // --validate-template PATH: prints every problem of the template ("PATH: node/path: problem", or
     // "PATH: ok"); 0 when there is none.
     static int ValidateTemplateAndReport(const std::string& path, std::FILE* out = stderr);

@@ -66,6 +66,8 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv) {
                 o.errors.push_back("--json-max-depth: bad depth '" + value + "'");
             else if (hasValue)
                 o.jsonMaxDepth = n;
+        } else if (name == "input-script") {
+            if (need("a script file")) o.inputScript = value;
         } else {
             o.extra[name] = value;
         }

@@ -21,6 +21,7 @@ struct LaunchOptions {
     // Limits for reading JSON documents (see JsonLimits); unset keeps the defaults.
     std::optional<std::size_t> jsonMaxBytes;
     std::optional<int> jsonMaxDepth;
+    std::string inputScript; // --input-script FILE: steps that drive the run (see InputScript)
     std::map<std::string, std::string, std::less<>> extra;
     std::vector<std::string> errors;
 

@@ -18,6 +18,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScriptProbes.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -310,6 +311,9 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<UI::Mask>("Mask");
     r.Register<UI::Button>("Button");
     r.Register<UI::ClickLogger>("ClickLogger");
+    r.Register<UI::ClickTogglesText>("ClickTogglesText");
+    r.Register<UI::ActivateAfter>("ActivateAfter");
+    r.Register<UI::BackKeyLogger>("BackKeyLogger");
     r.Register<UI::Toggle>("Toggle");
     r.Register<UI::ToggleGroup>("ToggleGroup");
     r.Register<UI::Slider>("Slider");

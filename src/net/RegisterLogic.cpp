@@ -37,8 +37,8 @@ void RegisterLogic::InitService() {
 
 std::string RegisterLogic::BuildInfo(const LocalModel& localModel, std::string* sessionKeyOut) {
     using Framework::DeviceHelper;
-    const std::string sk =
-        localModel.UserObjectId.empty() ? DeviceHelper::GetDeviceId() : localModel.UserObjectId;
+    const std::string objectId = localModel.UserObjectId.value_or("");
+    const std::string sk = objectId.empty() ? DeviceHelper::GetDeviceId() : objectId;
     if (sessionKeyOut) *sessionKeyOut = sk;
     Engine::Json info = Engine::Json::object();
     info["sk"] = sk;

@@ -1,5 +1,7 @@
-// The player-document upload of the storage manager goes through the older request channel; it is
-// connected when the program starts, before any code can ask for an upload.
+// The player-document upload of the storage manager goes through the older request channel; the
+// start-up connects it before the storage manager starts, before any code can ask for an upload.
+#include "src/net/StorageUpload.h"
+
 #include "src/net/HttpRequestTool.h"
 #include "src/net/RequestBodies.h"
 #include "src/net/URLConfig.h"
@@ -13,9 +15,8 @@ void UploadDocument(const std::string& document, std::function<void(const std::s
                                  std::move(onSuccess), std::move(onFailure), std::nullopt, true);
 }
 
-const bool kConnected = [] {
-    Framework::Storage::StorageManager::SetRemoteSender(&UploadDocument);
-    return true;
-}();
-
 } // namespace
+
+void Net::ConnectStorageUpload() {
+    Framework::Storage::StorageManager::SetRemoteSender(&UploadDocument);
+}

@@ -96,7 +96,7 @@ void TapTapLogic::OnPlayTimeResult(int32_t code, const std::string& message) {
 void TapTapLogic::StartAntiAddition(AntiCallback callback) {
     antiCallback = std::move(callback);
     if (Net::StorePlatform* platform = Platform("the play-time check")) {
-        platform->StartPlayTime(Net::LocalRecord::Read().UserObjectId);
+        platform->StartPlayTime(Net::LocalRecord::Read().UserObjectId.value_or(""));
     }
     antiAddictionStarted = true;
 }

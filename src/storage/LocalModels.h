@@ -12,7 +12,9 @@ struct LocalModel {
     int32_t LocalTutorialFlag = 0;
     // "taptap" after a store-platform sign-in.
     std::string Platform;
-    std::string UserObjectId;
+    // The store-platform account's object id; none until an account has signed in. An empty id
+    // that was stored still counts as signed in.
+    std::optional<std::string> UserObjectId;
     std::string Nickname;
     bool PrivacyAgreed = false;
 };

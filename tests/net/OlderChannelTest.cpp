@@ -1,3 +1,4 @@
+#include "src/net/StorageUpload.h"
 #include <string>
 #include <vector>
 
@@ -139,6 +140,7 @@ class DocumentUploadTest : public NetTest::Fixture {};
 
 TEST_F(DocumentUploadTest, TheStorageManagersUploadGoesThroughTheOlderChannelSigned) {
     setenv("LANTERVALE_PLAYDATA_SALT", "k9", 1);
+    Net::ConnectStorageUpload();
     auto& storage = *Framework::Storage::StorageManager::Inst();
     storage.Init();
     storage.GetStorage<Framework::Storage::StorageAccountInfo>().Uid(std::string("100234"));

@@ -22,7 +22,7 @@ TEST(ContentTemplatesTest, TheFrameworksTemplatesValidate) {
     const std::vector<std::string> paths{
         "Prefab/Framework/UIManager", UIManager::DefaultTipMessagePath, CommonPrefabs::CustomMessage,
         TopBarManager::TopBarPath,    TopBarItem::FlyCoinPath,          BackEventManager::ExitGamePath,
-        UIModuleEnum::UITest,         UIModuleEnum::UIEmptyPanel,
+        UIModuleEnum::UIEmptyPanel,
     };
     for (const std::string& path : paths) {
         auto t = Engine::Assets::Load<Engine::Template>(path);
@@ -38,8 +38,7 @@ TEST(ContentTemplatesTest, ThePanelTemplatesOpenAsPanels) {
     Engine::Runtime rt;
     UIManager* ui = UITest::MakeUIManager(rt);
     ASSERT_NE(ui->WaitingObj.Get(), nullptr);
-    for (const char* path :
-         {BackEventManager::ExitGamePath, UIModuleEnum::UITest, UIModuleEnum::UIEmptyPanel}) {
+    for (const char* path : {BackEventManager::ExitGamePath, UIModuleEnum::UIEmptyPanel}) {
         BaseUI* panel = ui->ShowUI(path);
         ASSERT_NE(panel, nullptr) << path;
         EXPECT_NE(panel->m_root.Get(), nullptr) << path;

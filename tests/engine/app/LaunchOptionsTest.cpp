@@ -14,7 +14,7 @@ LaunchOptions ParseLine(std::vector<const char*> args) {
 TEST(LaunchOptions, ReadsEngineFlagsAndKeepsGameFlags) {
     auto o = ParseLine({"--headless", "--frames", "120", "--seed=7", "--data", "/tmp/x", "--seconds", "2.5",
                         "--server", "http://127.0.0.1:9/", "--screenshot", "out.png", "--json-max-bytes",
-                        "4096", "--json-max-depth=40"});
+                        "4096", "--json-max-depth=40", "--input-script", "run.script"});
     EXPECT_TRUE(o.errors.empty());
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -24,6 +24,7 @@ TEST(LaunchOptions, ReadsEngineFlagsAndKeepsGameFlags) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.jsonMaxBytes, 4096u);
     EXPECT_EQ(o.jsonMaxDepth, 40);
+    EXPECT_EQ(o.inputScript, "run.script");
     EXPECT_EQ(o.Get("server"), "http://127.0.0.1:9/");
     EXPECT_FALSE(o.Has("debug"));
 }
@@ -39,6 +40,7 @@ TEST(LaunchOptions, BadValuesAreReported) {
                                            {{"--json-max-bytes", "0"}},
                                            {{"--json-max-bytes", "1M"}},
                                            {{"--json-max-depth", "-1"}},
+                                           {{"--input-script"}},
                                            {{"stray"}}}) {
         EXPECT_FALSE(ParseLine(c.args).errors.empty()) << c.args[0];
     }

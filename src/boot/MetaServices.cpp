@@ -1,0 +1,6 @@
+#include "src/boot/MetaServices.h"
+
+MetaServices& MetaServices::Current() {
+    static MetaServices services;
+    return services;
+}

@@ -1,0 +1,5 @@
+#include "src/debug/UITest.h"
+
+#include "engine/templates/ComponentRegistry.h"
+
+LV_REGISTER_COMPONENT(UITest)

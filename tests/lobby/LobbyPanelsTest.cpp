@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "PanelFixture.h"
+#include "engine/core/Log.h"
+#include "src/lobby/UILobby.h"
+#include "src/lobby/UIStoryPanel.h"
+#include "src/storage/UserLogic.h"
+#include "src/ui/TopBarItem.h"
+#include "src/ui/TopBarManager.h"
+#include "src/ui/UIModuleEnum.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class LobbyPanel : public PanelFixture {};
+
+TEST_F(LobbyPanel, ShowsThePlayersLevelAndItsStartButtonStartsIt) {
+    Engine::LogCapture log;
+    auto* lobby = Show<UILobby>(UIModuleEnum::UILobby);
+    Settle();
+    EXPECT_TRUE(log.Contains("UILobby OnAwake"));
+    lobby->EnterScene();
+    EXPECT_TRUE(log.Contains("UILobby RefreshTask"));
+    const int level = StartButton::CurrentLevel();
+    EXPECT_GE(level, 1);
+    EXPECT_EQ(PanelTest::TextAt(lobby, "StartButton/root/Text"), "Level " + std::to_string(level));
+    ASSERT_TRUE(PanelTest::Press(lobby, "StartButton/root"));
+    EXPECT_EQ(Take(), (Journal{"StartLevel:" + std::to_string(level)}));
+    EXPECT_TRUE(PanelTest::Shown(lobby, "bg"));
+}
+
+TEST_F(LobbyPanel, TheTopBarShowsOverTheHomeScreen) {
+    Show<UILobby>(UIModuleEnum::UILobby);
+    Settle();
+    TopBarManager* bar = TopBarManager::Inst();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetItem(TopBarType::Coin), nullptr);
+    EXPECT_TRUE(bar->GetItem(TopBarType::Coin)->gameObject()->ActiveInHierarchy());
+}
+
+class StoryPanel : public PanelFixture {};
+
+TEST_F(StoryPanel, SkipClosesThePanelAfterItsFinishAndTheOpenerHearsTheClose) {
+    Engine::LogCapture log;
+    StartupPanelHooks::Get().StoryFirstLine = [](const std::any& story) {
+        return StartupPanelHooks::StoryLine{"Baba", std::any_cast<std::string>(story) + ": hello"};
+    };
+    auto* story = Show<UIStoryPanel>(UIModuleEnum::UIStoryPanel, UIArgs{std::string("task1")});
+    EXPECT_EQ(PanelTest::TextAt(story, "root/TextPanel/Text"), "task1: hello");
+    EXPECT_EQ(PanelTest::TextAt(story, "root/Dialog/Name/Txt"), "Baba");
+    int closed = 0;
+    story->OnCloseLister.Add([&closed] { ++closed; });
+    Settle();
+    ASSERT_TRUE(PanelTest::Press(story, "root/Dialog/SkipButton"));
+    ASSERT_TRUE(PanelTest::Press(story, "root/Dialog/SkipButton"));
+    EXPECT_TRUE(log.Contains("SkipStory"));
+    Seconds(0.2);
+    EXPECT_TRUE(Open(UIModuleEnum::UIStoryPanel));
+    Seconds(0.1);
+    Settle();
+    EXPECT_FALSE(Open(UIModuleEnum::UIStoryPanel));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StoryPanel, TheNarratorHasNoNamePlate) {
+    StartupPanelHooks::Get().StoryFirstLine = [](const std::any&) {
+        return StartupPanelHooks::StoryLine{"", "The wind rose over the valley."};
+    };
+    auto* story = Show<UIStoryPanel>(UIModuleEnum::UIStoryPanel, UIArgs{std::string("task1")});
+    EXPECT_EQ(PanelTest::TextAt(story, "root/TextPanel/Text"), "The wind rose over the valley.");
+    EXPECT_FALSE(PanelTest::Shown(story, "root/Dialog/Name"));
+}
+
+TEST_F(StoryPanel, WithoutAStoryLineItShowsItsOwnOpeningAndATapEndsIt) {
+    auto* story = Show<UIStoryPanel>(UIModuleEnum::UIStoryPanel);
+    EXPECT_EQ(PanelTest::TextAt(story, "root/Dialog/Name/Txt"), "Mira");
+    EXPECT_TRUE(PanelTest::Shown(story, "root/Dialog/Name"));
+    EXPECT_NE(PanelTest::TextAt(story, "root/TextPanel/Text"), "");
+    Settle();
+    ASSERT_TRUE(PanelTest::Press(story, "root/Dialog"));
+    EXPECT_TRUE(story->Finishing());
+    Seconds(0.3);
+    Settle();
+    EXPECT_FALSE(Open(UIModuleEnum::UIStoryPanel));
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Plays an input script in a real X window under Xvfb (the same script the headless run plays) and
+# checks that it passed and wrote its screenshot. Exits 77 (skipped) when Xvfb is missing.
+#   tools/xvfb_input_script_test.sh path/to/lantervale path/to/tests/fixtures SCRIPT SCREENSHOT
+set -u
+
+GAME=${1:?usage: xvfb_input_script_test.sh LANTERVALE FIXTURES_DIR SCRIPT SCREENSHOT}
+FIXTURES=${2:?usage: xvfb_input_script_test.sh LANTERVALE FIXTURES_DIR SCRIPT SCREENSHOT}
+SCRIPT=${3:?usage: xvfb_input_script_test.sh LANTERVALE FIXTURES_DIR SCRIPT SCREENSHOT}
+SHOT=${4:?usage: xvfb_input_script_test.sh LANTERVALE FIXTURES_DIR SCRIPT SCREENSHOT}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+DISPLAY_NUM=""
+for n in $(seq 141 190); do
+  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+    DISPLAY_NUM=$n
+    break
+  fi
+done
+if [ -z "$DISPLAY_NUM" ]; then
+  echo "FAIL: no free X display number"
+  exit 1
+fi
+export DISPLAY=":${DISPLAY_NUM}"
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 1 100); do
+  [ -e "/tmp/.X11-unix/X${DISPLAY_NUM}" ] && break
+  if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+    echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
+  fi
+  sleep 0.1
+done
+
+# The X and D-Bus client libraries keep a few allocations to the end of the process; they are not ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# Bounded: the run ends by itself after 60 seconds at the latest (a step cut short fails it).
+(cd "$WORK" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$GAME" --seconds 60 --software --data "$WORK/data" \
+  --content-root "$FIXTURES" --scene-template Script/ScriptScene --input-script "$SCRIPT") >"$WORK/game.log" 2>&1
+rc=$?
+if [ "$rc" -ne 0 ]; then
+  echo "FAIL: the script exited with $rc in a window"; cat "$WORK/game.log"; exit 1
+fi
+if ! grep -qF "Lantervale starting (window" "$WORK/game.log"; then
+  echo "FAIL: the run did not open a window"; cat "$WORK/game.log"; exit 1
+fi
+if [ "$(head -c 8 "$WORK/$SHOT" 2>/dev/null | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+  echo "FAIL: no PNG screenshot at $SHOT"; cat "$WORK/game.log"; exit 1
+fi
+echo "PASS: the script ran in a window"
