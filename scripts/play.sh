@@ -59,9 +59,6 @@ if [ -x "$bin/lantervale-server" ]; then
     is_backend || { echo "play: the local backend does not answer on port $port" >&2; exit 1; }
   fi
 fi
-# The store platform's local stand-in takes any registration; these are the local build's, not secrets.
-export LANTERVALE_STORE_CLIENT_ID="${LANTERVALE_STORE_CLIENT_ID:-lantervale-local}"
-export LANTERVALE_STORE_CLIENT_TOKEN="${LANTERVALE_STORE_CLIENT_TOKEN:-lantervale-local-stand-in}"
 # The game's LocalServer setting names port 18088; another port is handed to it.
 game_args=()
 if [ "$port" != 18088 ]; then game_args+=(--server "http://127.0.0.1:$port/"); fi

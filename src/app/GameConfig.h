@@ -75,6 +75,11 @@ public:
     bool HideGuide = false;
     bool autoPilot = false;
     bool giveContinueWinBonus = true;
+    // The game's registration at the store platform (the desktop stand-in's own values in the shipped
+    // settings); the LANTERVALE_STORE_* environment variables override them.
+    std::string StoreClientId;
+    std::string StoreClientToken;
+    std::string StoreServiceUrl;
 
     // The address given with "--server", empty when none was.
     std::string ServerOverride;
@@ -82,7 +87,8 @@ public:
 private:
     LV_SERIALIZABLE_FRIEND(GameConfig, GameName, AppVersion, PatchBuild, RefreshAb, _serverType, UseTapTap,
                            ProdServer, QaServer, LocalServer, DebugEnable, NetEnable, UseDebugLevel,
-                           RewardSucess, BuildNumber, HideGuide, autoPilot, giveContinueWinBonus)
+                           RewardSucess, BuildNumber, HideGuide, autoPilot, giveContinueWinBonus,
+                           StoreClientId, StoreClientToken, StoreServiceUrl)
 
     inline static float _defaultCameraSize = 0;
     inline static float _aimCameraSize = 0;

@@ -12,9 +12,11 @@
 
 namespace {
 
-std::string Setting(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
+// The environment variable when set, else the settings' value.
+std::string Setting(const char* name, std::string GameConfig::*field) {
+    if (const char* value = std::getenv(name)) return value;
+    const GameConfig* config = GameConfig::TryInst();
+    return config ? config->*field : std::string();
 }
 
 Net::StorePlatform* Platform(const char* what) {
@@ -35,13 +37,13 @@ bool DebugLogs() {
 } // namespace
 
 std::string TapTapLogic::ClientId() {
-    return Setting("LANTERVALE_STORE_CLIENT_ID");
+    return Setting("LANTERVALE_STORE_CLIENT_ID", &GameConfig::StoreClientId);
 }
 std::string TapTapLogic::ClientToken() {
-    return Setting("LANTERVALE_STORE_CLIENT_TOKEN");
+    return Setting("LANTERVALE_STORE_CLIENT_TOKEN", &GameConfig::StoreClientToken);
 }
 std::string TapTapLogic::ServiceUrl() {
-    return Setting("LANTERVALE_STORE_SERVICE_URL");
+    return Setting("LANTERVALE_STORE_SERVICE_URL", &GameConfig::StoreServiceUrl);
 }
 
 void TapTapLogic::Init() {

@@ -15,7 +15,8 @@ public:
     using AntiCallback = std::function<void(int32_t code, const std::string& message)>;
     using LoginCallback = std::function<void(const Net::StorePlatform::User& user)>;
 
-    // The game's registration at the platform: settings of the build, from the environment
+    // The game's registration at the platform: settings of the build (GameConfig's StoreClientId,
+    // StoreClientToken, StoreServiceUrl), each overridden by its environment variable
     // ("LANTERVALE_STORE_CLIENT_ID", "LANTERVALE_STORE_CLIENT_TOKEN", "LANTERVALE_STORE_SERVICE_URL").
     static std::string ClientId();
     static std::string ClientToken();

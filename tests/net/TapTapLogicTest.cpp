@@ -150,4 +150,21 @@ TEST_F(StandInTest, TheDesktopStandInSignsInAndAnswersFromTheNextFrame) {
     EXPECT_FALSE(objectId.empty());
 }
 
+TEST_F(StandInTest, TheRegistrationComesFromTheSettingsUnlessTheEnvironmentNamesIt) {
+    GameConfig::Inst().StoreClientId = "from-settings";
+    GameConfig::Inst().StoreClientToken = "settings-token";
+    EXPECT_EQ(TapTapLogic::ClientId(), "from-settings");
+    EXPECT_EQ(TapTapLogic::ClientToken(), "settings-token");
+    setenv("LANTERVALE_STORE_CLIENT_ID", "from-environment", 1);
+    EXPECT_EQ(TapTapLogic::ClientId(), "from-environment");
+    unsetenv("LANTERVALE_STORE_CLIENT_ID");
+    // With the shipped settings alone the desktop stand-in starts and signs in.
+    TapTapLogic::Inst()->Init();
+    std::string objectId;
+    TapTapLogic::Inst()->LoginTapTap([&](const Net::StorePlatform::User& user) { objectId = user.objectId; },
+                                     true);
+    rt.StepFrames(3);
+    EXPECT_FALSE(objectId.empty());
+}
+
 } // namespace
