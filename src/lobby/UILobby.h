@@ -17,6 +17,7 @@ public:
     void OnClose() override;
 
     void EnterScene();
+    void ShowAccountValues();
     void RefreshAllTask();
 
     LV_FIELDS_DERIVED(UILobby, BaseUI, startBtn)

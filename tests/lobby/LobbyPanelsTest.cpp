@@ -39,6 +39,24 @@ TEST_F(LobbyPanel, TheTopBarShowsOverTheHomeScreen) {
     EXPECT_TRUE(bar->GetItem(TopBarType::Coin)->gameObject()->ActiveInHierarchy());
 }
 
+TEST_F(LobbyPanel, TheTopBarShowsTheAccountsCoinsLivesAndStars) {
+    UserBo& user = UserLogic::Inst()->User;
+    user.Coins(735);
+    user.Energy(3);
+    user.Stars(12);
+    Show<UILobby>(UIModuleEnum::UILobby);
+    Settle();
+    TopBarManager* bar = TopBarManager::Inst();
+    ASSERT_NE(bar, nullptr);
+    const std::pair<TopBarType, const char*> shown[] = {
+        {TopBarType::Coin, "735"}, {TopBarType::Energy, "3"}, {TopBarType::Star, "12"}};
+    for (const auto& [type, text] : shown) {
+        TopBarItem* item = bar->GetItem(type);
+        ASSERT_TRUE(item && item->numText) << text;
+        EXPECT_EQ(item->numText->GetText(), text);
+    }
+}
+
 class StoryPanel : public PanelFixture {};
 
 TEST_F(StoryPanel, SkipClosesThePanelAfterItsFinishAndTheOpenerHearsTheClose) {
