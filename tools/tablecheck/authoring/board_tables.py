@@ -26,6 +26,7 @@ def game_const():
         "ShowDailyTargetLevel": 10,
         "PersonalStarRaceOpenLevel": 30,
         "continuedWin_unlockLevel": 5,
+        "grandTaskUnlockLevel": 8,
         "dailyWheel_unlockLevel": 12,
         "ShowFirstSalePromotionLevel": 0,
         "notPopContinueWinPanelAfterThisLevel": 40,
