@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "support/GoldenCompare.h"
 
 // Compares a screenshot the game wrote with a checked-in picture under
 // tests/fixtures/golden/startup, by colour only. LV_UPDATE_GOLDEN=1 copies the screenshot there
@@ -18,7 +19,7 @@ inline void ExpectGoldenFile(const std::filesystem::path& shot, const std::strin
     const std::filesystem::path golden =
         std::filesystem::path(LV_SOURCE_DIR) / "tests/fixtures/golden/startup" / (name + ".png");
     ASSERT_TRUE(std::filesystem::exists(shot)) << "no screenshot " << shot;
-    if (const char* update = std::getenv("LV_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    if (TestSupport::UpdatingGoldens()) {
         std::filesystem::create_directories(golden.parent_path());
         std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
         GTEST_SKIP() << "golden picture written to " << golden;
@@ -27,18 +28,7 @@ inline void ExpectGoldenFile(const std::filesystem::path& shot, const std::strin
     auto expected = Engine::Texture::Load(golden.string());
     ASSERT_NE(actual, nullptr) << shot;
     ASSERT_NE(expected, nullptr) << "missing " << golden;
-    ASSERT_EQ(expected->Width(), actual->Width());
-    ASSERT_EQ(expected->Height(), actual->Height());
-    int differing = 0;
-    for (int y = 0; y < actual->Height(); ++y)
-        for (int x = 0; x < actual->Width(); ++x) {
-            Engine::Color a = actual->GetPixel(x, y), b = expected->GetPixel(x, y);
-            const float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
-            differing += d > 12.0f / 255 ? 1 : 0;
-        }
-    // Room for the edge pixels of anti-aliased art and text.
-    EXPECT_LT(differing, actual->Width() * actual->Height() / 500)
-        << name << ": " << differing << " pixels differ";
+    TestSupport::ExpectSameColours(*actual, *expected, name);
 }
 
 } // namespace Flow

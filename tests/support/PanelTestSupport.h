@@ -1,4 +1,5 @@
 #pragma once
+#include "support/GoldenCompare.h"
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -136,24 +137,13 @@ inline void ExpectGolden(const std::string& folder, const std::string& name) {
     auto shot = Engine::Texture::FromSurface(device->ReadPixels(), "shot");
     ASSERT_NE(shot, nullptr);
     const std::string golden = SourceDir() + "/tests/fixtures/" + folder + "/golden/" + name + ".png";
-    if (const char* update = std::getenv("LV_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    if (TestSupport::UpdatingGoldens()) {
         ASSERT_TRUE(device->SaveScreenshot(golden));
         GTEST_SKIP() << "golden picture written to " << golden;
     }
     auto expected = Engine::Texture::Load(golden);
     ASSERT_NE(expected, nullptr) << "missing " << golden;
-    ASSERT_EQ(expected->Width(), shot->Width());
-    ASSERT_EQ(expected->Height(), shot->Height());
-    int differing = 0;
-    for (int y = 0; y < shot->Height(); ++y)
-        for (int x = 0; x < shot->Width(); ++x) {
-            Engine::Color a = shot->GetPixel(x, y), b = expected->GetPixel(x, y);
-            const float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
-            differing += d > 12.0f / 255 ? 1 : 0;
-        }
-    // Colour only, with room for edge pixels of anti-aliased art and text.
-    EXPECT_LT(differing, shot->Width() * shot->Height() / 500)
-        << name << ": " << differing << " pixels differ";
+    TestSupport::ExpectSameColours(*shot, *expected, name);
 }
 
 } // namespace PanelTest

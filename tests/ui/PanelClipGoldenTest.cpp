@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/GoldenCompare.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -20,18 +22,6 @@ std::shared_ptr<Engine::Texture> Shoot(Engine::SdlRenderDevice& device) {
     device.BeginFrame();
     Engine::RenderPipeline::Render(device);
     return Engine::Texture::FromSurface(device.ReadPixels(), "shot");
-}
-
-// Pixels whose colour differs by more than a small step (alpha is not compared).
-int Differing(const Engine::Texture& a, const Engine::Texture& b) {
-    int differing = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            Engine::Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-            const float d = std::max({std::fabs(p.r - q.r), std::fabs(p.g - q.g), std::fabs(p.b - q.b)});
-            differing += d > 12.0f / 255 ? 1 : 0;
-        }
-    return differing;
 }
 
 // The exit dialog opens through its clip: the frames at the clip's start, middle and end, drawn by
@@ -58,10 +48,7 @@ TEST(PanelClipGoldenTest, TheExitDialogsOpeningClipMovesIt) {
         std::shared_ptr<Engine::Texture> shot;
     };
     Frame frames[] = {{"start", 0, nullptr}, {"middle", 0.5f, nullptr}, {"end", 1, nullptr}};
-    const bool update = [] {
-        const char* u = std::getenv("LV_UPDATE_GOLDEN");
-        return u && std::string(u) == "1";
-    }();
+    const bool update = TestSupport::UpdatingGoldens();
     auto goldenOf = [](const Frame& f) {
         return UITest::FixtureRoot() + "/golden/exit_game_open_" + f.name + ".png";
     };
@@ -82,19 +69,15 @@ TEST(PanelClipGoldenTest, TheExitDialogsOpeningClipMovesIt) {
     }
     // The clip moved the panel: each frame is far from the others.
     const int pixels = frames[0].shot->Width() * frames[0].shot->Height();
-    EXPECT_GT(Differing(*frames[0].shot, *frames[1].shot), pixels / 50);
-    EXPECT_GT(Differing(*frames[1].shot, *frames[2].shot), pixels / 200);
+    EXPECT_GT(TestSupport::DifferingPixels(*frames[0].shot, *frames[1].shot), pixels / 50);
+    EXPECT_GT(TestSupport::DifferingPixels(*frames[1].shot, *frames[2].shot), pixels / 200);
 
     if (update) GTEST_SKIP() << "golden pictures written";
     for (const Frame& f : frames) {
         const std::string golden = goldenOf(f);
         auto expected = Engine::Texture::Load(golden);
         ASSERT_NE(expected, nullptr) << "missing " << golden;
-        ASSERT_EQ(expected->Width(), f.shot->Width());
-        ASSERT_EQ(expected->Height(), f.shot->Height());
-        const int differing = Differing(*f.shot, *expected);
-        // Room for edge pixels of anti-aliased art and text.
-        EXPECT_LT(differing, pixels / 500) << f.name << ": " << differing << " pixels differ";
+        TestSupport::ExpectSameColours(*f.shot, *expected, f.name);
     }
 }
 
