@@ -30,28 +30,8 @@ cleanup() {
 trap cleanup EXIT
 
 # A display number nobody uses.
-DISPLAY_NUM=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-    DISPLAY_NUM=$n
-    break
-  fi
-done
-if [ -z "$DISPLAY_NUM" ]; then
-  echo "FAIL: no free X display number"
-  exit 1
-fi
-export DISPLAY=":${DISPLAY_NUM}"
-
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  if ! kill -0 "$XVFB_PID" 2>/dev/null; then
-    echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
-  fi
-  sleep 0.1
-done
+source "$(dirname "$0")/xvfb_display.sh"
+start_xvfb 90 140 "$WORK" xdotool getdisplaygeometry
 
 # Bounded: the game quits by itself after 40 seconds at the latest.
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$GAME" --seconds 40 --software --data "$WORK/data" \

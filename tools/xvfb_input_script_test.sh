@@ -23,27 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-DISPLAY_NUM=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-    DISPLAY_NUM=$n
-    break
-  fi
-done
-if [ -z "$DISPLAY_NUM" ]; then
-  echo "FAIL: no free X display number"
-  exit 1
-fi
-export DISPLAY=":${DISPLAY_NUM}"
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  [ -e "/tmp/.X11-unix/X${DISPLAY_NUM}" ] && break
-  if ! kill -0 "$XVFB_PID" 2>/dev/null; then
-    echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
-  fi
-  sleep 0.1
-done
+# A display number nobody uses.
+source "$(dirname "$0")/xvfb_display.sh"
+start_xvfb 141 190 "$WORK"
 
 # The X and D-Bus client libraries keep a few allocations to the end of the process; they are not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
