@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BackKeyFixture.h"
 #include "UITestSupport.h"
 #include "engine/app/Input.h"
 #include "engine/core/Log.h"
@@ -134,27 +135,14 @@ TEST_F(BackChainTest, AHandlerMayLeaveTheChainWhileItRuns) {
 }
 
 // The back key through the real panels: the two handlers start-up registers.
-class BackKeyTest : public ::testing::Test {
+class BackKeyTest : public UITest::BackKeyFixture {
 protected:
-    void SetUp() override {
-        Engine::Input::Reset();
-        ui = UITest::MakeUIManager(rt);
-        BackEventManager::Subscribe({ui, &UIManager::Back}, 1, "CK_UIManager.Back");
-        BackEventManager::Subscribe({BackEventManager::Inst(), &BackEventManager::HandleBackAction}, INT_MAX,
-                                    "Exit Panel");
-    }
-    void TearDown() override { Engine::Input::Reset(); }
     void PressBack() {
         Engine::Input::SimulateKeyDown(Engine::KeyCode::Escape);
         rt.StepFrames(1);
         Engine::Input::SimulateKeyUp(Engine::KeyCode::Escape);
         rt.StepFrames(1);
     }
-
-    UITest::ScopedConfig config;
-    UITest::ScopedContent content;
-    Engine::Runtime rt;
-    UIManager* ui = nullptr;
 };
 
 TEST_F(BackKeyTest, WithNoPanelTheKeyOpensExitGameAndASecondPressClosesIt) {

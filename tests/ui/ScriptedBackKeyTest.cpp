@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "BackKeyFixture.h"
 #include "UITestSupport.h"
 #include "engine/app/Driver.h"
 #include "engine/app/Input.h"
@@ -14,17 +15,8 @@ namespace {
 
 // Input scripts against the game's own panels: the back key of a script reaches the back-key chain the
 // start-up registers, and a scripted tap reaches a panel's button through the event system.
-class ScriptedBackKeyTest : public ::testing::Test {
+class ScriptedBackKeyTest : public UITest::BackKeyFixture {
 protected:
-    void SetUp() override {
-        Engine::Input::Reset();
-        ui = UITest::MakeUIManager(rt);
-        BackEventManager::Subscribe({ui, &UIManager::Back}, 1, "CK_UIManager.Back");
-        BackEventManager::Subscribe({BackEventManager::Inst(), &BackEventManager::HandleBackAction}, INT_MAX,
-                                    "Exit Panel");
-    }
-    void TearDown() override { Engine::Input::Reset(); }
-
     // `headless` false plays it as in a window, where the run does not end with the script.
     int Play(const char* text, bool headless = true) {
         std::string error;
@@ -42,11 +34,7 @@ protected:
         return runner.ExitStatus();
     }
 
-    UITest::ScopedConfig config;
-    UITest::ScopedContent content;
-    Engine::Runtime rt;
     Engine::LogCapture log;
-    UIManager* ui = nullptr;
 };
 
 TEST_F(ScriptedBackKeyTest, EscapeOpensTheExitPanelAndItsLeaveButtonQuits) {
