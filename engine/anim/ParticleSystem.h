@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector.h"
+#include "engine/templates/FieldsFwd.h"
 
 namespace Engine {
 
@@ -26,6 +27,7 @@ struct ParticleBurst {
     int count = 1;
     int cycles = 1;
     float interval = 0.01f;
+    static void DescribeFields(FieldSet<ParticleBurst>& f);
 };
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
@@ -62,17 +64,20 @@ public:
         // Particles move with the object (local) or stay where they were born (world).
         bool localSpace = false;
         float StartLifetimeMultiplier() const { return startLifetime.max; }
+        static void DescribeFields(FieldSet<MainModule>& f);
     } main;
 
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10;
         std::vector<ParticleBurst> bursts;
+        static void DescribeFields(FieldSet<EmissionModule>& f);
     } emission;
 
     struct ShapeModule {
         ParticleShape shape = ParticleShape::Point;
         float radius = 1;
+        static void DescribeFields(FieldSet<ShapeModule>& f);
     } shape;
 
     // With useAutoRandomSeed the seed is drawn from the engine's random service at each Play.
@@ -106,6 +111,8 @@ public:
 
     void AdvanceAnimation(float scaledDt, float unscaledDt) override;
     void Simulate(float dt) { Step(dt); }
+
+    static void DescribeFields(FieldSet<ParticleSystem>& f);
 
 protected:
     void OnEnable() override;

@@ -15,6 +15,7 @@ public:
     std::shared_ptr<Sprite> sprite;
     BlendMode blend = BlendMode::Alpha;
     void Render(RenderContext& context) override;
+    static void DescribeFields(FieldSet<ParticleSystemRenderer>& f);
 };
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimationState.h"
+#include "engine/templates/FieldsFwd.h"
 
 namespace Engine {
 
@@ -40,6 +41,10 @@ public:
     std::string CurrentSprite() const;
 
     void AdvanceAnimation(float scaledDt, float unscaledDt) override;
+
+    // Template side: the skeleton data as set (written in place in a template).
+    std::shared_ptr<const SkeletonData> DataShared() const { return m_data; }
+    static void DescribeFields(FieldSet<SkeletonAnimation>& f);
 
 private:
     std::shared_ptr<const SkeletonData> m_data;

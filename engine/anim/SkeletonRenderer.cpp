@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
+#include "engine/templates/AssetSource.h"
 
 namespace Engine {
 
@@ -15,7 +16,8 @@ std::shared_ptr<Sprite> SkeletonRenderer::CurrentSprite() {
     if (name.empty()) return nullptr;
     auto it = m_cache.find(name);
     if (it != m_cache.end()) return it->second;
-    std::shared_ptr<Sprite> s = resolver ? resolver(name) : nullptr;
+    // Without a resolver of its own, sprites come from the asset source templates are read from.
+    std::shared_ptr<Sprite> s = resolver ? resolver(name) : Assets::Load<Sprite>(name);
     // Misses are kept too, so a missing sprite is asked for once.
     m_cache.emplace(name, s);
     return s;

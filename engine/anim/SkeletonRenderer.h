@@ -20,6 +20,7 @@ public:
     void Render(RenderContext& context) override;
     // The sprite drawn for the current frame (null when none resolves).
     std::shared_ptr<Sprite> CurrentSprite();
+    static void DescribeFields(FieldSet<SkeletonRenderer>& f);
 
 private:
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_cache;

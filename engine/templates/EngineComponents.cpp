@@ -1,6 +1,10 @@
 // Template fields of the engine's components and their registration under short names.
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/EffectFields.h"
+#include "engine/anim/ParticleSystemRenderer.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
@@ -328,6 +332,10 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     // Their fields (controllers and clips in place or by path) are described with the animation code.
     r.Register<Animator>("Animator");
     r.Register<Animation>("Animation");
+    r.Register<ParticleSystem>("ParticleSystem");
+    r.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    r.Register<SkeletonAnimation>("SkeletonAnimation");
+    r.Register<SkeletonRenderer>("SkeletonRenderer");
 }
 
 } // namespace Engine
