@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/AssetSource.h"
+#include "engine/templates/EngineEnums.h"
 #include "engine/templates/TemplateContext.h"
 
 namespace Engine {
