@@ -1,0 +1,18 @@
+#include "src/board/GoalFactory.h"
+
+#include "src/board/ILiveContent.h"
+#include "src/board/design/LevelGoalInfo.h"
+
+namespace Match3 {
+
+std::vector<ILiveContent*> GoalFactory::CreateAll(std::vector<LevelGoalInfo>& goals, Engine::Transform* parent) {
+    std::vector<ILiveContent*> made;
+    if (!create) return made;
+    for (LevelGoalInfo& info : goals)
+        if (ILiveContent* goal = create(info, parent)) made.push_back(goal);
+    for (ILiveContent* goal : made)
+        goal->Initialize();
+    return made;
+}
+
+} // namespace Match3

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "src/board/BoardFwd.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Match3 {
+
+class LevelGoalInfo;
+
+// How the field builder makes the level's goals, whose kinds live above the board. The goals' layer
+// installs `create` once at start-up (it is not a per-session hook, so resetting the board hooks keeps
+// it): it makes the goal named by the entry's template, parents it under `parent`, gives it the entry
+// and the running session, lists it in the session and returns it; none (with an error line) for an
+// entry that names no known goal kind.
+struct GoalFactory {
+    static inline std::function<ILiveContent*(LevelGoalInfo& info, Engine::Transform* parent)> create;
+
+    // Every goal of the design in order, then Initialize on each once all exist, as goals expect.
+    static std::vector<ILiveContent*> CreateAll(std::vector<LevelGoalInfo>& goals, Engine::Transform* parent);
+};
+
+} // namespace Match3
