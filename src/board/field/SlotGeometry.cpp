@@ -10,3 +10,14 @@ Engine::Vector3 SlotCenter(int2 position, int width, int height, float slotOffse
 }
 
 } // namespace Match3
+
+#include "src/board/Project.h"
+
+namespace Match3 {
+
+float CurrentSlotOffset() {
+    const Project* project = Project::main();
+    return project ? project->slot_offset : Project::kPlaySlotOffset;
+}
+
+} // namespace Match3

@@ -9,3 +9,11 @@ namespace Match3 {
 Engine::Vector3 SlotCenter(int2 position, int width, int height, float slotOffset);
 
 } // namespace Match3
+
+namespace Match3 {
+
+// The distance between slot centres in force: the level scene's board settings, or the play value
+// when there are none (tools and tests).
+float CurrentSlotOffset();
+
+} // namespace Match3

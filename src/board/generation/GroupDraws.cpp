@@ -1,7 +1,7 @@
 #include "src/board/generation/GroupDraws.h"
 
 #include "engine/core/Random.h"
-#include "src/app/DebugUtil.h"
+#include "engine/core/Log.h"
 
 namespace Match3 {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr int kDrawsPerCode = 64;
 
 void LogProblems(const std::string& owner, const std::vector<std::string>& problems) {
-    for (const auto& p : problems) DebugUtil::LogError("{0}: {1}", owner, p);
+    for (const auto& p : problems) Engine::Log::Error(owner + ": " + p);
 }
 
 // Fits a coloured list once (the record remembers it) and returns its bounds.
@@ -74,8 +74,9 @@ std::vector<int> GeneratorGroupDraws::Generate(int count, int& total) {
     }
     if (static_cast<int>(codes.size()) < count) {
         // Only an extension without a usable element draws nothing usable this long: chips fill up.
-        DebugUtil::LogError("{0}: the extension element {1} gives no usable code; ordinary chips are generated",
-                            m_group->GetName(), m_group->ExtGroup ? m_group->ExtGroup->elementId : 0);
+        Engine::Log::Error(m_group->GetName() + ": the extension element " +
+                           std::to_string(m_group->ExtGroup ? m_group->ExtGroup->elementId : 0) +
+                           " gives no usable code; ordinary chips are generated");
         while (static_cast<int>(codes.size()) < count) codes.push_back(GenerateSingle(total, false));
     }
     return codes;
