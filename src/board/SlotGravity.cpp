@@ -1,0 +1,164 @@
+// The gravity half of Slot: falling directions and targets, the gravity step, and the locks.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "src/board/BoardHooks.h"
+#include "src/board/IBlock.h"
+#include "src/board/ICage.h"
+#include "src/board/IChip.h"
+#include "src/board/Slot.h"
+
+namespace Match3 {
+
+namespace {
+
+// The live board as the falling rules see it.
+class SlotFallBoard : public FallBoard {
+public:
+    bool Exists(int2 cell) const override { return Slot::HasSlot(cell) != nullptr; }
+    bool Gravity(int2 cell) const override { return Slot::HasSlot(cell)->gravity; }
+    bool HasChip(int2 cell) const override { return Slot::HasSlot(cell)->chip() != nullptr; }
+    bool HasBlock(int2 cell) const override { return Slot::HasSlot(cell)->block() != nullptr; }
+    bool HasCage(int2 cell) const override { return Slot::HasSlot(cell)->cage() != nullptr; }
+    bool IsBig(int2 cell) const override {
+        return dynamic_cast<IBigSize*>(Slot::HasSlot(cell)->chip()) != nullptr;
+    }
+    bool IsOccupied(int2 cell) const override { return Slot::IsOccupied(Slot::HasSlot(cell)); }
+    std::vector<std::optional<int2>> Landings(int2 cell) const override {
+        std::vector<std::optional<int2>> out;
+        for (const auto& [side, target] : Slot::HasSlot(cell)->falling)
+            out.push_back(target ? std::optional<int2>(target->position) : std::nullopt);
+        return out;
+    }
+    void MoveChip(int2 from, int2 to) override {
+        IChip* chip = Slot::HasSlot(from)->chip();
+        chip->toLand = true;
+        Slot::HasSlot(to)->SetChip(chip);
+    }
+    void MoveBig(int2 from, int2 to) override {
+        Slot* oldAnchor = Slot::HasSlot(from);
+        Slot* newAnchor = Slot::HasSlot(to);
+        IChip* chip = oldAnchor->chip();
+        oldAnchor->clearColonies();
+        newAnchor->SetChip(chip);
+        chip->toLand = true;
+        for (int2 d : {int2(0, -1), int2(1, -1), int2(1, 0)})
+            if (Slot* colony = Slot::HasSlot(to + d)) colony->SetColonizer(newAnchor);
+    }
+};
+
+} // namespace
+
+namespace {
+
+// The session design's area; outside a level the bounds of the slots stand in for it.
+area LevelArea() {
+    if (std::optional<area> design = BoardHooks::Get().levelArea()) return *design;
+    if (Slot::all.empty()) return area();
+    int2 low = Slot::all.begin()->first, high = low;
+    for (const auto& [p, slot] : Slot::all) {
+        low = int2(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = int2(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    return area(low, int2(high.x - low.x + 1, high.y - low.y + 1));
+}
+
+} // namespace
+
+void Slot::CulculateFallingSlot() {
+    const area levelArea = LevelArea();
+    for (auto& [side, target] : falling) {
+        target = nullptr;
+        const std::optional<int2> landing =
+            FindLanding([](int2 p) { return HasSlot(p) != nullptr; }, position, side, levelArea);
+        if (landing) target = HasSlot(*landing);
+    }
+}
+
+void Slot::SetFallingSides(const std::vector<Side>& sides) {
+    falling.clear();
+    for (Side side : sides)
+        if (std::none_of(falling.begin(), falling.end(), [&](const auto& e) { return e.first == side; }))
+            falling.emplace_back(side, nullptr);
+    CulculateFallingSlot();
+}
+
+void Slot::BreakFallingCycles() {
+    // Each round turns at least one more slot to falling straight down, and a board that only
+    // falls down has no cycle, so the rounds end.
+    for (size_t round = 0; round <= all.size(); ++round) {
+        std::vector<std::pair<int2, std::vector<int2>>> edges;
+        for (Slot* slot : all.Slots()) {
+            std::vector<int2> targets;
+            for (const auto& [side, target] : slot->falling)
+                if (target) targets.push_back(target->position);
+            edges.emplace_back(slot->position, std::move(targets));
+        }
+        const std::vector<int2> cycle = FindFallingCycles(edges);
+        if (cycle.empty()) return;
+        for (int2 cell : cycle) {
+            Slot* slot = HasSlot(cell);
+            if (!slot) continue;
+            Engine::Log::Error("[E]> Falling directions of slot " + cell.ToString() +
+                               " lead back to it; the slot falls straight down instead");
+            slot->SetFallingSides({Side::Bottom});
+        }
+    }
+}
+
+bool Slot::GravityReaction2(Slot* slot) {
+    if (!slot || !BoardHooks::Get().isPlaying() || !BoardHooks::Get().beginGravity()) return false;
+    SlotFallBoard board;
+    const FallOutcome out = LetChipFall(board, slot->position, [](int n) { return Engine::Random::Range(0, n); });
+    if (out.cycle)
+        Engine::Log::Error("[E]> A chip falling from " + slot->position.ToString() + " came back to " +
+                           out.last.ToString() + "; its fall ends there");
+    return out.moved;
+}
+
+// --- locks ----------------------------------------------------------------------------------
+
+void Slot::occupy(int2 position) { s_locks.Occupy(position); }
+void Slot::occupy(const std::vector<int2>& positions) {
+    for (int2 p : positions) s_locks.Occupy(p);
+}
+void Slot::occupy(Slot* slot) {
+    if (slot) s_locks.Occupy(slot->position);
+}
+void Slot::occupy(const std::vector<Slot*>& slots) {
+    for (Slot* s : slots) occupy(s);
+}
+void Slot::release(int2 position) { s_locks.Release(position); }
+void Slot::release(const std::vector<int2>& positions) {
+    for (int2 p : positions) s_locks.Release(p);
+}
+void Slot::release(Slot* slot) {
+    if (slot) s_locks.Release(slot->position);
+}
+void Slot::release(const std::vector<Slot*>& slots) {
+    for (Slot* s : slots) release(s);
+}
+bool Slot::IsWeakOccupied(Slot* slot) { return slot && s_locks.IsWeakOccupied(slot->position); }
+void Slot::forceOccupy(const std::string& lockName, int2 position) { s_locks.ForceOccupy(lockName, position); }
+void Slot::forceOccupy(const std::string& lockName, Slot* slot) {
+    if (slot) s_locks.ForceOccupy(lockName, slot->position);
+}
+void Slot::forceOccupy(const std::string& lockName, const std::vector<int2>& positions) {
+    for (int2 p : positions) s_locks.ForceOccupy(lockName, p);
+}
+void Slot::forceOccupy(const std::string& lockName, const std::vector<Slot*>& slots) {
+    for (Slot* s : slots) forceOccupy(lockName, s);
+}
+void Slot::release(const std::string& lockName) { s_locks.Release(lockName); }
+bool Slot::IsForceOccupy(Slot* slot) { return slot && s_locks.IsForceOccupy(slot->position); }
+bool Slot::IsForceOccupy(int2 position) { return s_locks.IsForceOccupy(position); }
+bool Slot::IsOccupied(Slot* slot) { return slot && s_locks.IsOccupied(slot->position); }
+
+void Slot::ReleaseAll() {
+    s_locks.Clear();
+    all.Clear();
+    allActive.Clear();
+}
+
+} // namespace Match3
