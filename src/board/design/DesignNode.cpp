@@ -164,12 +164,11 @@ std::vector<int> DesignNode::IntArrayText(std::string_view key) const {
     auto parsed = Engine::ParseJson(value->get<std::string>(), limits);
     if (!parsed || !parsed.Value.is_array()) Fail(key, "\"" + value->get<std::string>() + "\" is not a list of numbers");
     std::vector<int> numbers;
-    DesignNode list(parsed.Value, PathOf(key), m_notes);
     for (size_t i = 0; i < parsed.Value.size(); ++i) {
         const Engine::Json& item = parsed.Value[i];
         if (!item.is_number_integer() || item.get<long long>() < std::numeric_limits<int32_t>::min() ||
             item.get<long long>() > std::numeric_limits<int32_t>::max())
-            list.Fail("[" + std::to_string(i) + "]", "expected a whole number");
+            throw LevelDesignError(PathOf(key) + "[" + std::to_string(i) + "]", "expected a whole number");
         numbers.push_back(item.get<int>());
     }
     return numbers;

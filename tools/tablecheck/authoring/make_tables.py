@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes every table text under content/bundles/Table/.
+"""Writes every table text under content/bundles/Table/ (and the shipped level files).
 
 The JSON files are what ships and what the game and tablecheck read; this script is how their rows
 were authored. Running it again rewrites every file, so a row added to a JSON file by hand (a new
@@ -9,6 +9,7 @@ text id, say) must be added here too before the next run. After any change:
 """
 import board_tables
 import language_table
+import level_files
 import reward_tables
 import story_tables
 import tutorial_tables
@@ -24,6 +25,7 @@ def main():
     reward_tables.reward_tables()
     story_tables.story_tables()
     language_table.language_table()
+    level_files.level_files()
 
 
 if __name__ == "__main__":
