@@ -112,6 +112,7 @@ std::vector<std::string> TableCheck::Run() {
     Guard("MatchElement", [&] { CheckBoard(); });
     Guard("EffectAndSound", [&] { CheckSounds(); });
     Guard("LevelInfo", [&] { CheckLevels(); });
+    Guard("Levels", [&] { CheckLevelFiles(); });
     Guard("Task", [&] { CheckStory(); });
     Guard("Chest", [&] { CheckRewards(); });
     Guard("Language", [&] { CheckTexts(); });

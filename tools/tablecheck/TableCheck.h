@@ -19,6 +19,8 @@ private:
     void CheckBoard();
     void CheckSounds();
     void CheckLevels();
+    // Each shipped level file: readable, passing the design checks and the starting-board promises.
+    void CheckLevelFiles();
     void CheckStory();
     void CheckRewards();
     void CheckTexts();

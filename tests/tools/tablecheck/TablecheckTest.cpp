@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,6 +150,64 @@ TEST_F(TablecheckFixture, DuplicateRow) {
 TEST_F(TablecheckFixture, VariantOutOfStep) {
     Edit("Dialog_CHN", [](Json& d) { d.erase(0); });
     ExpectBroken("Table/Dialog_CHN: does not hold the same rows");
+}
+
+// Level files: a copy of the shipped ones with one fault each is refused, naming the file and field.
+class TablecheckLevels : public TablecheckFixture {
+protected:
+    void SetUp() override {
+        TablecheckFixture::SetUp();
+        fs::create_directories(root / "bundles/Match3Submodule/Export/levels");
+        fs::copy(fs::path(LV_SOURCE_DIR) / "content/bundles/Match3Submodule/Export/levels/Release",
+                 root / "bundles/Match3Submodule/Export/levels/Release", fs::copy_options::recursive);
+    }
+    fs::path LevelFile(int id) const {
+        return root / "bundles/Match3Submodule/Export/levels/Release" / ("LevelItem_" + std::to_string(id) + ".json");
+    }
+    void EditLevel(int id, const std::function<void(Json&)>& change) {
+        Json doc;
+        {
+            std::ifstream in(LevelFile(id));
+            doc = Json::parse(in);
+        }
+        change(doc);
+        std::ofstream(LevelFile(id)) << doc.dump();
+    }
+};
+
+TEST_F(TablecheckLevels, ShippedLevelsPass) {
+    Result r = Run();
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST_F(TablecheckLevels, EachFaultNamesFileAndField) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> change;
+        const char* naming;
+    };
+    const Case cases[] = {
+        {"unknown template", [](Json& d) { d["slots"][0]["content"][0]["name"] = "Missing"; },
+         "LevelItem_2: \"slots[0].content[0].name\": \"Missing\" is not a known template"},
+        {"board too wide", [](Json& d) { d["width"] = 13; }, "LevelItem_2: \"width\": 13 is outside 1..12"},
+        {"slot without chip", [](Json& d) { d["slots"][3]["content"].erase(0); },
+         "LevelItem_2: slot (0, 3) has no SimpleChip at the start"},
+        {"column without generator", [](Json& d) { d["slots"][6]["content"].erase(1); },
+         "LevelItem_2: column 0 has no generator at its top slot (0, 6)"},
+        {"quota not written", [](Json& d) { d.erase("generatorExtension"); },
+         "LevelItem_2: \"generatorExtension\" is not written out"},
+        {"wrong id", [](Json& d) { d["ID"] = 5; }, "LevelItem_2: holds the design of LevelItem_5"},
+    };
+    const std::string original = [&] {
+        std::ifstream in(LevelFile(2));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(LevelFile(2)) << original;
+        EditLevel(2, c.change);
+        ExpectBroken(c.naming);
+    }
 }
 
 } // namespace
