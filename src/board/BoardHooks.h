@@ -28,6 +28,10 @@ struct BoardHooks {
     std::function<std::optional<area>()> levelArea = [] { return std::optional<area>{}; };
     std::function<bool()> isPlaying = [] { return true; };
     std::function<bool()> beginGravity = [] { return true; };
+    // The session assistant is switched on (a generator refills only then).
+    std::function<bool()> sessionEnabled = [] { return true; };
+    // A slot generator takes over the refill of its column (replacing one registered before).
+    std::function<void(int column, ISlotModifier* generator)> registerSlotGenerator = [](int, ISlotModifier*) {};
     // Raises one counter of the level's analytics record by `amount` ("bombExplosionHits", "boostRocket", ...).
     std::function<void(const std::string& counter, int amount)> addLevelCounter = [](const std::string&, int) {};
 
