@@ -139,7 +139,9 @@ Engine::Routine GameController::RunSteps() {
     EventUtil::EventDispatcher::TriggerEvent(EventKey::FinishGameInit);
     Stamp("FinishGameInit");
     Step(17);
-    if (SceneLoadManager* loader = SceneLoadManager::Inst())
+    if (w.loadFirstScene && w.loadFirstScene()) {
+        // The launch chose its own first scene.
+    } else if (SceneLoadManager* loader = SceneLoadManager::Inst())
         loader->LoadScene(SceneName::StartScene);
     else
         throw std::runtime_error("the first scene holds no SceneLoadManager");

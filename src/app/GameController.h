@@ -41,6 +41,9 @@ public:
         std::function<void()> initRes;                // step 12
         std::function<void()> initTables;             // step 13
         std::function<void()> initLocalAndApp;        // step 15
+        // Step 17: a launch that goes elsewhere than the start scene (a level started directly) loads
+        // its own first scene and answers true.
+        std::function<bool()> loadFirstScene;
         std::function<void()> subscribeUiBack;        // step 18
         std::function<void()> subscribeExitPanel;     // step 19
         std::function<void()> unsubscribeBackKeys;    // at destruction

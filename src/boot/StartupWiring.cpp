@@ -1,6 +1,8 @@
 #include "src/boot/StartupWiring.h"
 
 #include <climits>
+#include <exception>
+#include <optional>
 #include <cstdlib>
 #include <memory>
 
@@ -38,6 +40,7 @@
 #include "src/net/URLConfig.h"
 #include "src/rules/LevelsManager.h"
 #include "src/storage/StorageManager.h"
+#include "src/storage/UserLogic.h"
 #include "src/tables/LanguageTool.h"
 #include "src/tables/Table.h"
 #include "src/ui/BackEventManager.h"
@@ -205,6 +208,32 @@ std::optional<int> FailingStep(const Engine::LaunchOptions& options) {
     return static_cast<int>(step);
 }
 
+// `--level N`: the level a launch starts directly, as a player who has reached it.
+std::optional<int> DirectLevel(const Engine::LaunchOptions& options) {
+    auto text = options.Get("level");
+    if (!text) return std::nullopt;
+    char* end = nullptr;
+    long level = std::strtol(text->c_str(), &end, 10);
+    if (text->empty() || *end || level < 1 || level > 100000) {
+        Engine::Log::Warning("--level wants a level number of 1 or more; ignored");
+        return std::nullopt;
+    }
+    return static_cast<int>(level);
+}
+
+void InstallDirectLevel(std::optional<int> level) {
+    if (!level) return;
+    GameController::CurrentWiring().loadFirstScene = [level = *level] {
+        try {
+            UserLogic::Inst()->User.Level(level);
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("--level: the player's level stays unset: ") + e.what());
+        }
+        Engine::Log::Info("Starting level " + std::to_string(level) + " directly");
+        return LevelsManager::Inst()->StartLevel(level);
+    };
+}
+
 } // namespace
 
 void InstallStartupWiring(const Engine::LaunchOptions& options) {
@@ -216,6 +245,7 @@ void InstallStartupWiring(const Engine::LaunchOptions& options) {
     InstallMetaServices();
     InstallPanelHooks();
     GameController::SetFailingStep(FailingStep(options));
+    InstallDirectLevel(DirectLevel(options));
     // Debug runs log what the debug gate holds back (requests, replies, panel opens).
     if (options.Has("debug"))
         if (GameConfig* config = GameConfig::TryInst()) config->DebugEnable = true;

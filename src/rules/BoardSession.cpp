@@ -1,0 +1,70 @@
+#include "src/rules/BoardSession.h"
+
+#include "engine/core/Log.h"
+#include "src/board/BoardHooks.h"
+#include "src/rules/BoardHash.h"
+#include "src/board/Project.h"
+#include "src/rules/SessionInfo.h"
+
+namespace Match3::BoardSession {
+
+namespace {
+
+LevelRule* Rule() {
+    SessionInfo* session = SessionInfo::current.get();
+    return session ? session->rule.Get() : nullptr;
+}
+
+} // namespace
+
+void InstallHooks() {
+    BoardHooks& h = BoardHooks::Get();
+    h.addScorePoint = [](int points) {
+        if (SessionInfo* session = SessionInfo::current.get()) session->AddScorePoint(points);
+    };
+    h.design = []() -> LevelDesign* {
+        SessionInfo* session = SessionInfo::current.get();
+        return session ? &session->design() : nullptr;
+    };
+    h.activeArea = []() -> std::optional<area> {
+        SessionInfo* session = SessionInfo::current.get();
+        if (!session) return std::nullopt;
+        return session->activeArea();
+    };
+    h.isPlaying = [] {
+        SessionInfo* session = SessionInfo::current.get();
+        return session && session->isPlaying;
+    };
+    h.beginGravity = [] {
+        SessionInfo* session = SessionInfo::current.get();
+        return session && session->beginGravity;
+    };
+    h.matching = [] { return Rule() && Rule()->matching; };
+    h.combinating = [] { return Rule() && Rule()->combinating; };
+    h.shuffling = [] { return Rule() && Rule()->shuffling; };
+    h.guidingShuffle = [] { return Rule() && Rule()->guidingShuffle; };
+    h.isSkip = [] { return Rule() && Rule()->isSkip; };
+    h.matchLog = [](const std::string& line) { LevelRule::MatchLog(line); };
+}
+
+Engine::Routine CreateField() { co_return; }
+
+void SessionStarted() {
+    // Always logged (not only in debug builds): runs of one seed are compared by this line.
+    Engine::Log::Info("Board hash " + HashText(CurrentBoardHash()) + " at the start of level " +
+                      std::to_string(SessionInfo::current ? SessionInfo::current->level() : 0));
+}
+
+void MoveSettled(int move) {
+    Engine::Log::Info("Board hash " + HashText(CurrentBoardHash()) + " after move " + std::to_string(move));
+}
+
+void RemoveField() {}
+
+void RaiseLevelLeft() {
+    Project::onLevelFailed.Invoke();
+    Project::onLevelEnd.Invoke();
+    Project::ClearDelegates();
+}
+
+} // namespace Match3::BoardSession
