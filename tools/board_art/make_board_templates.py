@@ -98,6 +98,27 @@ def small_match_fx():
     })
 
 
+def target_complete_fx():
+    # Shown on a goal counter (in UI units) when its count changes or it completes.
+    write(PREFABS + "MatchEffect/TargetCompleteFX", {
+        "name": "TargetCompleteFX", "layer": "UI",
+        "children": [{
+            "name": "lizi", "layer": "UI",
+            "components": [
+                {"ParticleSystem": {
+                    "main": {"duration": 0.2, "loop": False, "startLifetime": [0.3, 0.5],
+                             "startSpeed": [60, 140], "startSize": [10, 22], "startColor": "#fff1c1",
+                             "maxParticles": 30, "playOnAwake": True},
+                    "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 10}]},
+                    "shape": {"shape": "Circle", "radius": 20},
+                    "useAutoRandomSeed": True}},
+                {"ParticleSystemRenderer": {"sprite": TEX + "Effect/spark", "blend": "Additive",
+                                            "sortingOrder": 50}},
+            ],
+        }],
+    })
+
+
 def colour_goal():
     write(PREFABS + "Goal/ColorCollectionGoal", {
         "name": "ColorCollectionGoal",
@@ -138,6 +159,7 @@ if __name__ == "__main__":
     cell("CellSpine", "#ffffff", 0)
     cell("CellSpine_lightGroup", "#ffd9a0", 1)
     small_match_fx()
+    target_complete_fx()
     colour_goal()
     colour_counter()
     print("board templates written under", os.path.normpath(EXPORT))

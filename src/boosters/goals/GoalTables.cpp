@@ -1,0 +1,26 @@
+#include "src/boosters/goals/GoalTables.h"
+
+#include "src/tables/Table.h"
+
+namespace Match3 {
+namespace {
+const Framework::Tables::TableMatchElement* Row(int elementId) {
+    try {
+        return ::Table::MatchElement.Get(elementId);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+} // namespace
+
+int GoalTables::CollectScore(int elementId) {
+    const auto* row = Row(elementId);
+    return row ? row->collectScore : 0;
+}
+
+std::string GoalTables::GoalIcon(int elementId) {
+    const auto* row = Row(elementId);
+    return row && row->goalIcon ? *row->goalIcon : std::string();
+}
+
+} // namespace Match3
