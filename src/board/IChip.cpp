@@ -24,7 +24,8 @@ void IChip::Initialize() {
     ISlotContent::Initialize();
     Engine::GameObject* icon = gameObject()->FindChild(IconPath());
     _iconTransform = icon ? icon->transform() : nullptr;
-    StartCoroutine(ChipPhysics());
+    m_physics.Stop();
+    m_physics = StartCoroutine(ChipPhysics());
 }
 
 void IChip::Reset() {

@@ -59,6 +59,8 @@ protected:
 
 private:
     Engine::Routine ChipPhysics();
+    // The one falling routine of this piece (a piece taken from the pool again starts a new one).
+    Engine::Coroutine m_physics;
     bool MayFall() const;
     FallTunables Tunables() const;
     Engine::Vector3 Offset() const;
