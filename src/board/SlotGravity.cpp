@@ -13,6 +13,9 @@ namespace Match3 {
 
 namespace {
 
+// Cells whose cycle of falling directions has been reported since the field was linked.
+std::vector<int2> s_cycleLogged;
+
 // The live board as the falling rules see it.
 class SlotFallBoard : public FallBoard {
 public:
@@ -85,6 +88,7 @@ void Slot::SetFallingSides(const std::vector<Side>& sides) {
 }
 
 void Slot::BreakFallingCycles() {
+    s_cycleLogged.clear();
     // Each round turns at least one more slot to falling straight down, and a board that only
     // falls down has no cycle, so the rounds end.
     for (size_t round = 0; round <= all.size(); ++round) {
@@ -111,9 +115,12 @@ bool Slot::GravityReaction2(Slot* slot) {
     if (!slot || !BoardHooks::Get().isPlaying() || !BoardHooks::Get().beginGravity()) return false;
     SlotFallBoard board;
     const FallOutcome out = LetChipFall(board, slot->position, [](int n) { return Engine::Random::Range(0, n); });
-    if (out.cycle)
+    // Once per cell and field, not on every frame the chip's routine asks again.
+    if (out.cycle && std::find(s_cycleLogged.begin(), s_cycleLogged.end(), out.last) == s_cycleLogged.end()) {
+        s_cycleLogged.push_back(out.last);
         Engine::Log::Error("[E]> A chip falling from " + slot->position.ToString() + " came back to " +
                            out.last.ToString() + "; its fall ends there");
+    }
     return out.moved;
 }
 
@@ -157,6 +164,7 @@ bool Slot::IsOccupied(Slot* slot) { return slot && s_locks.IsOccupied(slot->posi
 
 void Slot::ReleaseAll() {
     s_locks.Clear();
+    s_cycleLogged.clear();
     all.Clear();
     allActive.Clear();
 }

@@ -302,6 +302,17 @@ TEST_F(SlotFixture, FallingDirectionsThatFormACycleFallBackToFallingDown) {
     EXPECT_FALSE(Slot::GravityReaction2(board(0, 0)));
 }
 
+TEST_F(SlotFixture, DirectionsTurnedIntoACycleAfterLinkingStopEachFallWithOneLinePerCell) {
+    Board board({int2(0, 0), int2(1, 0)});
+    board(0, 0)->falling = {{Side::Right, board(1, 0)}};
+    board(1, 0)->falling = {{Side::Left, board(0, 0)}};
+    auto* chip = MakePiece<TestChip>("chip");
+    chip->Setup(board(0, 0), nullptr);
+    Engine::LogCapture log;
+    for (int call = 0; call < 4; ++call) EXPECT_TRUE(Slot::GravityReaction2(chip->slot.Get())) << call;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 2);
+}
+
 // --- gravity ----------------------------------------------------------------------------------
 
 TEST_F(SlotFixture, GravityWaitsForTheSessionAndSkipsLockedSlots) {
