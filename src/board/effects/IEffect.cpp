@@ -4,9 +4,18 @@
 #include "engine/routine/Awaitables.h"
 #include "src/board/ContentAnimator.h"
 #include "src/board/ContentSound.h"
+#include "src/board/field/FieldAssistant.h"
 #include "src/ui/SpriteComponents.h"
 
 namespace Match3 {
+
+std::function<Engine::Transform*()> IEffect::defaultParent = &IEffect::FieldFolder;
+
+Engine::Transform* IEffect::FieldFolder() {
+    FieldAssistant* field = FieldAssistant::main();
+    Engine::GameObject* folder = field ? field->sceneFolder.Get() : nullptr;
+    return folder ? folder->transform() : nullptr;
+}
 
 void IEffect::Initialize() {
     sound = GetComponent<ContentSound>();

@@ -37,10 +37,9 @@ public:
     // Activation plays the effect, as placing it on the board is meant to.
     void OnEnable() override;
 
-    // Where an effect with no parent goes; the field installs its scene folder.
-    static inline std::function<Engine::Transform*()> defaultParent = [] {
-        return static_cast<Engine::Transform*>(nullptr);
-    };
+    // Where an effect with no parent goes: the field's scene folder, unless replaced.
+    static std::function<Engine::Transform*()> defaultParent;
+    static Engine::Transform* FieldFolder();
 
     LV_FIELDS(IEffect, killAfterLifetime)
 

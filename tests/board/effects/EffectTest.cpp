@@ -102,7 +102,7 @@ TEST_F(IEffectTest, AnEffectWithoutParentGoesUnderTheFieldFolder) {
     auto* fx = go->AddComponent<CountingEffect>();
     fx->Play();
     EXPECT_EQ(go->transform()->Parent(), folder->transform());
-    IEffect::defaultParent = [] { return static_cast<Engine::Transform*>(nullptr); };
+    IEffect::defaultParent = &IEffect::FieldFolder;
 }
 
 TEST_F(IEffectTest, ParticleEffectLivesAsLongAsItsLongestSystem) {
