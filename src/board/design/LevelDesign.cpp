@@ -8,9 +8,6 @@
 namespace Match3 {
 
 namespace {
-// The editor's design folder relative to the data folder (the editor tools name the same one).
-constexpr const char* kDesignFolder = "Export/Match3Submodule/Export/levels/Design/";
-
 template <class T> std::vector<std::string> Texts(const std::vector<T>& records) {
     std::vector<std::string> items;
     items.reserve(records.size());
@@ -115,7 +112,7 @@ void LevelDesign::Parse(const Engine::Json& document, std::vector<std::string>* 
 }
 
 std::filesystem::path LevelDesign::FilePath(const std::filesystem::path& dataFolder) const {
-    return dataFolder / kDesignFolder / (Level_prefix + std::to_string(ID) + ".json");
+    return dataFolder / DesignFolder / (Level_prefix + std::to_string(ID) + ".json");
 }
 
 bool LevelDesign::CreateFile(const std::filesystem::path& dataFolder, const std::string& text) const {

@@ -23,6 +23,8 @@ public:
     static constexpr int minSize = 4;
     static constexpr int maxDeepHeight = 50;
     static inline const std::string Level_prefix = "LevelItem_";
+    // The editor's design folder, relative to the authoring data folder.
+    static inline const std::string DesignFolder = "Export/Match3Submodule/Export/levels/Design/";
     // The design of the level being played (set when a session starts, cleared when it ends); not owned.
     static inline LevelDesign* selected = nullptr;
 
