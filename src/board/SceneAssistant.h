@@ -9,11 +9,12 @@ namespace Match3 {
 // instance of T. Nothing clears it; it reads empty once that instance is destroyed.
 template <class T> class SceneAssistant : public Engine::Component {
 public:
-    SceneAssistant() { s_main = static_cast<T*>(this); }
-    static T* main() { return s_main.Get(); }
+    // Kept as the base and cast when read: while this constructor runs the object is not yet a T.
+    SceneAssistant() { s_main = static_cast<Engine::Component*>(this); }
+    static T* main() { return static_cast<T*>(s_main.Get()); }
 
 private:
-    static inline Engine::Handle<T> s_main;
+    static inline Engine::Handle<Engine::Component> s_main;
 };
 
 // The same with a writable `main`, set when the component's creation hook runs.
