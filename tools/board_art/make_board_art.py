@@ -108,9 +108,9 @@ TILE = 120  # pixels of a cell skin; at 100 per unit and the cell scale it just 
 
 def cell_tile():
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{TILE}" height="{TILE}" viewBox="0 0 {TILE} {TILE}">\n'
-           f'  <rect width="{TILE}" height="{TILE}" fill="{NIGHT}" fill-opacity="0.92"/>\n'
-           f'  <rect x="10" y="10" width="{TILE - 20}" height="{TILE - 20}" rx="14" fill="{DUSK}" '
-           f'fill-opacity="0.65"/>\n'
+           f'  <rect width="{TILE}" height="{TILE}" fill="#22375f"/>\n'
+           f'  <rect x="9" y="9" width="{TILE - 18}" height="{TILE - 18}" rx="16" fill="#2c4474" '
+           f'fill-opacity="0.8"/>\n'
            f'  <circle cx="{TILE / 2}" cy="{TILE / 2}" r="30" fill="{GLOW}" fill-opacity="0.05"/>\n'
            f'</svg>\n')
     write("Cell/cell_15.svg", svg)
@@ -162,10 +162,9 @@ def slot_and_generator():
     # The generator's mark above its column: a lantern hook with a downward chevron.
     write("Board/generator.svg",
           f'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40" viewBox="0 0 100 40">\n'
-          f'  <rect x="14" y="4" width="72" height="10" rx="5" fill="{AMBER}"/>\n'
-          f'  <path d="M36 18 L50 32 L64 18" fill="none" stroke="{GLOW}" stroke-width="6" '
-          f'stroke-linecap="round" stroke-linejoin="round"/>\n</svg>\n')
-    sprite_meta("Board/generator", 130)
+          f'  <path d="M30 10 L50 30 L70 10" fill="none" stroke="{GLOW}" stroke-width="8" '
+          f'stroke-opacity="0.55" stroke-linecap="round" stroke-linejoin="round"/>\n</svg>\n')
+    sprite_meta("Board/generator", 220)
 
 
 def counter_parts():

@@ -59,7 +59,7 @@ def generator():
         "name": "SlotGenerator", "layer": "Slot",
         "components": [{"SlotGenerator": {}}],
         "children": [{
-            "name": "Icon", "layer": "Slot", "transform": {"position": [0, 0.42, 0]},
+            "name": "Icon", "layer": "Slot", "transform": {"position": [0, 0.3, 0]},
             "components": [{"SpriteRenderer": {"sprite": TEX + "Board/generator", "sortingOrder": 3}}],
         }],
     })
