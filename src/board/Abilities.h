@@ -22,14 +22,14 @@ public:
     virtual int destroyLayerReward() const = 0;
 };
 
-// A piece that is destroyed (with its own animation) when its last hit comes.
+// A piece that is destroyed (with its own animation) when its last hit comes. Whether its
+// destruction has begun is the slot content's own `destroying()`, so a piece does not answer it twice.
 class IDestroyable {
 public:
     virtual ~IDestroyable() = default;
     // The piece's own destroy animation, run to its end by the destroying routine.
     virtual Engine::Routine Destroying() = 0;
     virtual int destroyReward() const = 0;
-    virtual bool destroying() const = 0;
 };
 
 // `IColored` (colour read and write) is the framework's interface, named in ItemColor.h.

@@ -97,10 +97,13 @@ int ISlotContent::Hit(HitReason reason, ILiveContent* from, bool ancestor) {
     if (!self) return 0;
 
     // Also a piece that cannot be destroyed scores on every hit.
+    // Without the table registry (a board on its own in tests) there is nothing to score.
     int score = 0;
-    if (const auto* row = Table::MatchElement.Get(elementId)) score = row->destroyScore;
-    if (reason == HitReason::Booster || reason == HitReason::BombExplosion)
-        score *= Table::GameConst.mult_destroy_score();
+    if (Table::Inited) {
+        if (const auto* row = Table::MatchElement.Get(elementId)) score = row->destroyScore;
+        if (reason == HitReason::Booster || reason == HitReason::BombExplosion)
+            score *= Table::GameConst.mult_destroy_score();
+    }
     BoardHooks::Get().addScorePoint(score);
 
     if (!asDestroyable) return 0;
