@@ -278,6 +278,22 @@ TEST_F(SlotFixture, LinkingFindsNeighboursAndTheActiveArea) {
     EXPECT_EQ(board(0, 1)->falling.front().second.Get(), board(0, 0));
 }
 
+TEST_F(SlotFixture, LandingSlotsJumpHolesInsideTheLevelArea) {
+    Board board({int2(0, 5), int2(0, 4), int2(0, 1), int2(0, 0), int2(1, 4)});
+    EXPECT_EQ(board(0, 4)->falling.front().second.Get(), board(0, 1));
+    EXPECT_EQ(board(1, 4)->falling.front().second.Get(), nullptr) << "only holes below it";
+    // A smaller level area keeps the fall from reaching past its edge.
+    BoardHooks::Get().levelArea = [] { return std::optional<area>(area(int2(0, 3), int2(2, 3))); };
+    board(0, 4)->CulculateFallingSlot();
+    EXPECT_EQ(board(0, 4)->falling.front().second.Get(), nullptr);
+    // Two directions, in the order given.
+    BoardHooks::Get().levelArea = [] { return std::optional<area>(); };
+    board(1, 4)->SetFallingSides({Side::Left, Side::Bottom, Side::Left});
+    ASSERT_EQ(board(1, 4)->falling.size(), 2u);
+    EXPECT_EQ(board(1, 4)->falling[0].second.Get(), board(0, 4));
+    EXPECT_EQ(board(1, 4)->falling[1].second.Get(), nullptr);
+}
+
 TEST_F(SlotFixture, ANeighbourEntryMissingBeforeLinkingIsTheCallersError) {
     Engine::GameObject* go = Engine::GameObject::Create("Loose");
     Slot* loose = go->AddComponent<Slot>();
