@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/routine/Awaitables.h"
 #include "src/board/ChipMotion.h"
+#include "src/tables/Table.h"
 #include "tests/board/TestPieces.h"
 
 using namespace SlotTest;
@@ -145,6 +147,44 @@ TEST_F(ChipFall, NothingFallsWhileTheBoardMayNotMove) {
         chip->Hide();
         board.reset();
     }
+}
+
+TEST_F(ChipFall, MovingBackOntoItsOwnSlotPlaysNoLanding) {
+    MakeColumn(1);
+    TestChip* chip = ChipAt(0);
+    chip->transform()->SetLocalPosition(Engine::Vector3(0, 0.5f, 0));
+    StepUntil([&] { return chip->transform()->LocalPosition() == Engine::Vector3{}; }, 120);
+    rt.StepFrames(2);
+    EXPECT_EQ(chip->transform()->LocalPosition(), Engine::Vector3{});
+    EXPECT_TRUE(chip->landings.empty());
+}
+
+// A chip that is destroyed slowly.
+class SlowChip : public TestChip, public IDestroyable {
+public:
+    Engine::Routine Destroying() override { co_await Engine::WaitForSeconds(10); }
+    int destroyReward() const override { return 1; }
+    bool destroying() const override { return ISlotContent::destroying(); }
+    int Hit(HitReason reason, ILiveContent* from, bool ancestor) override {
+        return ISlotContent::Hit(reason, from, ancestor);
+    }
+};
+
+TEST_F(ChipFall, AChipThatBeginsDestroyingStopsWhereItIs) {
+    ::Table::MatchElement.Clear();
+    ::Table::MatchElement.Init("[]");
+    ::Table::MatchElement.Inited = true;
+    MakeColumn(4);
+    auto* chip = MakePiece<SlowChip>("slow");
+    chip->Setup((*board)(0, 3), nullptr);
+    rt.StepFrames(5);
+    const float midway = chip->transform()->Position().y;
+    ASSERT_GT(midway, 0.5f);
+    EXPECT_EQ((*board)(0, 0)->Hit(HitReason::Matching, nullptr), 1);
+    rt.StepFrames(30);
+    EXPECT_NEAR(chip->transform()->Position().y, midway, 0.2f) << "at most the frame it was already in";
+    EXPECT_TRUE(chip->landings.empty());
+    ::Table::MatchElement.Clear();
 }
 
 TEST_F(ChipFall, APieceWithoutASlotGoesBackToThePool) {
