@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "src/ui/BaseUI.h"
 
-// What the level scene shows until the board is played there: the level's number and a way home.
+// The level scene's overlay above the board: the level's number and the way home.
 class UIGameLevel : public BaseUI {
 public:
     static constexpr const char* Path = "Prefab/PlayUI/UIGameLevel";

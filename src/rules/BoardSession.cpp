@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "src/board/BoardHooks.h"
+#include "src/board/field/FieldAssistant.h"
 #include "src/rules/BoardHash.h"
+#include "src/rules/SessionAssistant.h"
 #include "src/board/Project.h"
 #include "src/rules/SessionInfo.h"
 
@@ -35,6 +37,18 @@ void InstallHooks() {
         SessionInfo* session = SessionInfo::current.get();
         return session && session->isPlaying;
     };
+    h.levelArea = []() -> std::optional<area> {
+        SessionInfo* session = SessionInfo::current.get();
+        if (!session) return std::nullopt;
+        return session->design().area();
+    };
+    h.sessionEnabled = [] {
+        SessionAssistant* assistant = SessionAssistant::main();
+        return assistant && assistant->IsActiveAndEnabled();
+    };
+    h.registerSlotGenerator = [](int column, ISlotModifier* generator) {
+        if (SessionAssistant* assistant = SessionAssistant::main()) assistant->registerSlotGenerator(column, generator);
+    };
     h.beginGravity = [] {
         SessionInfo* session = SessionInfo::current.get();
         return session && session->beginGravity;
@@ -47,7 +61,14 @@ void InstallHooks() {
     h.matchLog = [](const std::string& line) { LevelRule::MatchLog(line); };
 }
 
-Engine::Routine CreateField() { co_return; }
+Engine::Routine CreateField() {
+    FieldAssistant* field = FieldAssistant::main();
+    if (!field) {
+        Engine::Log::Error("The level scene holds no field builder: no board is built");
+        co_return;
+    }
+    co_await field->CreateField();
+}
 
 void SessionStarted() {
     // Always logged (not only in debug builds): runs of one seed are compared by this line.
@@ -59,7 +80,9 @@ void MoveSettled(int move) {
     Engine::Log::Info("Board hash " + HashText(CurrentBoardHash()) + " after move " + std::to_string(move));
 }
 
-void RemoveField() {}
+void RemoveField() {
+    if (FieldAssistant* field = FieldAssistant::main()) field->RemoveField();
+}
 
 void RaiseLevelLeft() {
     Project::onLevelFailed.Invoke();

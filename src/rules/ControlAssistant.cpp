@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2DRaycaster.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -61,7 +62,10 @@ bool ControlAssistant::IsOverUI() const {
     data.position = PointerScreenPosition();
     std::vector<Engine::UI::RaycastResult> results;
     events->RaycastAll(data, results);
-    return !results.empty();
+    // The board's own colliders (seen by a physics raycaster on the board camera) are not interface.
+    for (const Engine::UI::RaycastResult& r : results)
+        if (r.IsValid() && !dynamic_cast<Engine::Physics2DRaycaster*>(r.module)) return true;
+    return false;
 }
 
 Slot* ControlAssistant::SlotAt(Engine::Vector2 point) {

@@ -12,6 +12,7 @@
 #include "src/board/ISlotContent.h"
 #include "src/board/Slot.h"
 #include "src/board/design/LevelDesign.h"
+#include "src/board/generation/SlotGenerator.h"
 #include "src/rules/BoardSession.h"
 #include "src/rules/ControlAssistant.h"
 #include "src/rules/LevelsManager.h"
@@ -23,7 +24,20 @@ LV_REGISTER_COMPONENT(Match3::SessionAssistant)
 namespace Match3 {
 
 SessionAssistant::GeneratorAccess& SessionAssistant::Access() {
-    static GeneratorAccess access;
+    // The board's column generator, unless a test installs its own.
+    static GeneratorAccess access{
+        [](ISlotModifier* g) { return g ? g->slot.Get() : nullptr; },
+        [](ISlotModifier* g, int count, int& drawnExt) {
+            auto* generator = dynamic_cast<SlotGenerator*>(g);
+            return generator ? generator->Generate(count, drawnExt) : std::vector<int>{};
+        },
+        [](ISlotModifier* g) {
+            auto* generator = dynamic_cast<SlotGenerator*>(g);
+            return generator ? generator->GeneratePlain() : 0;
+        },
+        [](ISlotModifier* g, std::vector<int>& codes) {
+            if (auto* generator = dynamic_cast<SlotGenerator*>(g)) generator->Routine(codes);
+        }};
     return access;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/core/Time.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "src/board/Abilities.h"
@@ -35,6 +36,18 @@ bool BoardAtRest() {
     return true;
 }
 
+// Every active slot holds a chip or a block again.
+bool BoardFilled() {
+    for (Slot* slot : Slot::allActive.Slots())
+        if (!slot->chip() && !slot->block()) return false;
+    return true;
+}
+
+// A destruction takes a frame before it shows among the gravity lockers; a board that cannot fill
+// up again hands back after a while.
+constexpr double kSettleMinimum = 0.1;
+constexpr double kSettleLimit = 3.0;
+
 } // namespace
 
 Engine::Routine StandInTapRule::_Session() {
@@ -50,10 +63,19 @@ Engine::Routine StandInTapRule::_Session() {
     if (SessionInfo::current) SessionInfo::current->isPlaying = true;
     BoardSession::SessionStarted();
     // A move hands the board back to the player once every destruction has run.
+    double matchingSince = -1;
     while (self) {
-        if (mode == PlayingMode::Matching && ISlotContent::gravityLockers().empty() && BoardAtRest()) {
-            mode = PlayingMode::Wait;
-            BoardSession::MoveSettled(UsedMoves);
+        if (mode != PlayingMode::Matching) {
+            matchingSince = -1;
+        } else {
+            if (matchingSince < 0) matchingSince = Engine::Time::GameTime();
+            // Settled: destructions over, nothing falling and the refill done (or given up on).
+            const bool settled = ISlotContent::gravityLockers().empty() && BoardAtRest() &&
+                                 (BoardFilled() || Engine::Time::GameTime() - matchingSince > kSettleLimit);
+            if (settled && Engine::Time::GameTime() - matchingSince > kSettleMinimum) {
+                mode = PlayingMode::Wait;
+                BoardSession::MoveSettled(UsedMoves);
+            }
         }
         co_await Engine::NextFrame{};
     }
