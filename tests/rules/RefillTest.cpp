@@ -1,5 +1,7 @@
 #include "rules/SessionFixture.h"
+#include "engine/io/PlayerPrefs.h"
 #include "src/board/ISlotModifier.h"
+#include "src/board/Project.h"
 #include "src/board/generation/ElementCode.h"
 #include "src/rules/BoardSession.h"
 #include "src/rules/RefillPlan.h"
@@ -115,6 +117,31 @@ TEST_F(RefillTest, TheRoutineRefillsOnTheClock) {
     assistant->StartGenerator();
     rt.StepFrames(3); // past one 0.02 s wake-up
     EXPECT_FALSE(drops.empty());
+}
+
+TEST_F(RefillTest, QuittingClearsTheBoardAndTheSession) {
+    Engine::PlayerPrefs::SetString(SessionInfo::sessionSaveKey, "{}");
+    int failed = 0, ended = 0;
+    Project::onLevelFailed.Add([&failed] { ++failed; });
+    Project::onLevelEnd.Add([&ended, &failed] { ended += failed; });
+    assistant->StartGenerator();
+    assistant->Quit();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(ended, 1) << "the level ends after it failed";
+    EXPECT_TRUE(assistant->slotGenerators.empty());
+    EXPECT_TRUE(Slot::all.empty());
+    EXPECT_TRUE(Slot::allActive.empty());
+    EXPECT_EQ(LevelDesign::selected, nullptr);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(SessionInfo::sessionSaveKey));
+    ASSERT_TRUE(SessionInfo::current) << "the session stays current";
+    EXPECT_FALSE(SessionInfo::current->isPlaying);
+    EXPECT_FALSE(SessionInfo::current->rule);
+    // The refill routine has stopped and the events have no listeners left.
+    drops.clear();
+    rt.StepFrames(5);
+    EXPECT_TRUE(drops.empty());
+    Project::onLevelFailed.Invoke();
+    EXPECT_EQ(failed, 1);
 }
 
 } // namespace
