@@ -12,6 +12,7 @@
 #include "src/board/ISlotContent.h"
 #include "src/board/Project.h"
 #include "src/board/Slot.h"
+#include "src/ui/SpriteComponents.h"
 #include "tests/tables/TableTestSupport.h"
 
 using namespace Match3;
@@ -249,6 +250,32 @@ TEST_F(SlotContentFixture, NameListsFollowTheAbilities) {
     EXPECT_EQ(stone->GetAnimationNames(), (std::vector<std::string>{"Awake", "Pressed", "Flashing"}));
 }
 
+// A coloured piece with two colour-setting parts, one of them inactive.
+class Painted : public Stone, public IColored {
+public:
+    ItemColor c = ItemColor::Red;
+    ItemColor color() const override { return c; }
+    void SetColor(ItemColor value) override { c = value; }
+};
+
+TEST_F(SlotContentFixture, RepaintColoursThePieceAndEveryPartUnderIt) {
+    auto* painted = Place<Painted>();
+    std::vector<SetSpriteColor*> parts;
+    for (bool active : {true, false}) {
+        auto* child = Engine::GameObject::Create("part", painted->gameObject());
+        child->AddComponent<Engine::SpriteRenderer>();
+        parts.push_back(child->AddComponent<SetSpriteColor>());
+        child->SetActive(active);
+    }
+    ISlotContent::Repaint(painted, ItemColor::Blue);
+    EXPECT_EQ(painted->c, ItemColor::Blue);
+    for (SetSpriteColor* part : parts) EXPECT_EQ(part->color(), RealColors::Get(ItemColor::Blue));
+
+    auto* stone = Place<Stone>();
+    ISlotContent::Repaint(stone, ItemColor::Green); // not coloured: left alone, no failure
+    SUCCEED();
+}
+
 // --- the registry --------------------------------------------------------------------------------
 
 class LiveContentRegistry : public ::testing::Test {
@@ -296,6 +323,14 @@ TEST_F(LiveContentRegistry, EqualContentComparesTemplates) {
     EXPECT_FALSE(bare->EqualContent(a1));
     EXPECT_TRUE(bare->EqualContent(fromBare));
     EXPECT_TRUE(fromBare->EqualContent(bare));
+}
+
+TEST_F(LiveContentRegistry, DestroyingTheObjectKillsTheContent) {
+    auto* crate = Spawn<Crate>(nullptr);
+    auto* other = Spawn<Crate>(nullptr);
+    Engine::Object::Destroy(crate->gameObject());
+    rt.StepFrames(1);
+    EXPECT_EQ(ILiveContent::all(), (std::vector<ILiveContent*>{other}));
 }
 
 TEST_F(LiveContentRegistry, KillEverythingEmptiesTheRegistryOnce) {
