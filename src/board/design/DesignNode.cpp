@@ -34,6 +34,51 @@ constexpr NamedColor kColors[] = {
     {"Unknown", ItemColor::Unknown}, {"Uncolored", ItemColor::Uncolored}, {"Universal", ItemColor::Universal},
 };
 
+// The lists level files hold ("[0,1,2]", blanks allowed) read directly; false for anything else,
+// which the JSON reader then explains.
+bool ReadIntList(const std::string& text, std::vector<int>& out) {
+    size_t i = 0, n = text.size();
+    auto skip = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    };
+    skip();
+    if (i == n || text[i] != '[') return false;
+    ++i;
+    skip();
+    if (i < n && text[i] == ']') {
+        ++i;
+        skip();
+        return i == n;
+    }
+    for (;;) {
+        bool negative = i < n && text[i] == '-';
+        if (negative) ++i;
+        size_t start = i;
+        long long value = 0;
+        while (i < n && text[i] >= '0' && text[i] <= '9') {
+            value = value * 10 + (text[i] - '0');
+            if (value > 2147483648LL) return false;
+            ++i;
+        }
+        if (i == start) return false;
+        if (negative) value = -value;
+        if (value > std::numeric_limits<int32_t>::max()) return false;
+        out.push_back(static_cast<int>(value));
+        skip();
+        if (i < n && text[i] == ',') {
+            ++i;
+            skip();
+            continue;
+        }
+        if (i < n && text[i] == ']') {
+            ++i;
+            skip();
+            return i == n;
+        }
+        return false;
+    }
+}
+
 } // namespace
 
 const char* ColorName(ItemColor color) {
@@ -158,12 +203,19 @@ std::vector<int> DesignNode::IntArrayText(std::string_view key) const {
     const Engine::Json* value = Find(key);
     if (!value) Fail(key, "missing; expected a list of numbers such as \"[0,1,2]\"");
     if (!value->is_string()) Fail(key, std::string("expected a text holding a list of numbers, found ") + KindOf(*value));
+    // Colour lists hold a handful of numbers; a long text is a forged one.
+    constexpr size_t kMaxListText = 4096;
+    const std::string& text = value->get_ref<const std::string&>();
+    if (text.size() > kMaxListText) Fail(key, "the list is longer than " + std::to_string(kMaxListText) + " characters");
+    std::vector<int> numbers;
+    if (ReadIntList(text, numbers)) return numbers;
+    numbers.clear();
+    // Not the plain form: the JSON reader says what is wrong with it.
     Engine::JsonLimits limits;
-    limits.maxBytes = 4096;
+    limits.maxBytes = kMaxListText;
     limits.maxDepth = 2;
     auto parsed = Engine::ParseJson(value->get<std::string>(), limits);
     if (!parsed || !parsed.Value.is_array()) Fail(key, "\"" + value->get<std::string>() + "\" is not a list of numbers");
-    std::vector<int> numbers;
     for (size_t i = 0; i < parsed.Value.size(); ++i) {
         const Engine::Json& item = parsed.Value[i];
         if (!item.is_number_integer() || item.get<long long>() < std::numeric_limits<int32_t>::min() ||

@@ -3,6 +3,7 @@
 #include "src/board/design/DesignNode.h"
 #include "src/board/design/LevelDesign.h"
 #include "src/board/design/RecordText.h"
+#include "src/tables/Table.h"
 
 namespace Match3 {
 
@@ -40,6 +41,12 @@ std::unique_ptr<IGeneratorGroup> IGeneratorGroup::Create(const std::string& type
     if (typeName == "EleInnerWeightGroup") return std::make_unique<EleInnerWeightGroup>();
     if (typeName == "EleLayerWeightGroup") return std::make_unique<EleLayerWeightGroup>();
     return nullptr;
+}
+
+std::string IGeneratorGroup::GetName() const {
+    if (!Table::Inited) return {};
+    const auto* row = Table::MatchElement.Get(elementId);
+    return row && row->name ? *row->name : std::string();
 }
 
 void IGeneratorGroup::Parse(const DesignNode& node) {

@@ -47,6 +47,9 @@ public:
     virtual void Parse(const DesignNode& node);
     virtual std::string ToString() const;
 
+    // The display name of the element's row in the element table; "" without a row.
+    std::string GetName() const;
+
     // A fresh entry of the named class, or none for an empty or unknown name.
     static std::unique_ptr<IGeneratorGroup> Create(const std::string& typeName);
 

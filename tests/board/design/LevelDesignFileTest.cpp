@@ -123,6 +123,13 @@ TEST(LevelDesignReader, AbsentKeysReadAsZero) {
     EXPECT_EQ(LevelParameter("made").Direction, 1);
 }
 
+TEST(LevelDesignReader, NumberListsMayHoldBlanks) {
+    LevelDesign design = Read(R"J({"generatorGroups":[{"keys":" [ 0 , 5,-1 ] ","values":"[]"}]})J");
+    const GeneratorGroup& group = design.generatorGroups.at(0);
+    EXPECT_EQ(group.keys, (std::vector<ItemColor>{ItemColor::Red, ItemColor::Orange, static_cast<ItemColor>(-1)}));
+    EXPECT_TRUE(group.values.empty());
+}
+
 TEST(LevelDesignReader, ReadingAMissingParameterAddsIt) {
     SlotContent content(21, kSimpleChipName, SlotContent::Type::Chip);
     EXPECT_FALSE(content.HasParameter("color"));
