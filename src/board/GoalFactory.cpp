@@ -7,9 +7,8 @@ namespace Match3 {
 
 std::vector<ILiveContent*> GoalFactory::CreateAll(std::vector<LevelGoalInfo>& goals, Engine::Transform* parent) {
     std::vector<ILiveContent*> made;
-    if (!create) return made;
     for (LevelGoalInfo& info : goals)
-        if (ILiveContent* goal = create(info, parent)) made.push_back(goal);
+        if (ILiveContent* goal = Create(info, parent)) made.push_back(goal);
     for (ILiveContent* goal : made)
         goal->Initialize();
     return made;

@@ -22,7 +22,15 @@ bool KnownKind(const std::string& name) {
     return false;
 }
 
+void InstallSessionQuestions() {
+    SessionInfo::GoalIsComplete = [](ILevelGoal* goal) { return goal && goal->IsComplete(); };
+    SessionInfo::GoalId = [](ILevelGoal* goal) { return goal ? goal->goalInfo.goalId : 0; };
+}
+
 ILiveContent* CreateGoal(LevelGoalInfo& info, Engine::Transform* parent) {
+    // Set again with every goal: the session's hooks are variables of another library, whose start-up
+    // may come after ours.
+    InstallSessionQuestions();
     if (!KnownKind(info.prefabName)) {
         Engine::Log::Error("Goal '" + info.prefabName + "' (goal id " + std::to_string(info.goalId) +
                            ") is not a goal kind; no goal made");
@@ -58,9 +66,8 @@ ILiveContent* CreateGoal(LevelGoalInfo& info, Engine::Transform* parent) {
 }
 
 const bool kInstalled = [] {
-    GoalFactory::create = &CreateGoal;
-    SessionInfo::GoalIsComplete = [](ILevelGoal* goal) { return goal && goal->IsComplete(); };
-    SessionInfo::GoalId = [](ILevelGoal* goal) { return goal ? goal->goalInfo.goalId : 0; };
+    GoalFactory::Install(&CreateGoal);
+    InstallSessionQuestions();
     return true;
 }();
 

@@ -22,7 +22,7 @@ protected:
                                   {{"targetColorCount", 2, ItemColor::Unknown},
                                    {"count_0", 5, ItemColor::Red},
                                    {"count_1", 3, ItemColor::Blue}});
-        auto* goal = dynamic_cast<ColorCollectionGoal*>(GoalFactory::create(info, nullptr));
+        auto* goal = dynamic_cast<ColorCollectionGoal*>(GoalFactory::Create(info, nullptr));
         if (!goal) return nullptr;
         goal->Initialize();
         for (TargetCounter* c : goal->GetCurrentCounters(nullptr, true)) {
@@ -109,7 +109,7 @@ TEST_F(ColorCollectionGoalTest, TheFactoryRefusesNamesThatAreNoGoalKind) {
         SCOPED_TRACE(name);
         errors.clear();
         LevelGoalInfo info(name, 21);
-        EXPECT_EQ(GoalFactory::create(info, nullptr), nullptr);
+        EXPECT_EQ(GoalFactory::Create(info, nullptr), nullptr);
         EXPECT_TRUE(Logged("is not a goal kind"));
     }
 }
