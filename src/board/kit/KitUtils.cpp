@@ -14,7 +14,7 @@ namespace Match3 {
 
 // --- display tree -----------------------------------------------------------------------------
 
-void Utils::DestroyChilds(Engine::GameObject* node) {
+void Utils::DestroyChilds(Engine::GameObject* node, const std::function<void(Engine::GameObject*)>& recycle) {
     if (!node) return;
     // The pool takes a child out of its parent at once, so walking by index would skip every other
     // child; the children are listed first and then handed back one by one.
@@ -23,7 +23,9 @@ void Utils::DestroyChilds(Engine::GameObject* node) {
     for (const auto& child : children) {
         Engine::GameObject* go = child.Get();
         if (!go) continue;
-        if (Framework::Asset::Res::_init)
+        if (recycle)
+            recycle(go);
+        else if (Framework::Asset::Res::_init)
             Framework::Asset::Res::Recycle(Engine::Handle<Engine::Object>(go));
         else
             Engine::Object::Destroy(go);

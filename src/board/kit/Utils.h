@@ -140,8 +140,8 @@ public:
     }
 
     // --- display tree -------------------------------------------------------------------------
-    // Hands every child of `node` back to the resource pool.
-    static void DestroyChilds(Engine::GameObject* node);
+    // Hands every child of `node` back to the resource pool (or to `recycle` when given).
+    static void DestroyChilds(Engine::GameObject* node, const std::function<void(Engine::GameObject*)>& recycle = {});
     static void DestroyChilds(Engine::Transform* node);
     // Children in index order; with `all`, each followed at once by its own descendants.
     static std::vector<Engine::Transform*> AllChild(Engine::Transform* node, bool all);

@@ -139,10 +139,15 @@ TEST(KitDisplayTree, ChildrenInIndexOrderDepthFirst) {
 TEST(KitDisplayTree, DestroyChildsReachesEveryChild) {
     Engine::Runtime rt;
     auto* root = Engine::GameObject::Create("root");
+    auto* pool = Engine::GameObject::Create("pool");
     for (int i = 0; i < 5; ++i) Engine::GameObject::Create("c" + std::to_string(i), root);
-    Utils::DestroyChilds(root);
-    rt.StepFrames(1);
+    // As the pool does: the child leaves its parent at once.
+    Utils::DestroyChilds(root, [&](Engine::GameObject* child) { child->SetParent(pool); });
     EXPECT_EQ(root->ChildCount(), 0);
+    EXPECT_EQ(pool->ChildCount(), 5);
+    Utils::DestroyChilds(pool);
+    rt.StepFrames(1);
+    EXPECT_EQ(pool->ChildCount(), 0);
 }
 
 // --- timing ---------------------------------------------------------------------------------------
