@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "src/board/GoalFactory.h"
+#include "src/board/design/LevelDesign.h"
+#include "src/boosters/goals/ColorCollectionGoal.h"
+#include "src/rules/RuleLoader.h"
+#include "src/rules/SessionInfo.h"
+#include "tests/boosters/goals/GoalTestSupport.h"
+
+using namespace Match3;
+using GoalTest::Info;
+
+namespace {
+
+// A running two-colour session (red and green in play) whose goals come from the goal factory.
+class GoalSessionTest : public ::testing::Test, public GoalTest::GoalFixture {
+protected:
+    void SetUp() override {
+        RuleLoader::load = [] {
+            Engine::GameObject* go = Engine::InstantiateTemplate(SessionInfo::RulePath);
+            return go ? go->GetComponent<LevelRule>() : nullptr;
+        };
+        RuleLoader::recycle = [](LevelRule* rule) { Engine::Object::Destroy(rule->gameObject()); };
+        LevelDesign design;
+        design.colorCount = 2;
+        design.movesCount = 10;
+        SessionInfo::current = std::make_unique<SessionInfo>(design);
+    }
+    void TearDown() override {
+        SessionInfo::current.reset();
+        RuleLoader::load = nullptr;
+        RuleLoader::recycle = nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(GoalSessionTest, GoalsJoinTheSessionWhichAsksThemWhetherTheLevelIsDone) {
+    LevelGoalInfo info = Info("ColorCollectionGoal", 21,
+                              {{"targetColorCount", 1, ItemColor::Unknown}, {"count_0", 2, ItemColor::Green}});
+    std::vector<LevelGoalInfo> goals{info};
+    std::vector<ILiveContent*> made = GoalFactory::CreateAll(goals, nullptr);
+    ASSERT_EQ(made.size(), 1u) << (errors.empty() ? "" : errors.front());
+    SessionInfo& session = *SessionInfo::current;
+    ASSERT_EQ(session.goals.size(), 1u);
+    EXPECT_EQ(session.GetGoal(21), session.goals[0]);
+    EXPECT_FALSE(session.IsCompleteTarget());
+    Destroy(Chip(ItemColor::Green));
+    Destroy(Chip(ItemColor::Green));
+    EXPECT_TRUE(session.IsCompleteTarget());
+}
+
+// The design and the session must agree on the colours: a goal colour the level does not play is a
+// design error, so no goal is made and the reason is logged.
+TEST_F(GoalSessionTest, AGoalColourOutsideTheLevelsColoursMakesNoGoal) {
+    LevelGoalInfo info = Info("ColorCollectionGoal", 21,
+                              {{"targetColorCount", 1, ItemColor::Unknown}, {"count_0", 3, ItemColor::Purple}});
+    EXPECT_EQ(GoalFactory::Create(info, nullptr), nullptr);
+    EXPECT_TRUE(Logged("colour mask does not map"));
+    EXPECT_TRUE(SessionInfo::current->goals.empty());
+}
