@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/templates/AssetSource.h"
@@ -224,7 +225,12 @@ std::optional<int> DirectLevel(const Engine::LaunchOptions& options) {
 void InstallDirectLevel(std::optional<int> level) {
     if (!level) return;
     GameController::CurrentWiring().loadFirstScene = [level = *level] {
+        // No sign-in happens: the player is one built locally who has reached the level.
         try {
+            UserLogic::Inst()->OnGameInit(Engine::Json{{"user", {{"level", level}}},
+                                                       {"userExtend", {{"chapters", Engine::Json::array()}}},
+                                                       {"props", Engine::Json::array()},
+                                                       {"buffs", Engine::Json::array()}});
             UserLogic::Inst()->User.Level(level);
         } catch (const std::exception& e) {
             Engine::Log::Warning(std::string("--level: the player's level stays unset: ") + e.what());

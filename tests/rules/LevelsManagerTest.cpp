@@ -75,6 +75,16 @@ TEST_F(LevelsManagerTest, ALevelInRangeSwitchesToTheLevelSceneWithAFreshCopy) {
     rt.StepFrames(2);
 }
 
+TEST_F(LevelsManagerTest, ADesignTakesTheLevelsOwnNumber) {
+    // A design read for level 2 is level 2 whatever number its file holds.
+    files["LevelItem_2"] = files["LevelItem_3"];
+    LevelsManager::Inst()->loadLevel(2);
+    EXPECT_EQ(reads, (std::vector<std::string>{"Match3Submodule/Export/levels/Release/LevelItem_2"}));
+    ASSERT_TRUE(LevelsManager::Inst()->currLevelDesign());
+    EXPECT_EQ(LevelsManager::Inst()->currLevelDesign()->number, 2);
+    EXPECT_EQ(LevelsManager::Inst()->designs().at(2).number, 2);
+}
+
 TEST_F(LevelsManagerTest, ALevelWithoutADesignIsRefused) {
     EXPECT_FALSE(LevelsManager::Inst()->StartLevel(4));
     EXPECT_TRUE(log.Contains("No Design"));

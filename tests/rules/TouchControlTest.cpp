@@ -124,4 +124,13 @@ TEST_F(TouchControlTest, ClickModeHandsSlotsToListeners) {
     EXPECT_EQ(rule->taps, 0) << "the rule gets no tap in Click mode";
 }
 
+TEST_F(TouchControlTest, TheAutopilotMovesEveryInterval) {
+    control->ChangeMode(ControlAssistant::ControlMode::Autopilot);
+    rt.StepFrames(20);
+    EXPECT_EQ(rule->taps, 0);
+    rt.StepFrames(90); // 1.5 s: the first automatic move
+    EXPECT_EQ(rule->taps, 1);
+    EXPECT_EQ(rule->lastTapped, int2(0, 0)) << "the stand-in's autopilot taps the first group";
+}
+
 } // namespace
