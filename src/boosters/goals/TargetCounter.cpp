@@ -6,6 +6,7 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "src/board/ContentAnimator.h"
 #include "src/board/effects/EffectManager.h"
 #include "src/tables/Table.h"
 #include "src/ui/SoundPlay.h"
@@ -15,6 +16,7 @@ LV_REGISTER_COMPONENT(Match3::TargetCounter)
 namespace Match3 {
 
 void TargetCounter::Awake() {
+    animator = GetComponent<ContentAnimator>();
     if (!targetComplete)
         if (Engine::Transform* tick = transform()->Find("CompleteBG")) targetComplete = tick;
 }

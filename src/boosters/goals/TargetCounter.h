@@ -11,6 +11,7 @@
 
 namespace Match3 {
 
+class ContentAnimator;
 class ILevelGoal;
 
 // A goal counter of the level HUD: the count a goal shows, the point its collection flights land on
@@ -20,6 +21,7 @@ public:
     Engine::Handle<Engine::UI::Text> counter;
     Engine::Handle<Engine::Transform> nodeTarget;
     Engine::Handle<Engine::Transform> targetComplete;
+    Engine::Handle<ContentAnimator> animator;
     ILevelGoal* mode = nullptr;
     bool complete = false;
     int oldValue = 0;
