@@ -12,6 +12,7 @@
 #include "src/board/Abilities.h"
 #include "src/board/BoardHooks.h"
 #include "src/board/BoardLayers.h"
+#include "src/board/Content.h"
 #include "src/board/GoalFactory.h"
 #include "src/board/IBlock.h"
 #include "src/board/IChip.h"
@@ -69,18 +70,12 @@ void RunSetup(ISlotContent* content, Slot* slot, ItemColor color) {
 } // namespace
 
 ISlotContent* FieldAssistant::EmitFeature(const std::string& name) {
-    Engine::GameObject* instance = FieldSource::Load(kFeatureFolder + name, false);
-    if (!instance) return nullptr;
-    auto* content = instance->GetComponent<ISlotContent>();
-    if (!content) {
-        Engine::Log::Error("This is a wrong name. Content manager dosn't contain anything like this. (" + name + ")");
-        Engine::Object::Destroy(instance);
+    try {
+        return Content::Emit<ISlotContent>(name, ContentType::Feature);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string(e.what()) + " (" + name + ")");
         return nullptr;
     }
-    content->internal_SetOriginal(instance);
-    instance->SetName(name);
-    ILiveContent::Add(content);
-    return content;
 }
 
 Engine::Vector3 FieldAssistant::GetSlotPostion(int2 position) const {

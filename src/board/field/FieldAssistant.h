@@ -33,7 +33,6 @@ class SlotContent;
 class FieldAssistant : public SceneAssistant<FieldAssistant> {
 public:
     static constexpr const char* kSlotTemplate = "Match3Submodule/Export/Match/Main/Slot";
-    static constexpr const char* kFeatureFolder = "Match3Submodule/Export/Match/LevelPrefabs/Feature/";
 
     Engine::Handle<Display::DisplayCell> displayCell;
     Engine::Handle<Engine::GameObject> sceneFolder;
@@ -76,7 +75,8 @@ public:
     void DestroyLightGroupBg(int groupId);
 
     // A live content made from the feature template `name` and registered; none (and an error line)
-    // when there is no such template or it holds no board content.
+    // when there is no such template, the name is not a plain template name, or it holds no board
+    // content.
     static ISlotContent* EmitFeature(const std::string& name);
 
 private:

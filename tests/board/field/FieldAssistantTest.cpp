@@ -129,6 +129,23 @@ TEST_F(FieldBuild, MissingFeatureIsSkippedWithAnErrorLine) {
     EXPECT_NE(Slot::HasSlot({0, 0})->chip(), nullptr);
 }
 
+TEST_F(FieldBuild, ContentNamesNeverReachAPathAndTemplatesWithoutAPieceAreRefused) {
+    LevelDesign design;
+    design.SetWidth(1);
+    design.SetHeight(1);
+    SlotSettings s({0, 0});
+    s.content.push_back(Named("../../Main/Slot", SlotContent::Type::Block));
+    // A template that exists but holds no board piece.
+    board.makers["Plain"] = [] { return Engine::GameObject::Create("Plain"); };
+    s.content.push_back(Named("Plain", SlotContent::Type::Block));
+    design.slots.push_back(s);
+    ASSERT_TRUE(board.Build(design));
+    EXPECT_TRUE(board.Logged("no feature:../../Main/Slot"));
+    EXPECT_TRUE(board.Logged("This is a wrong name"));
+    for (const auto& name : board.featureLoads) EXPECT_NE(name, "../../Main/Slot");
+    EXPECT_EQ(Slot::all.size(), 1u);
+}
+
 TEST_F(FieldBuild, BuildPausesOnceAfterItsFirstSlotThenFinishesInTheNextFrame) {
     LevelDesign design = FilledDesign(5, 5);
     LevelDesign::selected = &design;

@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "src/board/Abilities.h"
 #include "src/board/BoardHooks.h"
+#include "src/board/Content.h"
 #include "src/board/IBlock.h"
 #include "src/board/IChip.h"
 #include "src/board/IChipModifier.h"
@@ -89,7 +90,7 @@ public:
         Match3::FieldSource::Set({
             [this](const std::string& path, bool) -> Engine::GameObject* {
                 ++loads;
-                const std::string folder = FieldAssistant::kFeatureFolder;
+                const std::string folder = *Content::GetFolder(ContentType::Feature);
                 if (path.rfind(folder, 0) == 0) {
                     const std::string name = path.substr(folder.size());
                     featureLoads.push_back(name);
