@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "src/board/BoardHooks.h"
+#include "src/board/Project.h"
 #include "src/board/field/FieldAssistant.h"
 #include "src/rules/BoardHash.h"
 #include "src/rules/SessionAssistant.h"
-#include "src/board/Project.h"
 #include "src/rules/SessionInfo.h"
 
 namespace Match3::BoardSession {
@@ -47,7 +47,8 @@ void InstallHooks() {
         return assistant && assistant->IsActiveAndEnabled();
     };
     h.registerSlotGenerator = [](int column, ISlotModifier* generator) {
-        if (SessionAssistant* assistant = SessionAssistant::main()) assistant->registerSlotGenerator(column, generator);
+        if (SessionAssistant* assistant = SessionAssistant::main())
+            assistant->registerSlotGenerator(column, generator);
     };
     h.beginGravity = [] {
         SessionInfo* session = SessionInfo::current.get();

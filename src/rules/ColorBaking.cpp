@@ -9,12 +9,18 @@ namespace {
 
 constexpr int kSideOffsets[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 
-long long Key(int x, int y) { return (static_cast<long long>(x) << 32) ^ static_cast<unsigned>(y); }
+long long Key(int x, int y) {
+    return (static_cast<long long>(x) << 32) ^ static_cast<unsigned>(y);
+}
 
 } // namespace
 
-bool IsPhysical(Color c) { return c >= 0 && c <= 99; }
-bool IsMatchable(Color c) { return IsPhysical(c) || c == kUniversal; }
+bool IsPhysical(Color c) {
+    return c >= 0 && c <= 99;
+}
+bool IsMatchable(Color c) {
+    return IsPhysical(c) || c == kUniversal;
+}
 bool IsMatchWith(Color a, Color b) {
     return IsMatchable(a) && IsMatchable(b) && (a == b || a == kUniversal || b == kUniversal);
 }
@@ -57,7 +63,8 @@ Color Masked(const std::map<Color, Color>& mask, Color color) {
 void BakeUnknownColors(std::vector<Cell>& cells, const ColorList& colors, const Generation& generation,
                        const Pick& pick) {
     std::unordered_map<long long, size_t> byPosition;
-    for (size_t i = 0; i < cells.size(); ++i) byPosition.emplace(Key(cells[i].x, cells[i].y), i);
+    for (size_t i = 0; i < cells.size(); ++i)
+        byPosition.emplace(Key(cells[i].x, cells[i].y), i);
     auto neighbour = [&](const Cell& c, int side) -> const Cell* {
         auto it = byPosition.find(Key(c.x + kSideOffsets[side][0], c.y + kSideOffsets[side][1]));
         return it == byPosition.end() ? nullptr : &cells[it->second];
@@ -74,7 +81,8 @@ void BakeUnknownColors(std::vector<Cell>& cells, const ColorList& colors, const 
             if (n && n->hasCurrent && n->elementId == cell.elementId && IsMatchable(n->color))
                 same[side] = n->color;
         }
-        candidates.emplace_back(i, generation(colors, same, GenerationType::AllUnkonwn).value_or(ColorList{}));
+        candidates.emplace_back(i,
+                                generation(colors, same, GenerationType::AllUnkonwn).value_or(ColorList{}));
     }
 
     const int parities[3] = {1, 0, 1};
@@ -97,7 +105,8 @@ void BakeUnknownColors(std::vector<Cell>& cells, const ColorList& colors, const 
                 if (!colors.empty()) cell.color = pick(colors);
                 continue;
             }
-            auto chosen = generation(list, nears, parity ? GenerationType::OddSlots : GenerationType::EvenSlots);
+            auto chosen =
+                generation(list, nears, parity ? GenerationType::OddSlots : GenerationType::EvenSlots);
             // The rule answers one colour for these modes; an empty answer leaves a random one.
             if (chosen && !chosen->empty())
                 cell.color = chosen->front();

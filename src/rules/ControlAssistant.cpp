@@ -20,10 +20,14 @@ namespace Match3 {
 
 void ControlAssistant::Awake() {
     main = this;
+    onClick.AddListener([](Slot*) {});
     // Desktop builds read the mouse; the touch variant stands ready for phones.
     isMobilePlatform = false;
     if (isMobilePlatform) {
-        isBegan = [] { return Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began; };
+        isBegan = [] {
+            return Engine::Input::TouchCount() > 0 &&
+                   Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began;
+        };
         isPress = [] { return Engine::Input::TouchCount() > 0; };
     } else {
         isBegan = [] { return Engine::Input::GetMouseButtonDown(0); };

@@ -32,7 +32,7 @@ public:
     std::function<bool()> isPress;
     std::function<Engine::Vector2()> getPoint;
     ControlMode currentMode = ControlMode::Regular;
-    // Taps on slots in Click mode.
+    // Taps on slots in Click mode; starts with one listener that does nothing.
     Engine::UI::Event<Slot*> onClick;
 
     LV_FIELDS(ControlAssistant, controlCamera)

@@ -6,7 +6,9 @@
 
 namespace Match3 {
 
-void LevelRule::Initialize() { Initialized = true; }
+void LevelRule::Initialize() {
+    Initialized = true;
+}
 
 void LevelRule::Run() {
     StartCoroutine(_Session());
@@ -24,8 +26,14 @@ void LevelRule::SetMode(PlayingMode newMode) {
     mode = newMode;
 }
 
-void LevelRule::Log(const std::string& text) const { DebugUtil::Log("LR:" + text); }
-void LevelRule::MatchLog(const std::string& text) { DebugUtil::Log("MatchLR:" + text); }
-void LevelRule::MatchLogError(const std::string& text) { DebugUtil::LogError("MatchLR:" + text); }
+void LevelRule::Log(const std::string& text) const {
+    DebugUtil::Log("LR:" + text);
+}
+void LevelRule::MatchLog(const std::string& text) {
+    DebugUtil::Log("MatchLR:" + text);
+}
+void LevelRule::MatchLogError(const std::string& text) {
+    DebugUtil::LogError("MatchLR:" + text);
+}
 
 } // namespace Match3

@@ -48,9 +48,9 @@ public:
     virtual bool IsThereAnyMoves() = 0;
     virtual bool IsThereAnySolutions() = 0;
     // Colours for a slot of unknown colour at baking: allowed colours, neighbours by side, the mode.
-    virtual std::optional<std::vector<ItemColor>> ColorGeneration(const std::vector<ItemColor>& colors,
-                                                                  const std::vector<std::pair<Side, ItemColor>>& nears,
-                                                                  GenerationType type) = 0;
+    virtual std::optional<std::vector<ItemColor>>
+    ColorGeneration(const std::vector<ItemColor>& colors,
+                    const std::vector<std::pair<Side, ItemColor>>& nears, GenerationType type) = 0;
 
     void Log(const std::string& text) const;
     static void MatchLog(const std::string& text);

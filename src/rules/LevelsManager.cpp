@@ -38,9 +38,12 @@ LevelDesign* LevelsManager::currLevelDesign() {
     return m_currLevelDesign.get();
 }
 
-std::unique_ptr<LevelDesign> LevelsManager::EditorLevelDesignParse(const std::string& text, std::string* error) {
-    Match3::LevelDesignReadResult read = Match3::ReadLevelDesign(text, Match3::LevelDesignCatalog::FromTables());
-    for (const std::string& note : read.notes) Engine::Log::Error(note);
+std::unique_ptr<LevelDesign> LevelsManager::EditorLevelDesignParse(const std::string& text,
+                                                                   std::string* error) {
+    Match3::LevelDesignReadResult read =
+        Match3::ReadLevelDesign(text, Match3::LevelDesignCatalog::FromTables());
+    for (const std::string& note : read.notes)
+        Engine::Log::Error(note);
     if (!read && error) *error = read.error;
     return std::move(read.design);
 }
@@ -52,7 +55,8 @@ void LevelsManager::loadLevel(int levelNumber) {
     }
     const auto* row = Table::LevelInfo.Get(levelNumber);
     if (!row) {
-        Engine::Log::Error("LevelsManager: level " + std::to_string(levelNumber) + " has no row in the level table");
+        Engine::Log::Error("LevelsManager: level " + std::to_string(levelNumber) +
+                           " has no row in the level table");
         return;
     }
     const std::string name = LevelDesign::Level_prefix + std::to_string(row->fileId);

@@ -4,7 +4,9 @@
 
 namespace Match3::Refill {
 
-int recoverElementId(int code) { return code <= 1000 ? code : code / 1000; }
+int recoverElementId(int code) {
+    return code <= 1000 ? code : code / 1000;
+}
 
 QuotaChange modifyExtElementCount(int max, int min, int amount, int newExt, int oldExt) {
     const int total = newExt + oldExt;
@@ -35,7 +37,8 @@ void setListListValue(std::vector<std::vector<int>*>& lists, std::vector<int> po
             if (flat == positions[next]) {
                 entry = value;
                 // A position named twice is consumed once per mention.
-                while (next < positions.size() && positions[next] == flat) ++next;
+                while (next < positions.size() && positions[next] == flat)
+                    ++next;
             }
             ++flat;
         }
@@ -72,7 +75,8 @@ int ReduceExtensions(DropCodes& codes, int extId, int reduce, const QuotaDraws& 
     while (again) {
         const bool leftOne = Pass(
             codes, remaining, [extId](int code) { return recoverElementId(code) == extId; },
-            [&draws] { return draws.chance01() < 0.2f; }, [&draws](int column) { return draws.plainCode(column); });
+            [&draws] { return draws.chance01() < 0.2f; },
+            [&draws](int column) { return draws.plainCode(column); });
         again = remaining >= 1 && leftOne;
     }
     return reduce - remaining;
@@ -105,7 +109,8 @@ DropCodes PlanDrop(const std::map<int, int>& emptyCounts,
                    const std::function<void(DropCodes&)>& onDrop) {
     DropCodes codes;
     int drawnExt = 0;
-    for (auto [column, count] : emptyCounts) codes[column] = count > 0 ? generate(column, count, drawnExt) : std::vector<int>{};
+    for (auto [column, count] : emptyCounts)
+        codes[column] = count > 0 ? generate(column, count, drawnExt) : std::vector<int>{};
     if (onDrop) onDrop(codes);
     ApplyQuota(codes, quota, drawnExt, onBoard, draws);
     return codes;

@@ -28,9 +28,9 @@ using DropCodes = std::map<int, std::vector<int>>;
 
 // What the quota passes draw; each is a seeded source in play and a scripted one in tests.
 struct QuotaDraws {
-    std::function<float()> chance01;           // [0, 1]: below 0.2 turns an extension code back
-    std::function<int()> chance100;            // 0..99: below 20 turns a chip code into the extension
-    std::function<int(int column)> plainCode;  // a code of the column's group without extensions
+    std::function<float()> chance01;          // [0, 1]: below 0.2 turns an extension code back
+    std::function<int()> chance100;           // 0..99: below 20 turns a chip code into the extension
+    std::function<int(int column)> plainCode; // a code of the column's group without extensions
 };
 
 // Turns up to `reduce` extension codes (id `extId`) back into plain codes, 20 % per code and pass,

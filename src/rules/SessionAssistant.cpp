@@ -25,19 +25,20 @@ namespace Match3 {
 
 SessionAssistant::GeneratorAccess& SessionAssistant::Access() {
     // The board's column generator, unless a test installs its own.
-    static GeneratorAccess access{
-        [](ISlotModifier* g) { return g ? g->slot.Get() : nullptr; },
-        [](ISlotModifier* g, int count, int& drawnExt) {
-            auto* generator = dynamic_cast<SlotGenerator*>(g);
-            return generator ? generator->Generate(count, drawnExt) : std::vector<int>{};
-        },
-        [](ISlotModifier* g) {
-            auto* generator = dynamic_cast<SlotGenerator*>(g);
-            return generator ? generator->GeneratePlain() : 0;
-        },
-        [](ISlotModifier* g, std::vector<int>& codes) {
-            if (auto* generator = dynamic_cast<SlotGenerator*>(g)) generator->Routine(codes);
-        }};
+    static GeneratorAccess access{[](ISlotModifier* g) { return g ? g->slot.Get() : nullptr; },
+                                  [](ISlotModifier* g, int count, int& drawnExt) {
+                                      auto* generator = dynamic_cast<SlotGenerator*>(g);
+                                      return generator ? generator->Generate(count, drawnExt)
+                                                       : std::vector<int>{};
+                                  },
+                                  [](ISlotModifier* g) {
+                                      auto* generator = dynamic_cast<SlotGenerator*>(g);
+                                      return generator ? generator->GeneratePlain() : 0;
+                                  },
+                                  [](ISlotModifier* g, std::vector<int>& codes) {
+                                      if (auto* generator = dynamic_cast<SlotGenerator*>(g))
+                                          generator->Routine(codes);
+                                  }};
     return access;
 }
 
@@ -56,7 +57,8 @@ bool SessionAssistant::StartSession(const LevelDesign& design) {
     try {
         info = std::make_unique<SessionInfo>(design);
     } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("Level ") + std::to_string(design.number) + ": no session: " + e.what());
+        Engine::Log::Error(std::string("Level ") + std::to_string(design.number) +
+                           ": no session: " + e.what());
         return false;
     }
     StartSession(std::move(info));
@@ -163,8 +165,7 @@ bool SessionAssistant::RefillOnce() {
     const int extId = session->design().generatorExtension.elementId;
     const int onBoard = extId >= 1 ? ExtensionsOnBoard(quota.elementId) : 0;
 
-    Refill::QuotaDraws draws{[] { return Engine::Random::Value(); },
-                             [this] { return random->Range(0, 100); },
+    Refill::QuotaDraws draws{[] { return Engine::Random::Value(); }, [this] { return random->Range(0, 100); },
                              [this, &access](int column) {
                                  auto it = slotGenerators.find(column);
                                  return it != slotGenerators.end() && it->second && access.generatePlain
@@ -176,7 +177,8 @@ bool SessionAssistant::RefillOnce() {
         [this, &access](int column, int count, int& drawnExt) {
             return access.generate(slotGenerators[column].Get(), count, drawnExt);
         },
-        quota, onBoard, draws, [this](Refill::DropCodes& codes) {
+        quota, onBoard, draws,
+        [this](Refill::DropCodes& codes) {
             newElements = codes;
             OnDrop.Invoke(emptyCounts, slotGenerators);
         });

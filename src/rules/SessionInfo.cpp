@@ -18,7 +18,9 @@ namespace Match3 {
 
 namespace {
 
-void FireBoardEvent(EventManagerType type) { EventManager::Fire(type); }
+void FireBoardEvent(EventManagerType type) {
+    EventManager::Fire(type);
+}
 
 } // namespace
 
@@ -74,7 +76,8 @@ SlotContent* CurrentOf(SlotSettings& slot) {
 
 std::vector<ItemColor> ToColors(const Baking::ColorList& list) {
     std::vector<ItemColor> colors;
-    for (Baking::Color c : list) colors.push_back(static_cast<ItemColor>(c));
+    for (Baking::Color c : list)
+        colors.push_back(static_cast<ItemColor>(c));
     return colors;
 }
 
@@ -82,7 +85,8 @@ std::vector<ItemColor> ToColors(const Baking::ColorList& list) {
 
 void SessionInfo::BakeColors() {
     Baking::ColorList colors;
-    for (const auto& [from, to] : colorMask) colors.push_back(static_cast<int>(from));
+    for (const auto& [from, to] : colorMask)
+        colors.push_back(static_cast<int>(from));
 
     std::vector<Baking::Cell> cells;
     std::vector<SlotContent*> currents;
@@ -101,11 +105,13 @@ void SessionInfo::BakeColors() {
     Baking::Generation generation = [r](const Baking::ColorList& allowed, const Baking::Nears& nears,
                                         Baking::GenerationType type) -> std::optional<Baking::ColorList> {
         std::vector<std::pair<Side, ItemColor>> sides;
-        for (auto [side, color] : nears) sides.emplace_back(static_cast<Side>(side), static_cast<ItemColor>(color));
+        for (auto [side, color] : nears)
+            sides.emplace_back(static_cast<Side>(side), static_cast<ItemColor>(color));
         auto answer = r->ColorGeneration(ToColors(allowed), sides, type);
         if (!answer) return std::nullopt;
         Baking::ColorList list;
-        for (ItemColor c : *answer) list.push_back(static_cast<int>(c));
+        for (ItemColor c : *answer)
+            list.push_back(static_cast<int>(c));
         return list;
     };
     Baking::Pick pick = [](const Baking::ColorList& list) {
@@ -118,18 +124,20 @@ void SessionInfo::BakeColors() {
     // Whatever else still carries an unknown colour gets one of the level's colours.
     for (SlotSettings& slot : _design.slots)
         for (SlotContent& content : slot.content)
-            if (content.HasParameter("color") && content["color"].ItemColor == ItemColor::Unknown && !colors.empty())
+            if (content.HasParameter("color") && content["color"].ItemColor == ItemColor::Unknown &&
+                !colors.empty())
                 content["color"].ItemColor = static_cast<ItemColor>(pick(colors));
 
     // The mask paints chips and blocks; a physical colour without an entry becomes red.
     std::map<Baking::Color, Baking::Color> mask;
-    for (const auto& [from, to] : colorMask) mask[static_cast<int>(from)] = static_cast<int>(to);
+    for (const auto& [from, to] : colorMask)
+        mask[static_cast<int>(from)] = static_cast<int>(to);
     for (SlotSettings& slot : _design.slots)
         for (SlotContent& content : slot.content)
             if ((content.type == SlotContent::Type::Chip || content.type == SlotContent::Type::Block) &&
                 content.HasParameter("color"))
-                content["color"].ItemColor =
-                    static_cast<ItemColor>(Baking::Masked(mask, static_cast<int>(content["color"].ItemColor)));
+                content["color"].ItemColor = static_cast<ItemColor>(
+                    Baking::Masked(mask, static_cast<int>(content["color"].ItemColor)));
 }
 
 int SessionInfo::GetMovesCount() const {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/core/Time.h"
 #include "engine/routine/Awaitables.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "src/board/Abilities.h"
@@ -141,7 +141,8 @@ int StandInTapRule::Match(Slot* slot) {
     if (session) session->beginGravity = true;
     matching = true;
     if (session) session->BurnMove();
-    for (Slot* s : group) s->Hit(HitReason::Matching, this);
+    for (Slot* s : group)
+        s->Hit(HitReason::Matching, this);
     SetMode(PlayingMode::Matching);
     matching = false;
     return static_cast<int>(group.size());
@@ -153,22 +154,27 @@ bool StandInTapRule::IsThereAnyMoves() {
     return false;
 }
 
-std::optional<std::vector<ItemColor>> StandInTapRule::ColorGeneration(
-    const std::vector<ItemColor>& colors, const std::vector<std::pair<Side, ItemColor>>& nears, GenerationType type) {
+std::optional<std::vector<ItemColor>>
+StandInTapRule::ColorGeneration(const std::vector<ItemColor>& colors,
+                                const std::vector<std::pair<Side, ItemColor>>& nears, GenerationType type) {
     Baking::ColorList allowed;
-    for (ItemColor c : colors) allowed.push_back(static_cast<int>(c));
+    for (ItemColor c : colors)
+        allowed.push_back(static_cast<int>(c));
     Baking::Nears near;
-    for (auto [side, c] : nears) near[static_cast<int>(side)] = static_cast<int>(c);
+    for (auto [side, c] : nears)
+        near[static_cast<int>(side)] = static_cast<int>(c);
     auto answer = Baking::TapRuleGeneration([](const Baking::ColorList& list) {
         return static_cast<int>(SessionInfo::RandomColor([&] {
             std::vector<ItemColor> out;
-            for (int c : list) out.push_back(static_cast<ItemColor>(c));
+            for (int c : list)
+                out.push_back(static_cast<ItemColor>(c));
             return out;
         }()));
     })(allowed, near, type);
     if (!answer) return std::nullopt;
     std::vector<ItemColor> out;
-    for (int c : *answer) out.push_back(static_cast<ItemColor>(c));
+    for (int c : *answer)
+        out.push_back(static_cast<ItemColor>(c));
     return out;
 }
 

@@ -23,9 +23,9 @@ public:
     void Control() override;
     bool IsThereAnyMoves() override;
     bool IsThereAnySolutions() override { return IsThereAnyMoves(); }
-    std::optional<std::vector<ItemColor>> ColorGeneration(const std::vector<ItemColor>& colors,
-                                                          const std::vector<std::pair<Side, ItemColor>>& nears,
-                                                          GenerationType type) override;
+    std::optional<std::vector<ItemColor>>
+    ColorGeneration(const std::vector<ItemColor>& colors,
+                    const std::vector<std::pair<Side, ItemColor>>& nears, GenerationType type) override;
 
     // Resolves one tap on `slot`: answers how many pieces the group had (0 when refused).
     int Match(Slot* slot);

@@ -31,9 +31,9 @@ protected:
         std::ofstream(scriptFile) << script;
         Run run;
         {
-            Flow::Child game({Flow::Bin("lantervale"), "--headless", "--level", std::to_string(level), "--seed",
-                              std::to_string(seed), "--data", (dir / name).string(), "--input-script",
-                              scriptFile.string(), "--seconds", "60"},
+            Flow::Child game({Flow::Bin("lantervale"), "--headless", "--level", std::to_string(level),
+                              "--seed", std::to_string(seed), "--data", (dir / name).string(),
+                              "--input-script", scriptFile.string(), "--seconds", "60"},
                              dir / (name + ".log"), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
             run.status = game.Wait(120s);
         }

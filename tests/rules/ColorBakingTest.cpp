@@ -6,13 +6,16 @@ namespace {
 
 using namespace Match3::Baking;
 
-Color First(const ColorList& list) { return list.front(); }
+Color First(const ColorList& list) {
+    return list.front();
+}
 
 // A row of cells along x at y = 0: element id and colour each.
 std::vector<Cell> Row(std::initializer_list<std::pair<int, Color>> cells) {
     std::vector<Cell> row;
     int x = 0;
-    for (auto [id, color] : cells) row.push_back({x++, 0, true, id, color});
+    for (auto [id, color] : cells)
+        row.push_back({x++, 0, true, id, color});
     return row;
 }
 
@@ -24,12 +27,18 @@ TEST(ColorBaking, UnknownCellsAvoidTheirSameElementNeighbours) {
         ColorList expected;
     };
     const Case cases[] = {
-        {"between red and blue chips only green is left", Row({{21, 0}, {21, kUnknown}, {21, 2}}), {0, 1, 2},
+        {"between red and blue chips only green is left",
+         Row({{21, 0}, {21, kUnknown}, {21, 2}}),
+         {0, 1, 2},
          {0, 1, 2}},
         {"a red block next to the chip does not count", Row({{5, 0}, {21, kUnknown}}), {0, 1}, {0, 0}},
-        {"no allowed colour left falls back to a pick", Row({{21, 0}, {21, kUnknown}, {21, 1}}), {0, 1},
+        {"no allowed colour left falls back to a pick",
+         Row({{21, 0}, {21, kUnknown}, {21, 1}}),
+         {0, 1},
          {0, 0, 1}},
-        {"a universal neighbour pairs with every colour", Row({{21, kUniversal}, {21, kUnknown}}), {3, 4},
+        {"a universal neighbour pairs with every colour",
+         Row({{21, kUniversal}, {21, kUnknown}}),
+         {3, 4},
          {kUniversal, 3}},
     };
     for (const Case& c : cases) {
@@ -37,7 +46,8 @@ TEST(ColorBaking, UnknownCellsAvoidTheirSameElementNeighbours) {
         std::vector<Cell> cells = c.cells;
         BakeUnknownColors(cells, c.colors, TapRuleGeneration(First), First);
         ColorList got;
-        for (const Cell& cell : cells) got.push_back(cell.color);
+        for (const Cell& cell : cells)
+            got.push_back(cell.color);
         EXPECT_EQ(got, c.expected);
     }
 }
@@ -45,7 +55,8 @@ TEST(ColorBaking, UnknownCellsAvoidTheirSameElementNeighbours) {
 TEST(ColorBaking, EveryUnknownCellOfABoardGetsAnAllowedColour) {
     std::vector<Cell> cells;
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x) cells.push_back({x, y, true, 21, kUnknown});
+        for (int x = 0; x < 5; ++x)
+            cells.push_back({x, y, true, 21, kUnknown});
     cells.push_back({9, 9, false, 0, kUnknown}); // no current content: left alone
     int picks = 0;
     auto cycling = [&picks](const ColorList& list) { return list[picks++ % list.size()]; };
@@ -73,8 +84,10 @@ TEST(ColorBaking, DiagonalNeighboursDoNotNarrowTheChoice) {
 TEST(ColorBaking, MaskRepaintsPhysicalColours) {
     // colorCount 4: the identity over red..yellow; a purple chip from the file becomes red.
     const std::map<Color, Color> mask{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
-    const std::pair<Color, Color> cases[] = {{0, 0}, {3, 3}, {4, 0}, {5, 0}, {kUnknown, kUnknown}, {kUniversal, kUniversal}};
-    for (auto [in, out] : cases) EXPECT_EQ(Masked(mask, in), out) << in;
+    const std::pair<Color, Color> cases[] = {
+        {0, 0}, {3, 3}, {4, 0}, {5, 0}, {kUnknown, kUnknown}, {kUniversal, kUniversal}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(Masked(mask, in), out) << in;
 }
 
 } // namespace

@@ -28,15 +28,16 @@ TEST(RefillQuota, ArithmeticOfOneDrop) {
         {10, 0, 0, 3, 0, {3, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.max << "/" << c.min << "/" << c.amount << "/" << c.newExt << "/"
-                                        << c.oldExt);
+        SCOPED_TRACE(testing::Message()
+                     << c.max << "/" << c.min << "/" << c.amount << "/" << c.newExt << "/" << c.oldExt);
         EXPECT_EQ(modifyExtElementCount(c.max, c.min, c.amount, c.newExt, c.oldExt), c.expected);
     }
 }
 
 TEST(RefillQuota, ElementIdOfACode) {
     const std::pair<int, int> cases[] = {{21000, 21}, {21005, 21}, {1000, 1000}, {1001, 1}, {35, 35}, {0, 0}};
-    for (auto [code, id] : cases) EXPECT_EQ(recoverElementId(code), id) << code;
+    for (auto [code, id] : cases)
+        EXPECT_EQ(recoverElementId(code), id) << code;
 }
 
 TEST(RefillQuota, FlatPositionsOverNestedLists) {

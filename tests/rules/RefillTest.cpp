@@ -1,5 +1,5 @@
-#include "rules/SessionFixture.h"
 #include "engine/io/PlayerPrefs.h"
+#include "rules/SessionFixture.h"
 #include "src/board/ISlotModifier.h"
 #include "src/board/Project.h"
 #include "src/board/generation/ElementCode.h"
@@ -25,7 +25,9 @@ protected:
             [](ISlotModifier* g) { return g->slot.Get(); },
             [](ISlotModifier*, int count, int&) { return std::vector<int>(count, 21001); },
             [](ISlotModifier*) { return 21002; },
-            [this](ISlotModifier* g, std::vector<int>& codes) { drops.emplace_back(g->slot->position.x, codes); }};
+            [this](ISlotModifier* g, std::vector<int>& codes) {
+                drops.emplace_back(g->slot->position.x, codes);
+            }};
         LevelDesign design;
         design.SetWidth(2);
         design.SetHeight(3);
@@ -56,7 +58,8 @@ protected:
     int ExtensionsDropped() const {
         int count = 0;
         for (const auto& [column, codes] : drops)
-            for (int code : codes) count += Refill::recoverElementId(code) == 35;
+            for (int code : codes)
+                count += Refill::recoverElementId(code) == 35;
         return count;
     }
 

@@ -28,7 +28,9 @@ protected:
         Match3::RuleLoader::load = [] {
             return Engine::GameObject::Create("MatchClick")->AddComponent<Match3::StandInTapRule>();
         };
-        Match3::RuleLoader::recycle = [](Match3::LevelRule* rule) { Engine::GameObject::Destroy(rule->gameObject()); };
+        Match3::RuleLoader::recycle = [](Match3::LevelRule* rule) {
+            Engine::GameObject::Destroy(rule->gameObject());
+        };
         Match3::SessionInfo::ExtraMove = 0;
     }
     void TearDown() override {

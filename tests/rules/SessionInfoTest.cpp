@@ -11,22 +11,23 @@ using namespace Match3;
 
 // A chip entry of a level file; `color` empty for a chip whose colour the session chooses.
 std::string Chip(int x, int y, const std::string& color) {
-    const std::string params =
-        color.empty() ? ""
-                      : R"J({"name":"color","Float":0,"ItemColor":")J" + color +
-                            R"J(","Coordinate":"(0, 0)","Text":"","Direction":0})J";
+    const std::string params = color.empty() ? ""
+                                             : R"J({"name":"color","Float":0,"ItemColor":")J" + color +
+                                                   R"J(","Coordinate":"(0, 0)","Text":"","Direction":0})J";
     return R"J({"position":"()J" + std::to_string(x) + ", " + std::to_string(y) +
            R"J()","content":[{"name":"SimpleChip","elementId":21,"type":"Chip","modifier":"","layer":1,"parameters":[)J" +
            params + "]}]}";
 }
 
 std::string Level(int width, int height, int colorCount, int moves, const std::vector<std::string>& slots) {
-    std::string text = R"J({"ID":9,"number":9,"colorCount":)J" + std::to_string(colorCount) +
-                       R"J(,"firstStarScore":100,"secondStarScore":200,"thirdStarScore":300,"rocketHorizontalProbability":0.5,"movesCount":)J" +
-                       std::to_string(moves) + R"J(,"width":)J" + std::to_string(width) + R"J(,"height":)J" +
-                       std::to_string(height) +
-                       R"J(,"path":"","elementGroups":[],"generatorGroups":[],"generatorExtension":{"elementId":-1,"amount":100,"max":10,"min":2},"parameters":[],"goals":[],"slots":[)J";
-    for (size_t i = 0; i < slots.size(); ++i) text += (i ? "," : "") + slots[i];
+    std::string text =
+        R"J({"ID":9,"number":9,"colorCount":)J" + std::to_string(colorCount) +
+        R"J(,"firstStarScore":100,"secondStarScore":200,"thirdStarScore":300,"rocketHorizontalProbability":0.5,"movesCount":)J" +
+        std::to_string(moves) + R"J(,"width":)J" + std::to_string(width) + R"J(,"height":)J" +
+        std::to_string(height) +
+        R"J(,"path":"","elementGroups":[],"generatorGroups":[],"generatorExtension":{"elementId":-1,"amount":100,"max":10,"min":2},"parameters":[],"goals":[],"slots":[)J";
+    for (size_t i = 0; i < slots.size(); ++i)
+        text += (i ? "," : "") + slots[i];
     return text + "]}";
 }
 
@@ -39,8 +40,9 @@ ItemColor ColorAt(const LevelDesign& design, int2 position) {
 }
 
 TEST_F(SessionTest, ASessionStartsFromLevelThreesFile) {
-    const std::filesystem::path file = std::filesystem::path(LV_SOURCE_DIR) /
-                                       "content/bundles/Match3Submodule/Export/levels/Release/LevelItem_3.json";
+    const std::filesystem::path file =
+        std::filesystem::path(LV_SOURCE_DIR) /
+        "content/bundles/Match3Submodule/Export/levels/Release/LevelItem_3.json";
     std::ifstream in(file);
     ASSERT_TRUE(in) << file;
     std::stringstream text;
@@ -66,7 +68,8 @@ TEST_F(SessionTest, ASessionStartsFromLevelThreesFile) {
         EXPECT_EQ(session.design().goals[i].prefabName, design->goals[i].prefabName);
     // Its colours: the mask is the identity over the level's colours, and every chip has one of them.
     ASSERT_EQ(static_cast<int>(session.colorMask.size()), design->colorCount);
-    for (const auto& [from, to] : session.colorMask) EXPECT_EQ(from, to);
+    for (const auto& [from, to] : session.colorMask)
+        EXPECT_EQ(from, to);
     int chips = 0;
     for (const SlotSettings& slot : session.design().slots)
         for (const SlotContent& c : slot.content)
