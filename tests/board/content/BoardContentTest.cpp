@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -67,4 +71,39 @@ TEST_F(BoardContentTest, SlotGeneratorAndEffectSitOnTheirLayers) {
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->Layer(), Match3::BoardLayers::kFightEffect);
     EXPECT_NE(fx->transform()->Find("lizi"), nullptr);
+}
+
+// The effects and sounds of a move and of a level's end resolve to shipped files.
+TEST_F(BoardContentTest, TheMoveAndLevelEndSoundsAndTheSmallMatchRowResolve) {
+    const std::string root = std::string(LV_SOURCE_DIR) + "/content/bundles/";
+    auto read = [&](const std::string& table) {
+        std::ifstream in(root + "Table/" + table + ".json");
+        return nlohmann::json::parse(in);
+    };
+    const nlohmann::json effects = read("EffectAndSound");
+    const nlohmann::json sounds = read("Sounds");
+    auto soundRes = [&](int id) {
+        for (const auto& row : sounds)
+            if (row["Id"] == id) return row["Sound_Res"].get<std::string>();
+        return std::string();
+    };
+    auto effectRow = [&](int id) {
+        for (const auto& row : effects)
+            if (row["Id"] == id) return row;
+        return nlohmann::json();
+    };
+    const nlohmann::json smallMatch = effectRow(39);
+    ASSERT_FALSE(smallMatch.is_null());
+    EXPECT_EQ(smallMatch["effectName"], kExport + "Match/LevelPrefabs/MatchEffect/SmallMatchFX");
+    EXPECT_TRUE(std::filesystem::exists(root + smallMatch["effectName"].get<std::string>() + ".json"));
+    std::vector<std::string> clips = {soundRes(smallMatch["Sound_ID"]), soundRes(effectRow(58)["Sound_ID"]),
+                                      soundRes(effectRow(44)["Sound_ID"]), soundRes(100305),
+                                      "Audio/Sound/item_collect"};
+    for (const std::string& clip : clips) {
+        ASSERT_FALSE(clip.empty());
+        EXPECT_TRUE(std::filesystem::exists(root + clip + ".wav")) << clip;
+    }
+    EXPECT_EQ(clips[0], kExport + "Audio/Sound/fx_smallMatch");
+    EXPECT_EQ(clips[1], kExport + "Audio/Sound/fx_shuffle");
+    EXPECT_EQ(clips[3], "Audio/Sound/level_win");
 }
