@@ -13,7 +13,9 @@
 #include "src/board/ContentAnimator.h"
 #include "src/board/MoveAnimator.h"
 #include "src/board/Project.h"
+#include "src/board/ContentSound.h"
 #include "src/board/field/FieldSource.h"
+#include "tests/tables/TableTestSupport.h"
 
 using namespace Match3;
 
@@ -259,6 +261,27 @@ TEST(ProjectEvents, AListenerRemovesExactlyWhatItAdded) {
     EXPECT_EQ(a.calls, 0);
     EXPECT_EQ(b.calls, 1);
     Project::ClearDelegates();
+}
+
+} // namespace
+
+namespace {
+
+class SoundRows : public TableTest {
+protected:
+    Engine::Runtime rt;
+};
+
+TEST_F(SoundRows, ANumberedRequestWithoutItsRowsPlaysNothingAndSaysWhy) {
+    texts["Table/EffectAndSound"] = R"([{"Id":19,"name":"balloon","Sound_ID":77}])";
+    texts["Table/Sounds"] = R"([{"Id":5,"Sound_Res":"Audio/Sound/x"}])";
+    auto* sound = Engine::GameObject::Create("piece")->AddComponent<ContentSound>();
+    sound->Play("Awake");
+    EXPECT_FALSE(log.Contains("ContentSound"));
+    sound->Play(3);
+    EXPECT_TRUE(log.Contains("ContentSound: no effect-and-sound row 3"));
+    sound->Play(19);
+    EXPECT_TRUE(log.Contains("ContentSound: no sound row 77 for effect 19"));
 }
 
 } // namespace
