@@ -47,6 +47,17 @@ void SessionAssistant::Awake() {
     BoardSession::InstallHooks();
 }
 
+void SessionAssistant::OnDestroy() {
+    slotGenerators.clear();
+    // A newer level scene's assistant owns the board by now.
+    if (SessionAssistant* newest = main(); newest && newest != this) return;
+    if (SessionInfo* session = SessionInfo::current.get()) {
+        session->isPlaying = false;
+        session->beginGravity = false;
+    }
+    Slot::ReleaseAll();
+}
+
 void SessionAssistant::Initialize() {
     LevelDesign* design = LevelsManager::Inst()->currLevelDesign();
     if (design) StartSession(*design);

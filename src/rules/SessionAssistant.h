@@ -51,6 +51,8 @@ public:
     static GeneratorAccess& Access();
 
     void Awake() override;
+    // The level scene going away (the way home) ends play: nothing may think a level still runs.
+    void OnDestroy() override;
 
     // Starts a session of the levels manager's current design, when there is one.
     void Initialize();
