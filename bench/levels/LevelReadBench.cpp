@@ -61,6 +61,18 @@ void BM_ParseLevelLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLevelLibrary)->Unit(benchmark::kMicrosecond);
 
+// For scale: the engine's own JSON reader alone (document order kept, limits checked), which the
+// level reader starts with.
+void BM_ParseLevelEngineJson(benchmark::State& state) {
+    const std::string& text = LevelText();
+    for (auto _ : state) {
+        Engine::JsonParseResult parsed = Engine::ParseJson(text);
+        benchmark::DoNotOptimize(parsed.Value.size());
+    }
+    Report(state);
+}
+BENCHMARK(BM_ParseLevelEngineJson)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -108,13 +108,21 @@ bool ParseColorName(std::string_view text, ItemColor& color) {
     return true;
 }
 
+std::string DesignNode::Path() const {
+    if (!m_parent) return {};
+    std::string path = m_parent->PathOf(m_key);
+    if (m_index != kNoIndex) path += "[" + std::to_string(m_index) + "]";
+    return path;
+}
+
 std::string DesignNode::PathOf(std::string_view key) const {
-    if (m_path.empty()) return std::string(key);
-    return m_path + "." + std::string(key);
+    std::string path = Path();
+    if (path.empty()) return std::string(key);
+    return path + "." + std::string(key);
 }
 
 void DesignNode::Fail(std::string_view key, const std::string& message) const {
-    throw LevelDesignError(key.empty() ? m_path : PathOf(key), message);
+    throw LevelDesignError(key.empty() ? Path() : PathOf(key), message);
 }
 
 const Engine::Json* DesignNode::Find(std::string_view key) const {
@@ -228,9 +236,9 @@ std::vector<int> DesignNode::IntArrayText(std::string_view key) const {
 
 DesignNode DesignNode::Object(std::string_view key) const {
     const Engine::Json* value = Find(key);
-    if (!value) return DesignNode(EmptyObject(), PathOf(key), m_notes);
+    if (!value) return DesignNode(EmptyObject(), this, key, kNoIndex);
     if (!value->is_object()) Fail(key, std::string("expected an object, found ") + KindOf(*value));
-    return DesignNode(*value, PathOf(key), m_notes);
+    return DesignNode(*value, this, key, kNoIndex);
 }
 
 std::vector<DesignNode> DesignNode::Array(std::string_view key) const {
@@ -238,12 +246,13 @@ std::vector<DesignNode> DesignNode::Array(std::string_view key) const {
     const Engine::Json* value = Find(key);
     if (!value) return items;
     if (!value->is_array()) Fail(key, std::string("expected a list, found ") + KindOf(*value));
-    std::string base = PathOf(key);
+    items.reserve(value->size());
     for (size_t i = 0; i < value->size(); ++i) {
         const Engine::Json& item = (*value)[i];
-        std::string path = base + "[" + std::to_string(i) + "]";
-        if (!item.is_object()) throw LevelDesignError(path, std::string("expected an object, found ") + KindOf(item));
-        items.emplace_back(item, std::move(path), m_notes);
+        if (!item.is_object())
+            throw LevelDesignError(PathOf(key) + "[" + std::to_string(i) + "]",
+                                   std::string("expected an object, found ") + KindOf(item));
+        items.push_back(DesignNode(item, this, key, i));
     }
     return items;
 }

@@ -26,10 +26,11 @@ private:
 // Problems that only skip a part (an unknown element group entry) are collected in `notes`.
 class DesignNode {
 public:
-    DesignNode(const Engine::Json& json, std::string path, std::vector<std::string>* notes)
-        : m_json(json), m_path(std::move(path)), m_notes(notes) {}
+    // The document's root.
+    DesignNode(const Engine::Json& json, std::vector<std::string>* notes) : m_json(json), m_notes(notes) {}
 
-    const std::string& Path() const { return m_path; }
+    // Built only when an error or a note names it: reading a sound file makes no path texts.
+    std::string Path() const;
     std::string PathOf(std::string_view key) const;
     bool Has(std::string_view key) const;
 
@@ -58,9 +59,17 @@ public:
 private:
     const Engine::Json* Find(std::string_view key) const;
 
+    static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+    DesignNode(const Engine::Json& json, const DesignNode* parent, std::string_view key, size_t index)
+        : m_json(json), m_notes(parent->m_notes), m_parent(parent), m_key(key), m_index(index) {}
+
     const Engine::Json& m_json;
-    std::string m_path;
     std::vector<std::string>* m_notes;
+    // Where this node hangs: the parent's member `m_key`, item `m_index` of it when that is a list.
+    // Nodes are read while their parents are, so the parent outlives them.
+    const DesignNode* m_parent = nullptr;
+    std::string_view m_key;
+    size_t m_index = kNoIndex;
 };
 
 // The names of colours as level files write them; nullptr for a value with no name.

@@ -71,7 +71,7 @@ std::string LevelDesign::combineJsonData() const {
 
 void LevelDesign::Parse(const Engine::Json& document, std::vector<std::string>* notes) {
     if (!document.is_object()) throw LevelDesignError("$", "the level file is not a JSON object");
-    DesignNode node(document, "", notes);
+    DesignNode node(document, notes);
     ID = node.Int("ID");
     number = node.Int("number");
     colorCount = node.Int("colorCount");
