@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "src/board/Content.h"
 #include "src/board/ContentAnimator.h"
 #include "src/board/MoveAnimator.h"
@@ -174,6 +175,17 @@ TEST_F(Animated, CompleteLetsALoopReachTheStartOfACycle) {
     rt.StepFrames(40);
     EXPECT_FALSE(animator->IsPlaying("ChipColor"));
     EXPECT_EQ(animator->current_clip(), std::nullopt);
+}
+
+TEST_F(Animated, AClipThatIgnoresTheTimeScaleRunsOnWhilePaused) {
+    animator->ignoreTimeScale = true;
+    animator->Play("ChipColor");
+    Engine::Time::SetTimeScale(0);
+    const float before = anim->GetState("color_loop")->time;
+    rt.StepFrames(6);
+    const float after = anim->GetState("color_loop")->time;
+    Engine::Time::SetTimeScale(1);
+    EXPECT_NEAR(after - before, 0.1f, 0.02f);
 }
 
 // --- movement tweens and settings -------------------------------------------------------------------
