@@ -37,6 +37,11 @@ void ILiveContent::KillInternal(bool recycle) {
 
 void ILiveContent::OnDestroy() { KillInternal(false); }
 
+ILiveContent::~ILiveContent() {
+    auto it = std::find(s_all.begin(), s_all.end(), this);
+    if (it != s_all.end()) s_all.erase(it);
+}
+
 namespace {
 bool Registered(const std::vector<ILiveContent*>& all, const ILiveContent* c) {
     return std::find(all.begin(), all.end(), c) != all.end();

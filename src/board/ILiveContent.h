@@ -64,6 +64,8 @@ public:
 
     // The platform destroying the object kills the content.
     void OnDestroy() override;
+    // Never leaves a dangling entry, even when a subclass's OnDestroy does not reach the kill.
+    ~ILiveContent() override;
 
 private:
     template <class T>

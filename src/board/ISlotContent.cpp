@@ -26,6 +26,8 @@ void Unlist(std::vector<ILiveContent*>& list, ILiveContent* content) {
 }
 } // namespace
 
+ISlotContent::~ISlotContent() { Unlist(s_gravityLockers, this); }
+
 void ISlotContent::setChipModifier(IChipModifier* modifier) {
     m_chipModifier = modifier;
     if (modifier) modifier->slotContent = this;

@@ -56,6 +56,8 @@ public:
     IChipModifier* chipModifier() const { return m_chipModifier.Get(); }
     void setChipModifier(IChipModifier* modifier);
 
+    ~ISlotContent() override;
+
     // --- virtual operations ---------------------------------------------------------------------
     void Reset() override;
     void Initialize() override;
