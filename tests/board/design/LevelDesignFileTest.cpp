@@ -156,6 +156,21 @@ TEST(LevelDesignReader, UnknownElementGroupEntryIsSkippedWithANote) {
     EXPECT_EQ(notes[0], "\"elementGroups[0].elements[1].thisType\": \"NoSuchGroup\" names no element group entry; skipped");
 }
 
+// A session plays its own copy: lowering its quota or changing its groups leaves the cached design.
+TEST(LevelDesign, CloneIsDeep) {
+    LevelDesign design = DesignFixture::SmallLevel();
+    design.generatorGroups[0].ExtGroup = std::make_unique<EleInnerWeightGroup>();
+    LevelDesign copy = design.Clone();
+    copy.generatorExtension.amount = 1;
+    copy.generatorGroups[0].ExtGroup->SetExtWeight(40);
+    copy.elementGroups[0].elements[0]->elementId = 99;
+    copy.slots[0].content[0]["color"].ItemColor = ItemColor::Orange;
+    EXPECT_EQ(design.generatorExtension.amount, 100);
+    EXPECT_EQ(design.generatorGroups[0].ExtGroup->ExtWeight(), 0);
+    EXPECT_EQ(design.elementGroups[0].elements[0]->elementId, 21);
+    EXPECT_EQ(design.slots[0].content[0]["color"].ItemColor, ItemColor::Red);
+}
+
 TEST(LevelParameter, IntRoundsTiesToEvenAndBoolIsExactlyOne) {
     const std::pair<float, int> rounding[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {0, 0}};
     for (auto [value, expected] : rounding) {
