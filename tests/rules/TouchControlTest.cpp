@@ -2,6 +2,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "rules/SessionFixture.h"
 #include "src/board/Abilities.h"
 #include "src/board/IChip.h"
@@ -22,6 +27,20 @@ private:
     ItemColor m_color = ItemColor::Red;
 };
 
+// The stand-in rule, noting what touch control hands it each frame a press begins or is held.
+class RecordingRule : public StandInTapRule {
+public:
+    struct Frame {
+        bool began, pressed, overUi;
+    };
+    std::vector<Frame> frames;
+    void Control(bool isBegan, bool isPress, bool IsOverUI, Engine::Vector2 point) override {
+        if (isBegan || isPress) frames.push_back({isBegan, isPress, IsOverUI});
+        StandInTapRule::Control(isBegan, isPress, IsOverUI, point);
+    }
+    using StandInTapRule::Control;
+};
+
 // A row of slots 0.77 apart around the origin with a chip each, seen by an orthographic camera, a
 // session of the stand-in rule playing, and touch control feeding it.
 class TouchControlTest : public SessionTest {
@@ -35,11 +54,12 @@ protected:
         control = Engine::GameObject::Create("Control")->AddComponent<ControlAssistant>();
         control->controlCamera = camera;
 
+        RuleLoader::load = [] { return Engine::GameObject::Create("MatchClick")->AddComponent<RecordingRule>(); };
         LevelDesign design;
         design.SetWidth(3);
         design.SetHeight(1);
         SessionInfo::current = std::make_unique<SessionInfo>(design);
-        rule = dynamic_cast<StandInTapRule*>(SessionInfo::current->rule.Get());
+        rule = dynamic_cast<RecordingRule*>(SessionInfo::current->rule.Get());
         ASSERT_TRUE(rule);
         rule->RemainMoves = 5;
         const ItemColor colors[] = {ItemColor::Red, ItemColor::Red, ItemColor::Blue};
@@ -71,7 +91,7 @@ protected:
 
     Engine::Camera* camera = nullptr;
     ControlAssistant* control = nullptr;
-    StandInTapRule* rule = nullptr;
+    RecordingRule* rule = nullptr;
 };
 
 TEST_F(TouchControlTest, ATapReachesTheRuleAsTheTappedSlot) {
@@ -110,6 +130,37 @@ TEST_F(TouchControlTest, NoInputWhilePausedAndForAMomentAfter) {
     rt.StepFrames(20);
     TapSlot(0);
     EXPECT_EQ(rule->taps, 1);
+}
+
+TEST_F(TouchControlTest, APressOnTheInterfaceIsOverItInItsFirstFrameOnly) {
+    // An interface panel over the right part of the screen, the third slot under it.
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    Engine::GameObject* canvas = Engine::UI::CreateUIObject("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+    Engine::GameObject* panel = Engine::UI::CreateUIObject("Panel", canvas);
+    static_cast<Engine::UI::RectTransform*>(panel->transform())->Set({0.55f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    panel->AddComponent<Engine::UI::Image>();
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    rt.StepFrames(20);
+
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({0.77f, 0, 0});
+    Engine::Input::SimulateMouseDown({screen.x, screen.y});
+    rt.StepFrames(3);
+    Engine::Input::SimulateMouseUp({screen.x, screen.y});
+    rt.StepFrames(1);
+    ASSERT_GE(rule->frames.size(), 2u);
+    EXPECT_TRUE(rule->frames[0].began);
+    EXPECT_TRUE(rule->frames[0].overUi);
+    for (size_t i = 1; i < rule->frames.size(); ++i) EXPECT_FALSE(rule->frames[i].overUi) << i;
+    // The rule saw the press start over the interface and took no tap.
+    EXPECT_EQ(rule->taps, 0);
+
+    // A press beside the panel is not over it.
+    rule->frames.clear();
+    TapSlot(0);
+    ASSERT_FALSE(rule->frames.empty());
+    EXPECT_FALSE(rule->frames[0].overUi);
 }
 
 TEST_F(TouchControlTest, ClickModeHandsSlotsToListeners) {
