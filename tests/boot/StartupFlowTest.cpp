@@ -157,6 +157,8 @@ TEST_F(StartupFlowTest, FirstRunReachesLevelOneAndTheSecondGoesStraightHome) {
     EXPECT_TRUE(first.Has("Enter HomeScene!!!"));
     EXPECT_TRUE(first.Has("Enter GameScene!!!"));
     EXPECT_TRUE(first.Has("Game scene for level 1"));
+    // ... where the board of level 1 is built and play begins.
+    EXPECT_TRUE(first.Has("at the start of level 1"));
     EXPECT_TRUE(first.Has("Register User Url"));
 
     Engine::Json local = Record("ls-common");
