@@ -187,6 +187,31 @@ TEST_F(FieldBuild, LightGroupIsHitOnceWhenItsLastLightGoesOutAndLosesItsBackgrou
     EXPECT_EQ(Hits().size(), 2u);
 }
 
+TEST_F(FieldBuild, ElementGroupSlotBecomesTheDrawnElementAndLeaves) {
+    LevelDesign design;
+    design.SetWidth(2);
+    design.SetHeight(1);
+    ElementGroup group;
+    auto crate = std::make_unique<EleInnerWeightGroup>();
+    crate->elementId = 5;
+    crate->SetExtWeight(1);
+    group.elements.push_back(std::move(crate));
+    design.elementGroups.push_back(std::move(group));
+    for (int x = 0; x < 2; ++x) {
+        SlotSettings s({x, 0});
+        SlotContent random = Named("SlotElementGroup", SlotContent::Type::Modifier, 3);
+        random["randomElementIndex"].SetInt(x == 0 ? 0 : 5);
+        s.content.push_back(random);
+        design.slots.push_back(s);
+    }
+    ASSERT_TRUE(board.Build(design));
+    EXPECT_NE(dynamic_cast<Crate*>(Slot::HasSlot({0, 0})->block()), nullptr);
+    EXPECT_EQ(Slot::HasSlot({1, 0})->block(), nullptr);
+    EXPECT_TRUE(board.Logged("randomElementIndex 5 names no element group"));
+    EXPECT_EQ(ILiveContent::Count<SlotElementGroup>(), 0);
+    for (Slot* slot : Slot::all.Slots()) EXPECT_TRUE(slot->modifiers.empty()) << slot->position.ToString();
+}
+
 TEST_F(FieldBuild, RemoveFieldKillsThePiecesAndTakesTheFolderAway) {
     LevelDesign design = FilledDesign(3, 3);
     ASSERT_TRUE(board.Build(design));

@@ -16,6 +16,7 @@
 #include "src/board/Slot.h"
 #include "src/board/design/LevelDesign.h"
 #include "src/board/field/FieldAssistant.h"
+#include "src/board/generation/SlotGenerator.h"
 #include "src/tables/Table.h"
 
 // Board pieces made in code for the field builder, by the template name a design gives them, and a
@@ -123,6 +124,7 @@ public:
         {"Sticker", [] { return Make<Sticker>("Sticker"); }},
         {"Box", [] { return Make<Crate>("Box"); }},
         {"LightGroup", [] { return Make<Lamp>("LightGroup"); }},
+        {"SlotElementGroup", [] { return Make<SlotElementGroup>("SlotElementGroup"); }},
     };
 
     // Runs the build to its end (at most `frames` frames); true when it ended.
