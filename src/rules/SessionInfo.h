@@ -32,6 +32,8 @@ public:
     static inline std::function<bool(ILevelGoal*)> GoalIsComplete;
     // The goal id of a goal's info (for GetGoal); installed with GoalIsComplete.
     static inline std::function<int(ILevelGoal*)> GoalId;
+    // How much a slot is worth to a goal (the move finder's scores); installed with GoalIsComplete.
+    static inline std::function<int(ILevelGoal*, Slot*)> GoalAssess;
 
     SelectMoveBooster selectMoveBoosterResult = SelectMoveBooster::Wait;
     bool baked = false;

@@ -25,6 +25,7 @@ bool KnownKind(const std::string& name) {
 void InstallSessionQuestions() {
     SessionInfo::GoalIsComplete = [](ILevelGoal* goal) { return goal && goal->IsComplete(); };
     SessionInfo::GoalId = [](ILevelGoal* goal) { return goal ? goal->goalInfo.goalId : 0; };
+    SessionInfo::GoalAssess = [](ILevelGoal* goal, Slot* slot) { return goal && slot ? goal->GetAssess(slot) : 0; };
 }
 
 ILiveContent* CreateGoal(LevelGoalInfo& info, Engine::Transform* parent) {
