@@ -293,6 +293,18 @@ TEST_F(Spawning, GeneratorQueuesItsPiecesAboveItselfAndHandsEachOn) {
     EXPECT_EQ(more.size(), 1u);
 }
 
+TEST_F(Spawning, HitsOnTheGeneratorSlotReachTheChipAndLeaveTheGenerator) {
+    Slot* top = Slot::HasSlot({2, 2});
+    ASSERT_EQ(top->modifiers.size(), 1u);
+    Engine::Handle<ISlotModifier> generator(top->modifiers[0].Get());
+    top->Hit(HitReason::Matching, nullptr);
+    board.runtime.StepFrames(1);
+    EXPECT_EQ(Hits(), (std::vector<std::string>{"chip (2, 2)"}));
+    ASSERT_TRUE(generator);
+    EXPECT_EQ(top->modifiers.size(), 1u);
+    EXPECT_EQ(generator->slot.Get(), top);
+}
+
 TEST_F(Spawning, GeneratorUnderABlockNeverGenerates) {
     Slot* top = Slot::HasSlot({1, 2});
     top->chip()->Kill();
