@@ -41,14 +41,16 @@ struct Setup {
     Setup() {
         Engine::Log::SetEchoToStderr(false);
         Engine::Assets::SetSource(std::make_unique<Engine::FolderAssetSource>(kBundles.string()));
-        Match3::FieldSource::Set({[](const std::string& path, bool) { return Engine::InstantiateTemplate(path); },
-                                  [](Engine::GameObject* go) { Engine::Object::Destroy(go); }});
+        Match3::FieldSource::Set(
+            {[](const std::string& path, bool) { return Engine::InstantiateTemplate(path); },
+             [](Engine::GameObject* go) { Engine::Object::Destroy(go); }});
         auto table = Engine::Files::ReadText(kBundles / "Table/MatchElement.json");
         Table::MatchElement.Clear();
         Table::MatchElement.Init(table.value_or("[]"));
         Table::MatchElement.Inited = true;
         Match3::LevelDesignCatalog catalog = Match3::LevelDesignCatalog::FromTables();
-        auto text = Engine::Files::ReadText(kBundles / "Match3Submodule/Export/levels/Release/LevelItem_10.json");
+        auto text =
+            Engine::Files::ReadText(kBundles / "Match3Submodule/Export/levels/Release/LevelItem_10.json");
         Match3::LevelDesignReadResult read = Match3::ReadLevelDesign(text.value_or(""), catalog);
         if (read) design = *read.design;
         // Goals belong to the session, not to the board's objects.
@@ -70,7 +72,8 @@ void BM_CreateField(benchmark::State& state) {
         Match3::LevelDesign design = setup.design;
         Match3::LevelDesign::selected = &design;
         Engine::Coroutine build = field->StartCoroutine(field->CreateField(design));
-        while (build.IsRunning()) setup.runtime.StepFrames(1);
+        while (build.IsRunning())
+            setup.runtime.StepFrames(1);
         state.PauseTiming();
         objects = static_cast<int>(Match3::Slot::all.size());
         chips = Match3::ILiveContent::Count<Match3::IChip>();
@@ -92,7 +95,8 @@ void BM_SameTemplatesByHand(benchmark::State& state) {
     const std::string feature = "Match3Submodule/Export/Match/LevelPrefabs/Feature/";
     const std::string cell = "Match3Submodule/Export/Match/LevelPrefabs/Cell/CellSpine";
     std::vector<Match3::int2> cells;
-    for (const auto& s : design.slots) cells.push_back(s.position);
+    for (const auto& s : design.slots)
+        cells.push_back(s.position);
     const auto tiles = Match3::Display::LayoutCellTiles(design.width(), design.height(), cells);
     for (auto _ : state) {
         Engine::GameObject* folder = Engine::GameObject::Create("SceneFolder");
@@ -103,12 +107,16 @@ void BM_SameTemplatesByHand(benchmark::State& state) {
                 spine->Init();
                 spine->SetSkin(tile.skin);
             }
-            copy->transform()->SetLocalPosition(Match3::SlotCenter(tile.cell, design.width(), design.height(), 0.77f));
+            copy->transform()->SetLocalPosition(
+                Match3::SlotCenter(tile.cell, design.width(), design.height(), 0.77f));
         }
         for (const auto& s : design.slots) {
-            Engine::GameObject* slot = Engine::InstantiateTemplate(Match3::FieldAssistant::kSlotTemplate, folder);
-            slot->transform()->SetLocalPosition(Match3::SlotCenter(s.position, design.width(), design.height(), 0.77f));
-            for (const auto& content : s.content) Engine::InstantiateTemplate(feature + content.name, slot);
+            Engine::GameObject* slot =
+                Engine::InstantiateTemplate(Match3::FieldAssistant::kSlotTemplate, folder);
+            slot->transform()->SetLocalPosition(
+                Match3::SlotCenter(s.position, design.width(), design.height(), 0.77f));
+            for (const auto& content : s.content)
+                Engine::InstantiateTemplate(feature + content.name, slot);
         }
         state.PauseTiming();
         Engine::Object::DestroyImmediate(folder);

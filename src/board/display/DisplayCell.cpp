@@ -1,11 +1,11 @@
 #include "src/board/display/DisplayCell.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Instantiate.h"
-#include "engine/core/Log.h"
 #include "src/board/BoardLayers.h"
 #include "src/board/field/FieldSource.h"
 #include "src/board/field/SlotGeometry.h"
@@ -21,8 +21,8 @@ void DisplayCell::Build(int width_, int height_, const std::vector<int2>& slots_
     std::vector<int2> refused;
     coors = CellGrid(width, height, slots, &refused);
     for (const int2& p : refused)
-        Engine::Log::Error("DisplayCell: cell " + p.ToString() + " lies outside the " + std::to_string(width) + "x" +
-                           std::to_string(height) + " board and gets no tile");
+        Engine::Log::Error("DisplayCell: cell " + p.ToString() + " lies outside the " +
+                           std::to_string(width) + "x" + std::to_string(height) + " board and gets no tile");
 
     const std::string path = std::string(kTemplateFolder) + spineName;
     Engine::GameObject* prototype = FieldSource::Load(path, true);

@@ -106,7 +106,8 @@ LineMesh BuildLineBand(const std::vector<Vector2>& points, float thickness, bool
     }
     // A line without length has no direction to run its texture along; it keeps v at 0.
     if (length > 0)
-        for (auto& t : mesh.uv) t.y /= length;
+        for (auto& t : mesh.uv)
+            t.y /= length;
     return mesh;
 }
 
@@ -131,7 +132,8 @@ LineMesh BuildLineQuads(const std::vector<Vector2>& points, LineConnection type,
 
 LineMesh BuildLineMesh(const std::vector<Vector2>& points, const LineShape& shape) {
     if (shape.type == LineConnection::Thread)
-        return BuildLineBand(SmoothLinePoints(points, shape.smooth, shape.smoothPower), shape.thickness, shape.loop);
+        return BuildLineBand(SmoothLinePoints(points, shape.smooth, shape.smoothPower), shape.thickness,
+                             shape.loop);
     return BuildLineQuads(points, shape.type, shape.thickness, shape.loop);
 }
 

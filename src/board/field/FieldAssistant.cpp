@@ -153,7 +153,8 @@ Engine::Routine FieldAssistant::CreateField(LevelDesign& design) {
 
     std::vector<int2> positions;
     positions.reserve(design.slots.size());
-    for (const auto& entry : design.slots) positions.push_back(entry.position);
+    for (const auto& entry : design.slots)
+        positions.push_back(entry.position);
     displayCell->Build(m_width, m_height, positions, background, "CellSpine", 0);
 
     Slot::all.Clear();
@@ -183,7 +184,8 @@ Engine::Routine FieldAssistant::CreateField(LevelDesign& design) {
             PutOnContentLayer(content);
             if (gate.Access()) co_await Engine::NextFrame{};
             PlaceBigSize(content, slot);
-            if (auto* setup = dynamic_cast<INeedToBeSetup*>(content)) setup->OnSetupByContentInfo(slot, &info);
+            if (auto* setup = dynamic_cast<INeedToBeSetup*>(content))
+                setup->OnSetupByContentInfo(slot, &info);
         }
         // Chip modifiers go on the chip whatever their place among the entries.
         for (size_t c = 0; c < entry.content.size(); ++c) {
@@ -205,7 +207,8 @@ Engine::Routine FieldAssistant::CreateField(LevelDesign& design) {
                 PutOnContentLayer(content);
                 if (gate.Access()) co_await Engine::NextFrame{};
             }
-            if (auto* setup = dynamic_cast<INeedToBeSetup*>(content)) setup->OnSetupByContentInfo(slot, &info);
+            if (auto* setup = dynamic_cast<INeedToBeSetup*>(content))
+                setup->OnSetupByContentInfo(slot, &info);
         }
     }
 
@@ -243,7 +246,8 @@ ISlotContent* FieldAssistant::Add(int elementId, Slot* slot, ItemColor color, Hi
     return placed;
 }
 
-ISlotContent* FieldAssistant::AddEntry(ISlotContent* reference, Slot* slot, ItemColor color, HitReason hitReason) {
+ISlotContent* FieldAssistant::AddEntry(ISlotContent* reference, Slot* slot, ItemColor color,
+                                       HitReason hitReason) {
     if (!reference) return nullptr;
     const bool chipOrBlock = dynamic_cast<IChip*>(reference) || dynamic_cast<IBlock*>(reference);
     if (!slot) {
@@ -259,7 +263,9 @@ ISlotContent* FieldAssistant::AddEntry(ISlotContent* reference, Slot* slot, Item
             }
             candidates.push_back(s);
         }
-        if (!candidates.empty()) slot = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        if (!candidates.empty())
+            slot = candidates[static_cast<size_t>(
+                Engine::Random::Range(0, static_cast<int>(candidates.size())))];
     }
     if (!slot) return nullptr;
 
@@ -281,8 +287,8 @@ ISlotContent* FieldAssistant::AddEntry(ISlotContent* reference, Slot* slot, Item
     return CreateNewContent(reference, slot, Engine::Vector3::Zero(), color);
 }
 
-ISlotContent* FieldAssistant::CreateNewContent(ISlotContent* reference, Slot* slot, Engine::Vector3 positionOffset,
-                                               ItemColor color) {
+ISlotContent* FieldAssistant::CreateNewContent(ISlotContent* reference, Slot* slot,
+                                               Engine::Vector3 positionOffset, ItemColor color) {
     if (!slot || !reference) return nullptr;
     try {
         if (IsColored(reference)) ISlotContent::Repaint(reference, color);
@@ -340,10 +346,12 @@ void FieldAssistant::CreateLightGroupBg(int width, int height) {
     lightGroupBg.clear();
     Engine::GameObject* folder = sceneFolder.Get();
     for (const auto& [groupId, members] : lightGroupHelper->LightGroups()) {
-        Engine::GameObject* node = Engine::GameObject::Create("lightgroup_" + std::to_string(groupId), folder);
+        Engine::GameObject* node =
+            Engine::GameObject::Create("lightgroup_" + std::to_string(groupId), folder);
         auto* cell = node->AddComponent<Display::DisplayCell>();
         std::vector<int2> positions;
-        for (const auto& m : members) positions.push_back(m.first);
+        for (const auto& m : members)
+            positions.push_back(m.first);
         cell->Build(width, height, positions, node, "CellSpine_lightGroup", 1);
         lightGroupBg[groupId] = cell;
     }

@@ -66,7 +66,8 @@ public:
                                    ItemColor color);
     // The generators' variant: by template name, set up from the slot record.
     ISlotContent* CreateNewContent(int elementId, const std::string& prefabName, Slot* slot,
-                                   Engine::Vector3 positionOffset, ItemColor color, const SlotContent* slotContent);
+                                   Engine::Vector3 positionOffset, ItemColor color,
+                                   const SlotContent* slotContent);
 
     int getRemainChipCount() const;
     Engine::Vector2 GetSlotWorldPositionOfUI(int2 position) const;

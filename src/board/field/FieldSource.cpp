@@ -34,7 +34,8 @@ void FieldSource::Set(FieldSource source) {
 void SetLayerRecursively(Engine::GameObject* object, int layer) {
     if (!object) return;
     object->SetLayer(layer);
-    for (const auto& child : object->Children()) SetLayerRecursively(child.get(), layer);
+    for (const auto& child : object->Children())
+        SetLayerRecursively(child.get(), layer);
 }
 
 } // namespace Match3

@@ -36,9 +36,11 @@ void FitColorWeights(std::vector<ItemColor>& keys, std::vector<int>& values, int
     }
 }
 
-std::map<ItemColor, int> ColorWeightTable(const std::vector<ItemColor>& keys, const std::vector<int>& values) {
+std::map<ItemColor, int> ColorWeightTable(const std::vector<ItemColor>& keys,
+                                          const std::vector<int>& values) {
     std::map<ItemColor, int> table;
-    for (size_t i = 0; i < keys.size(); ++i) table[keys[i]] = i < values.size() ? values[i] : 0;
+    for (size_t i = 0; i < keys.size(); ++i)
+        table[keys[i]] = i < values.size() ? values[i] : 0;
     return table;
 }
 
@@ -50,8 +52,9 @@ ColorBounds BuildColorBounds(const std::map<ItemColor, int>& weights, int extWei
     std::map<ItemColor, int> usable;
     for (const auto& [color, w] : weights) {
         if (!IsPieceColor(color)) {
-            if (w != 0) report("colour " + ColorText(color) + " is not a piece colour; its weight " +
-                               std::to_string(w) + " is ignored");
+            if (w != 0)
+                report("colour " + ColorText(color) + " is not a piece colour; its weight " +
+                       std::to_string(w) + " is ignored");
             continue;
         }
         if (w < 0) {
@@ -64,10 +67,12 @@ ColorBounds BuildColorBounds(const std::map<ItemColor, int>& weights, int extWei
         const int count = std::clamp(fallbackColors, 1, 6);
         report("no colour of 0-5 has a positive weight; the " + std::to_string(count) +
                " colours of the level are drawn evenly");
-        for (int c = 0; c < count; ++c) usable[static_cast<ItemColor>(c)] = kMissingColorWeight;
+        for (int c = 0; c < count; ++c)
+            usable[static_cast<ItemColor>(c)] = kMissingColorWeight;
     }
     ColorBounds out;
-    for (const auto& [color, w] : usable) out.weight += static_cast<float>(w);
+    for (const auto& [color, w] : usable)
+        out.weight += static_cast<float>(w);
     if (extWeight > 0) out.weight += static_cast<float>(extWeight);
     float sum = 0;
     for (const auto& [color, w] : usable) {
@@ -136,7 +141,8 @@ int DrawLayerWeight(int openWeight, int closeWeight, const UnitDraw& draw) {
 
 WeightedPick BuildWeightedPick(const std::vector<int>& weights) {
     WeightedPick pick;
-    for (int w : weights) pick.sumWeight += std::max(w, 0);
+    for (int w : weights)
+        pick.sumWeight += std::max(w, 0);
     if (pick.sumWeight <= 0) return pick;
     float bound = 0;
     for (size_t i = 0; i < weights.size(); ++i) {

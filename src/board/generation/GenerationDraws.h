@@ -19,7 +19,7 @@ using UnitDraw = std::function<float()>;
 struct ColorBounds {
     std::vector<std::pair<ItemColor, float>> bounds;
     float weight = 0;
-    // Bounds of the colours alone, without the extension's share.
+    // Whether any colour can be drawn.
     bool HasColor() const { return !bounds.empty(); }
 };
 

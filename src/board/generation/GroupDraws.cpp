@@ -1,7 +1,7 @@
 #include "src/board/generation/GroupDraws.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace Match3 {
 namespace {
@@ -10,12 +10,14 @@ namespace {
 constexpr int kDrawsPerCode = 64;
 
 void LogProblems(const std::string& owner, const std::vector<std::string>& problems) {
-    for (const auto& p : problems) Engine::Log::Error(owner + ": " + p);
+    for (const auto& p : problems)
+        Engine::Log::Error(owner + ": " + p);
 }
 
 // Fits a coloured list once (the record remembers it) and returns its bounds.
 ColorBounds BoundsFor(std::vector<ItemColor>& keys, std::vector<int>& values, bool& inited, int colorCount,
-                      int extWeight, std::map<ItemColor, int>* weightsOut, std::vector<std::string>* problems) {
+                      int extWeight, std::map<ItemColor, int>* weightsOut,
+                      std::vector<std::string>* problems) {
     if (!inited && colorCount > 0) FitColorWeights(keys, values, colorCount);
     inited = true;
     std::map<ItemColor, int> weights = ColorWeightTable(keys, values);
@@ -38,10 +40,11 @@ GeneratorGroupDraws::GeneratorGroupDraws(GeneratorGroup& group, GeneratorExtensi
         extWeight = group.ExtGroup->ExtWeight();
         if (extension) group.ExtGroup->elementId = extension->elementId;
         if (auto* colored = dynamic_cast<EleColorWeightGroup*>(group.ExtGroup.get()))
-            m_extensionBounds = BoundsFor(colored->keys, colored->values, colored->Inited, colorCount, 0, nullptr,
-                                          &m_problems);
+            m_extensionBounds = BoundsFor(colored->keys, colored->values, colored->Inited, colorCount, 0,
+                                          nullptr, &m_problems);
     }
-    m_bounds = BoundsFor(group.keys, group.values, group.Inited, colorCount, extWeight, &m_weights, &m_problems);
+    m_bounds =
+        BoundsFor(group.keys, group.values, group.Inited, colorCount, extWeight, &m_weights, &m_problems);
     LogProblems(group.GetName(), m_problems);
 }
 
@@ -57,10 +60,10 @@ int GeneratorGroupDraws::DrawExtension() {
 }
 
 int GeneratorGroupDraws::GenerateSingle(int& total, bool includeExt) {
-    const bool extension = includeExt && m_group->ExtGroup && m_group->ExtGroup->ExtWeight() > 0 && m_extension &&
-                           m_extension->amount > 0;
-    return DrawGeneratorCode(m_bounds, m_group->simpleChipId, extension, [this] { return DrawExtension(); },
-                             m_draw, total);
+    const bool extension = includeExt && m_group->ExtGroup && m_group->ExtGroup->ExtWeight() > 0 &&
+                           m_extension && m_extension->amount > 0;
+    return DrawGeneratorCode(
+        m_bounds, m_group->simpleChipId, extension, [this] { return DrawExtension(); }, m_draw, total);
 }
 
 std::vector<int> GeneratorGroupDraws::Generate(int count, int& total) {
@@ -77,12 +80,14 @@ std::vector<int> GeneratorGroupDraws::Generate(int count, int& total) {
         Engine::Log::Error(m_group->GetName() + ": the extension element " +
                            std::to_string(m_group->ExtGroup ? m_group->ExtGroup->elementId : 0) +
                            " gives no usable code; ordinary chips are generated");
-        while (static_cast<int>(codes.size()) < count) codes.push_back(GenerateSingle(total, false));
+        while (static_cast<int>(codes.size()) < count)
+            codes.push_back(GenerateSingle(total, false));
     }
     return codes;
 }
 
-int DrawEntry(IGeneratorGroup& entry, int colorCount, const UnitDraw& draw, std::vector<std::string>* problems) {
+int DrawEntry(IGeneratorGroup& entry, int colorCount, const UnitDraw& draw,
+              std::vector<std::string>* problems) {
     if (auto* colored = dynamic_cast<EleColorWeightGroup*>(&entry)) {
         const ColorBounds bounds =
             BoundsFor(colored->keys, colored->values, colored->Inited, colorCount, 0, nullptr, problems);
@@ -98,7 +103,8 @@ int GetLayerWeight(const EleLayerWeightGroup& entry, const UnitDraw& draw) {
 ElementGroupDraws::ElementGroupDraws(ElementGroup& group, int colorCount, UnitDraw draw)
     : m_group(&group), m_colorCount(colorCount), m_draw(std::move(draw)) {
     std::vector<int> weights;
-    for (const auto& e : group.elements) weights.push_back(e ? e->ExtWeight() : 0);
+    for (const auto& e : group.elements)
+        weights.push_back(e ? e->ExtWeight() : 0);
     if (!group.elements.empty()) {
         m_pick = BuildWeightedPick(weights);
         group.isInit = true;

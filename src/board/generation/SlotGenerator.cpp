@@ -57,7 +57,8 @@ void SlotGenerator::OnSetupByContentInfo(Slot* slot, const SlotContent* info) {
         return;
     }
     generatorGroup = &design->generatorGroups[static_cast<size_t>(index)];
-    m_draws = std::make_unique<GeneratorGroupDraws>(*generatorGroup, &design->generatorExtension, design->colorCount);
+    m_draws = std::make_unique<GeneratorGroupDraws>(*generatorGroup, &design->generatorExtension,
+                                                    design->colorCount);
     if (slot) BoardHooks::Get().registerSlotGenerator(slot->position.x, this);
 }
 
@@ -74,8 +75,8 @@ int SlotGenerator::GeneratePlain() {
 void SlotGenerator::Routine(std::vector<int>& elementIds) {
     Slot* at = slot.Get();
     const BoardHooks& hooks = BoardHooks::Get();
-    if (elementIds.empty() || !at || !hooks.sessionEnabled() || at->chip() || at->block() || hooks.combinating() ||
-        !hooks.beginGravity() || Slot::IsOccupied(at))
+    if (elementIds.empty() || !at || !hooks.sessionEnabled() || at->chip() || at->block() ||
+        hooks.combinating() || !hooks.beginGravity() || Slot::IsOccupied(at))
         return;
     FieldAssistant* field = FieldAssistant::main();
     LevelDesign* design = LevelDesign::selected;
@@ -122,7 +123,8 @@ void SlotElementGroup::Setup(Slot* slot, const SlotContent* content) {
         ElementGroupDraws draws(design->elementGroups[static_cast<size_t>(index)], design->colorCount);
         const ElementCode code = ElementCode::Decode(draws.GenerateSinagle());
         const std::string prefab = PrefabOf(code.id);
-        if (prefab.empty() || !field->CreateNewContent(code.id, prefab, slot, Engine::Vector3::Zero(), code.color, content))
+        if (prefab.empty() ||
+            !field->CreateNewContent(code.id, prefab, slot, Engine::Vector3::Zero(), code.color, content))
             Engine::Log::Error("can not find element " + std::to_string(code.id));
     }
     Kill();

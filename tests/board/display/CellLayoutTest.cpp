@@ -34,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
     CellBackground, CornerCodes,
     ::testing::Values(
         CornerCase{"single", 1, 1, {{0, 0}}, {{{0, 0}, 2}, {{1, 0}, 1}, {{1, 1}, 8}, {{0, 1}, 4}}},
-        CornerCase{"pair", 2, 1, {{0, 0}, {1, 0}},
+        CornerCase{"pair",
+                   2,
+                   1,
+                   {{0, 0}, {1, 0}},
                    {{{0, 0}, 2}, {{1, 0}, 3}, {{2, 0}, 1}, {{0, 1}, 4}, {{1, 1}, 12}, {{2, 1}, 8}}},
         // An L: (0,0), (1,0), (0,1); the inner corner (1,1) sees three cells.
         CornerCase{"l_inner", 2, 2, {{0, 0}, {1, 0}, {0, 1}}, {{{1, 1}, 13}, {{1, 2}, 8}, {{2, 1}, 8}}},
@@ -51,7 +54,8 @@ TEST(CellTiles, OneFullTilePerCellThenTheCornerPiecesColumnByColumn) {
         names.push_back(t.name);
         skins.push_back(t.skin);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"cell_0_0", "cell_mask_2", "cell_mask_4", "cell_mask_1", "cell_mask_8"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"cell_0_0", "cell_mask_2", "cell_mask_4", "cell_mask_1",
+                                               "cell_mask_8"}));
     EXPECT_EQ(skins, (std::vector<std::string>{"15", "2", "4", "1", "8"}));
     EXPECT_FLOAT_EQ(tiles[0].scale, 0.66f);
     EXPECT_FLOAT_EQ(tiles[1].scale, 0.65f);

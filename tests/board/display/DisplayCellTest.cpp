@@ -27,7 +27,7 @@ struct Tile {
 std::vector<Tile> TilesUnder(Engine::GameObject* parent) {
     std::vector<Tile> tiles;
     for (const auto& child : parent->Children()) {
-        Tile t{child->Name(), "", child->transform()->LocalPosition(), child->transform()->LocalScale().x,
+        Tile t{child->Name(),  "", child->transform()->LocalPosition(), child->transform()->LocalScale().x,
                child->Layer(), -1};
         if (auto* anim = child->GetComponent<Engine::SkeletonAnimation>())
             if (anim->GetSkeleton()) t.skin = anim->GetSkeleton()->SkinName();
@@ -48,7 +48,8 @@ TEST_F(DisplayCellBuild, SingleSlotGetsAFullTileAndFourCornersOfTheShippedTempla
     cell->Build(1, 1, {{0, 0}}, parent, "CellSpine", 0);
     const auto tiles = TilesUnder(parent);
     ASSERT_EQ(tiles.size(), 5u);
-    const std::vector<std::string> names{"cell_0_0", "cell_mask_2", "cell_mask_4", "cell_mask_1", "cell_mask_8"};
+    const std::vector<std::string> names{"cell_0_0", "cell_mask_2", "cell_mask_4", "cell_mask_1",
+                                         "cell_mask_8"};
     const std::vector<std::string> skins{"15", "2", "4", "1", "8"};
     // On a 1 × 1 board the slot sits at the origin and its corners half a slot away.
     const float h = 0.77f / 2;
@@ -71,7 +72,8 @@ TEST_F(DisplayCellBuild, LightGroupTemplateDrawsAboveTheBoard) {
     cell->Build(3, 3, {{1, 1}}, parent, "CellSpine_lightGroup", 1);
     const auto tiles = TilesUnder(parent);
     ASSERT_FALSE(tiles.empty());
-    for (const auto& t : tiles) EXPECT_EQ(t.sortingOrder, 1) << t.name;
+    for (const auto& t : tiles)
+        EXPECT_EQ(t.sortingOrder, 1) << t.name;
     EXPECT_EQ(tiles[0].name, "cell_1_1");
 }
 

@@ -33,7 +33,8 @@ TEST(LineBand, StraightSegmentHasSquareEndsAndTexturesAlongItsLength) {
     Match3::LineMesh mesh = Match3::BuildLineBand({{0, 0}, {2, 0}}, 1, false);
     const std::vector<Vector3> vertices{{0, 0.5f, 0}, {0, -0.5f, 0}, {2, 0.5f, 0}, {2, -0.5f, 0}};
     ASSERT_EQ(mesh.vertices.size(), vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) ExpectNear(mesh.vertices[i], vertices[i], "vertex " + std::to_string(i));
+    for (size_t i = 0; i < vertices.size(); ++i)
+        ExpectNear(mesh.vertices[i], vertices[i], "vertex " + std::to_string(i));
     EXPECT_EQ(mesh.triangles, (std::vector<int>{0, 1, 2, 3, 2, 1}));
     EXPECT_EQ(mesh.uv, (std::vector<Vector2>{{1, 0}, {0, 0}, {1, 1}, {0, 1}}));
 }
@@ -67,8 +68,10 @@ TEST(LineBand, LineWithoutLengthKeepsFiniteCoordinates) {
     for (const auto& points : std::vector<std::vector<Vector2>>{{}, {{1, 1}}, {{1, 1}, {1, 1}}}) {
         Match3::LineMesh mesh = Match3::BuildLineBand(points, 1, false);
         EXPECT_EQ(mesh.vertices.size(), points.size() * 2);
-        for (const auto& v : mesh.vertices) EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
-        for (const auto& t : mesh.uv) EXPECT_TRUE(std::isfinite(t.y));
+        for (const auto& v : mesh.vertices)
+            EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+        for (const auto& t : mesh.uv)
+            EXPECT_TRUE(std::isfinite(t.y));
     }
 }
 
@@ -80,7 +83,8 @@ TEST(LineSmoothing, InsertsCurvePointsThatStartAndEndOnTheOriginalPoints) {
     EXPECT_EQ(smoothed[4], points[1]);
     EXPECT_EQ(smoothed[8], points[2]);
     // The peak stays the highest point: the tangent at it is horizontal.
-    for (const auto& p : smoothed) EXPECT_LE(p.y, 1.0f + 1e-5f);
+    for (const auto& p : smoothed)
+        EXPECT_LE(p.y, 1.0f + 1e-5f);
     EXPECT_GT(smoothed[3].y, 0.75f);
     EXPECT_EQ(Match3::SmoothLinePoints(points, 1, 0.33f), points);
     EXPECT_EQ(Match3::SmoothLinePoints({{0, 0}, {1, 0}}, 5, 0.33f).size(), 2u);
@@ -104,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Line, LineQuads,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineQuadsGeometry, BrickQuadSpansItsPairAcrossTheWidth) {
-    Match3::LineMesh mesh = Match3::BuildLineQuads({{0, 0}, {2, 0}, {5, 5}, {5, 7}}, LineConnection::Brick, 1, false);
+    Match3::LineMesh mesh =
+        Match3::BuildLineQuads({{0, 0}, {2, 0}, {5, 5}, {5, 7}}, LineConnection::Brick, 1, false);
     ASSERT_EQ(mesh.vertices.size(), 8u);
     ExpectNear(mesh.vertices[0], {0, 0.5f, 0}, "A + h");
     ExpectNear(mesh.vertices[1], {0, -0.5f, 0}, "A - h");

@@ -16,7 +16,8 @@ namespace {
 
 int CountNamed(Engine::GameObject* parent, const std::string& prefix) {
     int n = 0;
-    for (const auto& child : parent->Children()) n += child->Name().rfind(prefix, 0) == 0;
+    for (const auto& child : parent->Children())
+        n += child->Name().rfind(prefix, 0) == 0;
     return n;
 }
 
@@ -39,10 +40,12 @@ TEST_F(FieldBuild, NineByNineLevelBecomesSlotsWithChipsGeneratorsAndBackground) 
         int2 cell;
         float x, y;
     };
-    for (const Case& c : {Case{{0, 0}, -3.08f, -3.08f}, Case{{8, 8}, 3.08f, 3.08f}, Case{{4, 0}, 0, -3.08f}}) {
+    for (const Case& c :
+         {Case{{0, 0}, -3.08f, -3.08f}, Case{{8, 8}, 3.08f, 3.08f}, Case{{4, 0}, 0, -3.08f}}) {
         Slot* slot = Slot::HasSlot(c.cell);
         ASSERT_NE(slot, nullptr);
-        EXPECT_EQ(slot->gameObject()->Name(), "Slot_" + std::to_string(c.cell.x) + "x" + std::to_string(c.cell.y));
+        EXPECT_EQ(slot->gameObject()->Name(),
+                  "Slot_" + std::to_string(c.cell.x) + "x" + std::to_string(c.cell.y));
         EXPECT_NEAR(slot->transform()->Position().x, c.x, 1e-5f);
         EXPECT_NEAR(slot->transform()->Position().y, c.y, 1e-5f);
         EXPECT_EQ(slot->gameObject()->Parent(), folder);
@@ -142,7 +145,8 @@ TEST_F(FieldBuild, ContentNamesNeverReachAPathAndTemplatesWithoutAPieceAreRefuse
     ASSERT_TRUE(board.Build(design));
     EXPECT_TRUE(board.Logged("no feature:../../Main/Slot"));
     EXPECT_TRUE(board.Logged("This is a wrong name"));
-    for (const auto& name : board.featureLoads) EXPECT_NE(name, "../../Main/Slot");
+    for (const auto& name : board.featureLoads)
+        EXPECT_NE(name, "../../Main/Slot");
     EXPECT_EQ(Slot::all.size(), 1u);
 }
 
@@ -209,7 +213,8 @@ TEST_F(FieldBuild, ElementGroupSlotBecomesTheDrawnElementAndLeaves) {
     EXPECT_EQ(Slot::HasSlot({1, 0})->block(), nullptr);
     EXPECT_TRUE(board.Logged("randomElementIndex 5 names no element group"));
     EXPECT_EQ(ILiveContent::Count<SlotElementGroup>(), 0);
-    for (Slot* slot : Slot::all.Slots()) EXPECT_TRUE(slot->modifiers.empty()) << slot->position.ToString();
+    for (Slot* slot : Slot::all.Slots())
+        EXPECT_TRUE(slot->modifiers.empty()) << slot->position.ToString();
 }
 
 TEST_F(FieldBuild, RemoveFieldKillsThePiecesAndTakesTheFolderAway) {
@@ -267,7 +272,8 @@ TEST_F(Spawning, RemainingChipsLeaveOutChipsUnderBlocks) {
 
 TEST_F(Spawning, GeneratorQueuesItsPiecesAboveItselfAndHandsEachOn) {
     // Column 0 emptied: its three chips gone, the generator slot free.
-    for (int y = 0; y < 3; ++y) Slot::HasSlot({0, y})->chip()->Kill();
+    for (int y = 0; y < 3; ++y)
+        Slot::HasSlot({0, y})->chip()->Kill();
     board.runtime.StepFrames(1);
     auto* generator = dynamic_cast<SlotGenerator*>(board.registered[0].second);
     ASSERT_NE(generator, nullptr);
@@ -285,7 +291,8 @@ TEST_F(Spawning, GeneratorQueuesItsPiecesAboveItselfAndHandsEachOn) {
     }
     EXPECT_EQ(colours, (std::vector<ItemColor>{ItemColor::Red, ItemColor::Green, ItemColor::Blue}));
     const float top = Slot::HasSlot({0, 2})->transform()->Position().y;
-    EXPECT_NEAR(Slot::HasSlot({0, 2})->chip()->transform()->Position().y, top + 1.45f + 2 * 1.3f * 0.77f, 1e-4f);
+    EXPECT_NEAR(Slot::HasSlot({0, 2})->chip()->transform()->Position().y, top + 1.45f + 2 * 1.3f * 0.77f,
+                1e-4f);
 
     // A full column takes nothing.
     std::vector<int> more{21000};

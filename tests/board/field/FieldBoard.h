@@ -38,7 +38,8 @@ public:
     void SetColor(ItemColor value) override { c = value; }
     bool CanBeSetInNewSlot(const LevelDesign*, const SlotSettings*) override { return true; }
     void OnSetupByContentInfo(Slot*, const SlotContent* info) override {
-        if (const LevelParameter* p = info ? FindParameter(info->parameters, "color") : nullptr) c = p->ItemColor;
+        if (const LevelParameter* p = info ? FindParameter(info->parameters, "color") : nullptr)
+            c = p->ItemColor;
     }
     void OnSetup(Slot*) override { ++setups; }
     int Hit(HitReason, ILiveContent*, bool) override {
@@ -64,7 +65,8 @@ class Lamp : public IBlock {
 public:
     bool CanItContainChip() override { return true; }
     int Hit(HitReason reason, ILiveContent*, bool) override {
-        Hits().push_back("lamp " + slot->position.ToString() + (reason == HitReason::LightGroup ? " light" : ""));
+        Hits().push_back("lamp " + slot->position.ToString() +
+                         (reason == HitReason::LightGroup ? " light" : ""));
         return 0;
     }
 };
@@ -81,7 +83,8 @@ public:
         BoardHooks::Reset();
         Slot::ReleaseAll();
         Hits().clear();
-        auto table = Engine::Files::ReadText(std::string(LV_SOURCE_DIR) + "/content/bundles/Table/MatchElement.json");
+        auto table =
+            Engine::Files::ReadText(std::string(LV_SOURCE_DIR) + "/content/bundles/Table/MatchElement.json");
         Table::MatchElement.Clear();
         Table::MatchElement.Init(*table);
         Table::MatchElement.Inited = true;
@@ -131,7 +134,8 @@ public:
     bool Build(LevelDesign& design, int frames = 10) {
         LevelDesign::selected = &design;
         Engine::Coroutine c = field->StartCoroutine(field->CreateField(design));
-        for (int i = 0; i < frames && c.IsRunning(); ++i) runtime.StepFrames(1);
+        for (int i = 0; i < frames && c.IsRunning(); ++i)
+            runtime.StepFrames(1);
         return !c.IsRunning();
     }
 };

@@ -21,7 +21,8 @@ struct LightBoard {
         helper.onGroupClosed = [this](int id, const std::vector<int2>& positions) {
             closed.emplace_back(id, positions);
             if (hitsCloseAgain)
-                for (int2 p : positions) helper.CloseOne(p);
+                for (int2 p : positions)
+                    helper.CloseOne(p);
         };
     }
 };
@@ -31,8 +32,10 @@ TEST(LightGroups, GroupIsHitExactlyOnceWhateverTheOrderOfItsLights) {
     const std::vector<std::vector<int>> orders{{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {1, 1, 0, 0, 2, 2}};
     for (const auto& order : orders) {
         LightBoard board;
-        for (int2 p : members) board.helper.Add(7, p);
-        for (int k : order) board.helper.CloseOne(members[k]);
+        for (int2 p : members)
+            board.helper.Add(7, p);
+        for (int k : order)
+            board.helper.CloseOne(members[k]);
         ASSERT_EQ(board.closed.size(), 1u);
         EXPECT_EQ(board.closed[0].first, 7);
         EXPECT_EQ(board.closed[0].second, members);
@@ -59,10 +62,13 @@ TEST(LightGroups, ClosingEdgeCases) {
     for (const auto& c : cases) {
         LightBoard board;
         board.hitsCloseAgain = false;
-        for (const auto& [id, p] : c.adds) board.helper.Add(id, p);
-        for (int2 p : c.closes) board.helper.CloseOne(p);
+        for (const auto& [id, p] : c.adds)
+            board.helper.Add(id, p);
+        for (int2 p : c.closes)
+            board.helper.CloseOne(p);
         std::vector<int> ids;
-        for (const auto& g : board.closed) ids.push_back(g.first);
+        for (const auto& g : board.closed)
+            ids.push_back(g.first);
         EXPECT_EQ(ids, c.closedGroups) << c.name;
         EXPECT_EQ(board.helper.LightGroups().size(), c.groupsLeft) << c.name;
     }

@@ -41,7 +41,8 @@ ColorBounds BoundsOf(std::vector<ItemColor> keys, std::vector<int> values, int c
 
 std::vector<float> BoundValues(const ColorBounds& b) {
     std::vector<float> out;
-    for (const auto& [c, v] : b.bounds) out.push_back(v);
+    for (const auto& [c, v] : b.bounds)
+        out.push_back(v);
     return out;
 }
 
@@ -72,8 +73,12 @@ TEST(ColorWeights, ListsAreFittedToTheLevelsColourCount) {
     };
     using enum ItemColor;
     const std::vector<Case> cases{
-        {"six_keys_four_colours", {Red, Green, Blue, Yellow, Purple, Orange}, {1, 2, 3, 4, 5, 6}, 4,
-         {Red, Green, Blue, Yellow}, {1, 2, 3, 4}},
+        {"six_keys_four_colours",
+         {Red, Green, Blue, Yellow, Purple, Orange},
+         {1, 2, 3, 4, 5, 6},
+         4,
+         {Red, Green, Blue, Yellow},
+         {1, 2, 3, 4}},
         {"two_keys_padded", {Blue, Red}, {7, 8}, 4, {Blue, Red, Green, Yellow}, {7, 8, 10, 10}},
         {"exact", {Red, Green, Blue}, {10, 10, 20}, 3, {Red, Green, Blue}, {10, 10, 20}},
         {"missing_value_reads_zero", {Red, Green}, {5}, 2, {Red, Green}, {5, 0}},
@@ -91,7 +96,8 @@ TEST(ColorWeights, ListsAreFittedToTheLevelsColourCount) {
 
 TEST(ColorBoundsTable, CumulativeBoundsWithAndWithoutExtension) {
     using enum ItemColor;
-    EXPECT_EQ(BoundValues(BoundsOf({Red, Green, Blue}, {10, 10, 20}, 3)), (std::vector<float>{0.25f, 0.5f, 1.0f}));
+    EXPECT_EQ(BoundValues(BoundsOf({Red, Green, Blue}, {10, 10, 20}, 3)),
+              (std::vector<float>{0.25f, 0.5f, 1.0f}));
     EXPECT_EQ(BoundValues(BoundsOf({Red, Green, Blue}, {10, 10, 20}, 3, 40)),
               (std::vector<float>{0.125f, 0.25f, 0.5f}));
     // A colour without weight has no bound: the draw passes over it.
@@ -113,9 +119,15 @@ TEST(ColorBoundsTable, BrokenWeightsFallBackAndSayWhy) {
         {"all_zero", {{Red, 0}, {Green, 0}, {Blue, 0}}, 0, {1 / 3.0f, 2 / 3.0f, 1.0f}, "no colour of 0-5"},
         {"negative", {{Red, -5}, {Green, 10}}, 0, {1.0f}, "negative weight -5"},
         {"only_negative", {{Red, -5}, {Green, -1}}, 0, {1 / 3.0f, 2 / 3.0f, 1.0f}, "no colour of 0-5"},
-        {"outside_colours", {{Unknown, 10}, {static_cast<ItemColor>(7), 10}}, 0, {1 / 3.0f, 2 / 3.0f, 1.0f},
+        {"outside_colours",
+         {{Unknown, 10}, {static_cast<ItemColor>(7), 10}},
+         0,
+         {1 / 3.0f, 2 / 3.0f, 1.0f},
          "colour 100 is not a piece colour"},
-        {"zero_with_extension", {{Red, 0}, {Green, 0}, {Blue, 0}}, 30, {1 / 6.0f, 2 / 6.0f, 0.5f},
+        {"zero_with_extension",
+         {{Red, 0}, {Green, 0}, {Blue, 0}},
+         30,
+         {1 / 6.0f, 2 / 6.0f, 0.5f},
          "no colour of 0-5"},
     };
     for (const auto& c : cases) {
@@ -123,9 +135,11 @@ TEST(ColorBoundsTable, BrokenWeightsFallBackAndSayWhy) {
         const ColorBounds b = Match3::BuildColorBounds(c.weights, c.ext, 3, &problems);
         const auto values = BoundValues(b);
         ASSERT_EQ(values.size(), c.bounds.size()) << c.name;
-        for (size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(values[i], c.bounds[i], 1e-6f) << c.name;
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_NEAR(values[i], c.bounds[i], 1e-6f) << c.name;
         bool named = false;
-        for (const auto& p : problems) named = named || p.find(c.problem) != std::string::npos;
+        for (const auto& p : problems)
+            named = named || p.find(c.problem) != std::string::npos;
         EXPECT_TRUE(named) << c.name << ": " << (problems.empty() ? "no problem named" : problems.front());
     }
     std::vector<std::string> none;
@@ -158,7 +172,8 @@ TEST(GeneratorDraw, InjectedDrawsPickChipsOrTheExtension) {
     for (const auto& c : cases) {
         ScriptedDraw s{c.draws};
         int total = 0;
-        const int code = Match3::DrawGeneratorCode(*c.bounds, 21, c.extensionAllowed, extension, Script(s), total);
+        const int code =
+            Match3::DrawGeneratorCode(*c.bounds, 21, c.extensionAllowed, extension, Script(s), total);
         EXPECT_EQ(code, c.code) << c.name;
         EXPECT_EQ(total, c.total) << c.name;
         EXPECT_EQ(s.used, c.used) << c.name;
@@ -170,7 +185,13 @@ TEST(GeneratorDraw, DrawsThatNeverLandOnAColourStillEnd) {
     const ColorBounds withExt = BoundsOf({Red, Green}, {10, 10}, 2, 1000);
     int total = 0;
     int asked = 0;
-    const int code = Match3::DrawGeneratorCode(withExt, 21, false, nullptr, [&] { ++asked; return 0.99f; }, total);
+    const int code = Match3::DrawGeneratorCode(
+        withExt, 21, false, nullptr,
+        [&] {
+            ++asked;
+            return 0.99f;
+        },
+        total);
     EXPECT_EQ(Match3::ElementCode::Decode(code).id, 21);
     EXPECT_LT(static_cast<int>(Match3::ElementCode::Decode(code).color), 2);
     EXPECT_EQ(total, 0);
@@ -186,11 +207,12 @@ TEST(GeneratorDraw, TenThousandSeededDrawsFollowTheWeights) {
     std::map<int, int> counts;
     int total = 0;
     for (int i = 0; i < 10000; ++i)
-        ++counts[Match3::DrawGeneratorCode(b, 21, true, [] { return 7000; }, [] { return Engine::Random::Value(); },
-                                           total)];
+        ++counts[Match3::DrawGeneratorCode(
+            b, 21, true, [] { return 7000; }, [] { return Engine::Random::Value(); }, total)];
     // Shares 0.1, 0.2, 0.3, 0 and 0.4; three standard deviations of 10,000 draws are below 0.015.
     const std::map<int, double> expected{{21000, 0.1}, {21001, 0.2}, {21002, 0.3}, {7000, 0.4}};
-    for (const auto& [code, share] : expected) EXPECT_NEAR(counts[code] / 10000.0, share, 0.015) << code;
+    for (const auto& [code, share] : expected)
+        EXPECT_NEAR(counts[code] / 10000.0, share, 0.015) << code;
     EXPECT_EQ(counts.count(21003), 0u);
     EXPECT_EQ(total, counts[7000]);
 }
@@ -202,7 +224,8 @@ TEST(LayerWeight, OpenCloseOrNeither) {
     EXPECT_EQ(Match3::DrawLayerWeight(0, 0, [] { return 0.0f; }), -1);
     Engine::Random::InitState(7);
     int open = 0;
-    for (int i = 0; i < 10000; ++i) open += Match3::DrawLayerWeight(3, 1, [] { return Engine::Random::Value(); }) == 1;
+    for (int i = 0; i < 10000; ++i)
+        open += Match3::DrawLayerWeight(3, 1, [] { return Engine::Random::Value(); }) == 1;
     EXPECT_NEAR(open / 10000.0, 0.75, 0.015);
 }
 

@@ -75,8 +75,8 @@ TEST(GeneratorGroupDraws, ExtensionIsDrawnWhileTheQuotaLastsThenRedrawnAmongColo
 
 TEST(GeneratorGroupDraws, ListsAreFittedToTheSelectedLevelOnce) {
     GeneratorGroup six;
-    six.keys = {ItemColor::Red, ItemColor::Green, ItemColor::Blue, ItemColor::Yellow, ItemColor::Purple,
-                ItemColor::Orange};
+    six.keys = {ItemColor::Red,    ItemColor::Green,  ItemColor::Blue,
+                ItemColor::Yellow, ItemColor::Purple, ItemColor::Orange};
     six.values = {1, 1, 1, 1, 1, 1};
     GeneratorGroupDraws fitted(six, nullptr, 4);
     EXPECT_EQ(six.keys.size(), 4u);
@@ -87,7 +87,7 @@ TEST(GeneratorGroupDraws, ListsAreFittedToTheSelectedLevelOnce) {
     two.values = {5, 5};
     GeneratorGroupDraws padded(two, nullptr, 4);
     EXPECT_EQ(two.keys, (std::vector<ItemColor>{ItemColor::Purple, ItemColor::Red, ItemColor::Green,
-                                                 ItemColor::Blue, ItemColor::Yellow}));
+                                                ItemColor::Blue, ItemColor::Yellow}));
     EXPECT_EQ(two.values, (std::vector<int>{5, 5, 10, 10, 10}));
 }
 
@@ -100,7 +100,8 @@ TEST(GeneratorGroupDraws, AllZeroWeightsEndWithAReasonAndTheLevelsColours) {
     int total = 0;
     const std::vector<int> codes = draws.Generate(50, total);
     ASSERT_EQ(codes.size(), 50u);
-    for (int code : codes) EXPECT_TRUE(code == 21000 || code == 21001) << code;
+    for (int code : codes)
+        EXPECT_TRUE(code == 21000 || code == 21001) << code;
 }
 
 TEST(GeneratorGroupDraws, ExtensionWithoutAnElementDoesNotStallGenerate) {
