@@ -93,7 +93,8 @@ public:
 class ISetRandomElementData {
 public:
     virtual ~ISetRandomElementData() = default;
-    virtual void OnSetupRandomElementInfo(Slot* slot, ISlotContent* content) = 0;
+    // `info`: the level record of the slot the piece was drawn for; none for pieces of a generator.
+    virtual void OnSetupRandomElementInfo(Slot* slot, const SlotContent* info) = 0;
 };
 
 // A piece covering 2 x 2 slots answers 2.

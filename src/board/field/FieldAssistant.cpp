@@ -311,7 +311,7 @@ ISlotContent* FieldAssistant::CreateNewContent(ISlotContent* reference, Slot* sl
 
 ISlotContent* FieldAssistant::CreateNewContent(int elementId, const std::string& prefabName, Slot* slot,
                                                Engine::Vector3 positionOffset, ItemColor color,
-                                               const SlotContent* /*slotContent*/) {
+                                               const SlotContent* slotContent) {
     if (!slot) return nullptr;
     ISlotContent* content = EmitFeature(prefabName);
     if (!content) return nullptr;
@@ -325,6 +325,8 @@ ISlotContent* FieldAssistant::CreateNewContent(int elementId, const std::string&
     PutOnContentLayer(content);
     content->slot = slot;
     RunSetup(content, slot, color);
+    if (auto* random = dynamic_cast<ISetRandomElementData*>(content))
+        random->OnSetupRandomElementInfo(slot, slotContent);
     PlaceBigSize(content, slot);
     return content;
 }

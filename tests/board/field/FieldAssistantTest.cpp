@@ -217,6 +217,27 @@ TEST_F(FieldBuild, ElementGroupSlotBecomesTheDrawnElementAndLeaves) {
         EXPECT_TRUE(slot->modifiers.empty()) << slot->position.ToString();
 }
 
+TEST_F(FieldBuild, DrawnElementIsSetUpFromTheRecordOfItsSlot) {
+    LevelDesign design;
+    design.SetWidth(1);
+    design.SetHeight(1);
+    ElementGroup group;
+    auto shell = std::make_unique<EleLayerWeightGroup>();
+    shell->elementId = 6;
+    shell->SetExtWeight(2);
+    group.elements.push_back(std::move(shell));
+    design.elementGroups.push_back(std::move(group));
+    SlotSettings s({0, 0});
+    SlotContent random = Named("SlotElementGroup", SlotContent::Type::Modifier, 3);
+    random["randomElementIndex"].SetInt(0);
+    s.content.push_back(random);
+    design.slots.push_back(s);
+    ASSERT_TRUE(board.Build(design));
+    auto* piece = dynamic_cast<Shell*>(Slot::HasSlot({0, 0})->block());
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->drawnFromGroup, 0);
+}
+
 TEST_F(FieldBuild, RemoveFieldKillsThePiecesAndTakesTheFolderAway) {
     LevelDesign design = FilledDesign(3, 3);
     ASSERT_TRUE(board.Build(design));

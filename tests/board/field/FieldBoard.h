@@ -61,6 +61,16 @@ class Crate : public IBlock {
 public:
     bool CanItContainChip() override { return false; }
 };
+// Set up from the record of the slot it was drawn for.
+class Shell : public IBlock, public ISetRandomElementData {
+public:
+    int drawnFromGroup = -1;
+    bool CanItContainChip() override { return true; }
+    void OnSetupRandomElementInfo(Slot*, const SlotContent* info) override {
+        const LevelParameter* p = info ? FindParameter(info->parameters, "randomElementIndex") : nullptr;
+        drawnFromGroup = p ? p->Int() : -2;
+    }
+};
 class Lamp : public IBlock {
 public:
     bool CanItContainChip() override { return true; }
@@ -127,6 +137,7 @@ public:
         {"Sticker", [] { return Make<Sticker>("Sticker"); }},
         {"Box", [] { return Make<Crate>("Box"); }},
         {"LightGroup", [] { return Make<Lamp>("LightGroup"); }},
+        {"IronBox", [] { return Make<Shell>("IronBox"); }},
         {"SlotElementGroup", [] { return Make<SlotElementGroup>("SlotElementGroup"); }},
     };
 
