@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Sim {
+
+// How one run of a level ended.
+enum class Outcome { Win, Loss, Stall };
+
+// One level played once with one seed.
+struct RunResult {
+    int level = 0;
+    int seed = 0;
+    Outcome outcome = Outcome::Stall;
+    int movesUsed = 0;
+    int score = 0;
+    int frames = 0;
+    // Element id -> pieces of it destroyed.
+    std::map<int, int> destroyed;
+    // Error lines written while the run played (the game's and the engine's).
+    int errors = 0;
+};
+
+// The simulator's document: one entry per level in level order, with the counts of outcomes, the
+// means over the level's runs of the moves used, the score and the frames, the destroyed pieces
+// summed by element id and the error lines summed. Nothing in it depends on the machine or the wall
+// clock, so one build gives one document for one set of runs.
+std::string ReportJson(const std::vector<RunResult>& runs);
+
+// Whether the runs pass: none stalled and no error line was written.
+bool Passed(const std::vector<RunResult>& runs);
+
+// "A-B" (or a single "A") into the first and last level; false when malformed or reversed.
+bool ParseLevelRange(const std::string& text, int& first, int& last);
+
+} // namespace Sim

@@ -1,0 +1,167 @@
+#include "SimRunner.h"
+
+#include <memory>
+
+#include "FakeGateway.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Json.h"
+#include "engine/io/MemoryPreferenceStore.h"
+#include "engine/io/PlayerPrefs.h"
+#include "src/app/GameConfig.h"
+#include "src/app/SceneLoadManager.h"
+#include "src/board/ISlotContent.h"
+#include "src/board/Project.h"
+#include "src/rules/LevelRule.h"
+#include "src/rules/LevelsManager.h"
+#include "src/rules/SessionAssistant.h"
+#include "src/rules/SessionInfo.h"
+#include "src/net/RpcSender.h"
+#include "src/storage/MetaLogic.h"
+#include "src/storage/UserLogic.h"
+
+namespace Sim {
+
+namespace {
+
+// Frames a run may take after its end to leave the level before the next one starts anyway.
+constexpr int kLeaveBound = 1200;
+
+bool SceneIs(const char* name) {
+    Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    return scene && scene->Name() == name;
+}
+
+bool Switching() {
+    SceneLoadManager* loader = SceneLoadManager::Inst();
+    return loader && loader->IsSwitching();
+}
+
+} // namespace
+
+uint64_t RunSeed(int level, int seed) {
+    // SplitMix64 of the pair, so neighbouring levels and seeds do not share streams.
+    uint64_t z = (static_cast<uint64_t>(level) << 32) ^ static_cast<uint32_t>(seed);
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+void SimRunner::OnDestroy() { Match3::Project::ClearDelegates(); }
+
+void SimRunner::Update() {
+    if (gateway) gateway->Pump();
+    switch (m_phase) {
+    case Phase::Next:
+        if (Switching()) return;
+        if (m_job >= jobs.size()) {
+            m_phase = Phase::Done;
+            if (finished) finished(m_results);
+            return;
+        }
+        StartRun();
+        return;
+    case Phase::Playing:
+        ++m_frames;
+        Observe();
+        if (m_ended) {
+            Finish(m_outcome);
+        } else if (m_frames >= frameBound) {
+            Finish(Outcome::Stall);
+        }
+        return;
+    case Phase::Leaving:
+        // The end is answered (the panel closed, the offer declined) and the level left before the
+        // next run starts.
+        if (++m_leaveFrames > kLeaveBound || (!Switching() && !SceneIs("Game"))) m_phase = Phase::Next;
+        return;
+    case Phase::Done:
+        return;
+    }
+}
+
+void SimRunner::StartRun() {
+    const Job job = jobs[m_job];
+    m_run = RunResult{};
+    m_run.level = job.level;
+    m_run.seed = job.seed;
+    m_errors = 0;
+    m_frames = 0;
+    m_leaveFrames = 0;
+    m_ended = false;
+    m_session = nullptr;
+
+    // A fresh player who has reached the level and nothing else.
+    Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
+    try {
+        UserLogic::Inst()->OnGameInit(Engine::Json{{"user", {{"level", job.level}}},
+                                                   {"userExtend", {{"chapters", Engine::Json::array()}}},
+                                                   {"props", Engine::Json::array()},
+                                                   {"buffs", Engine::Json::array()}});
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("sim: the player could not be built: ") + e.what());
+    }
+    UserLogic::Inst()->User.Level(job.level);
+    UserLogic::Inst()->User.ContinuedWinCount(0);
+    MetaLogic::Inst()->Config = GlobalConfigModel{};
+    Engine::Random::InitState(RunSeed(job.level, job.seed));
+    Match3::Project::internal_ResetSeed();
+    Match3::SessionInfo::ExtraMove = 0;
+    Match3::SessionAssistant::SerialLoseCount = 0;
+    if (GameConfig* config = GameConfig::TryInst()) config->autoPilot = true;
+    if (gateway) gateway->Forget();
+    // Gateway calls go to the fake backend, as a registered player's would.
+    RpcSender::Inst()->url = "http://sim.invalid/gateway";
+    RpcSender::Inst()->uid = 1;
+
+    m_phase = Phase::Playing;
+    if (!LevelsManager::Inst()->StartLevel(job.level)) {
+        Engine::Log::Error("sim: level " + std::to_string(job.level) + " did not start");
+        m_run.errors = m_errors;
+        m_results.push_back(m_run);
+        ++m_job;
+        m_phase = Phase::Next;
+    }
+}
+
+void SimRunner::Observe() {
+    Match3::SessionInfo* session = Match3::SessionInfo::current.get();
+    if (session && session != m_session) {
+        // A new session: its board events are fresh, listen to them.
+        m_session = session;
+        Match3::Project::onSlotContentDestroyed.Add([this](Match3::ISlotContent* content) {
+            if (content) ++m_run.destroyed[content->elementId];
+        });
+        Match3::Project::onLevelComplete.Add([this] {
+            if (!m_ended) m_outcome = Outcome::Win;
+            m_ended = true;
+        });
+        Match3::Project::onLevelFailed.Add([this] {
+            if (!m_ended) m_outcome = Outcome::Loss;
+            m_ended = true;
+        });
+    }
+    if (session && session == m_session) {
+        m_run.score = session->GetScore();
+        if (Match3::LevelRule* rule = session->rule.Get()) m_run.movesUsed = rule->UsedMoves;
+    }
+}
+
+void SimRunner::Finish(Outcome outcome) {
+    m_run.outcome = outcome;
+    m_run.frames = m_frames;
+    m_run.errors = m_errors;
+    m_results.push_back(m_run);
+    ++m_job;
+    m_phase = Phase::Leaving;
+    if (outcome == Outcome::Stall) {
+        Engine::Log::Warning("sim: level " + std::to_string(m_run.level) + " seed " + std::to_string(m_run.seed) +
+                             " did not end within " + std::to_string(frameBound) + " frames");
+        // Leave the stuck level for the home scene so the next run starts from a scene switch.
+        m_phase = Phase::Next;
+    }
+}
+
+} // namespace Sim
