@@ -255,5 +255,8 @@ void InstallStartupWiring(const Engine::LaunchOptions& options) {
     // Debug runs log what the debug gate holds back (requests, replies, panel opens).
     if (options.Has("debug"))
         if (GameConfig* config = GameConfig::TryInst()) config->DebugEnable = true;
+    // `--autopilot`: every level of the run plays itself.
+    if (options.Has("autopilot"))
+        if (GameConfig* config = GameConfig::TryInst()) config->autoPilot = true;
     BuiltinScenes::Register();
 }

@@ -14,6 +14,7 @@
 #include "src/board/design/LevelDesign.h"
 #include "src/board/generation/SlotGenerator.h"
 #include "src/rules/BoardSession.h"
+#include "src/rules/AutopilotAnswers.h"
 #include "src/rules/ControlAssistant.h"
 #include "src/rules/LevelsManager.h"
 #include "src/rules/RuleLoader.h"
@@ -96,9 +97,12 @@ void SessionAssistant::StartSession(std::unique_ptr<SessionInfo> info) {
     BoardSession::InstallHooks();
     if (LevelRule* rule = SessionInfo::current->rule.Get()) rule->Run();
     GameConfig* config = GameConfig::TryInst();
-    if (config && config->autoPilot)
+    if (config && config->autoPilot) {
         if (ControlAssistant* control = ControlAssistant::main.Get())
             control->ChangeMode(ControlAssistant::ControlMode::Autopilot);
+        // The autopilot answers the level's end too.
+        if (!gameObject()->GetComponent<AutopilotAnswers>()) gameObject()->AddComponent<AutopilotAnswers>();
+    }
 }
 
 void SessionAssistant::Quit() {

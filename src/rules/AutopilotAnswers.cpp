@@ -1,0 +1,43 @@
+#include "src/rules/AutopilotAnswers.h"
+
+#include "engine/app/Input.h"
+#include "engine/app/InputScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SceneWalk.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Selectable.h"
+
+namespace Match3 {
+
+const std::vector<std::string>& AutopilotAnswers::Buttons() {
+    // The win panel's close and the fail panel's refusal of extra moves.
+    static const std::vector<std::string> buttons{"GameWinPanel/root/CloseButton", "GameFailPanel/root/GiveUpButton"};
+    return buttons;
+}
+
+void AutopilotAnswers::Update() {
+    const double now = Engine::Time::GameTime();
+    if (m_lastTap >= 0 && now - m_lastTap < kInterval) return;
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    for (const std::string& path : Buttons()) {
+        Engine::GameObject* button = nullptr;
+        Engine::ForEachActiveObject([&](Engine::GameObject* go) {
+            if (!Engine::PathMatches(go, path)) return true;
+            if (auto* selectable = go->GetComponent<Engine::UI::Selectable>();
+                selectable && !selectable->IsInteractable())
+                return true;
+            button = go;
+            return false;
+        });
+        if (!button) continue;
+        const auto centre = Engine::ScreenCentre(button);
+        if (!centre) continue;
+        Engine::Input::SimulateClick(*centre);
+        m_lastTap = now;
+        ++taps;
+        return;
+    }
+}
+
+} // namespace Match3
