@@ -17,7 +17,8 @@ const fs::path kBundles = fs::path(LV_SOURCE_DIR) / "content" / "bundles";
 // The largest shipped level (9 x 9, every slot with a chip and its parameters).
 const std::string& LevelText() {
     static const std::string text =
-        Engine::Files::ReadText(kBundles / "Match3Submodule/Export/levels/Release/LevelItem_10.json").value_or("");
+        Engine::Files::ReadText(kBundles / "Match3Submodule/Export/levels/Release/LevelItem_10.json")
+            .value_or("");
     return text;
 }
 
@@ -25,7 +26,8 @@ const Match3::LevelDesignCatalog& Catalog() {
     static const Match3::LevelDesignCatalog catalog = [] {
         Match3::LevelDesignCatalog c;
         auto table = Engine::ReadJsonFile(kBundles / "Table/MatchElement.json");
-        for (const auto& row : table.Value) c.contents.insert(row["prefabName"].get<std::string>());
+        for (const auto& row : table.Value)
+            c.contents.insert(row["prefabName"].get<std::string>());
         c.goals = Match3::LevelDesignCatalog::GoalKinds();
         return c;
     }();

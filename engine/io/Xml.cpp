@@ -8,7 +8,8 @@ namespace Engine {
 XmlElement::XmlElement(const XmlElement& other)
     : m_name(other.m_name), m_attributes(other.m_attributes), m_text(other.m_text) {
     m_children.reserve(other.m_children.size());
-    for (const auto& child : other.m_children) m_children.push_back(std::make_unique<XmlElement>(*child));
+    for (const auto& child : other.m_children)
+        m_children.push_back(std::make_unique<XmlElement>(*child));
 }
 
 XmlElement& XmlElement::operator=(const XmlElement& other) {
@@ -63,8 +64,12 @@ bool IsNameStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' ||
            static_cast<unsigned char>(c) >= 0x80;
 }
-bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsNameChar(char c) {
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 void AppendUtf8(std::string& out, uint32_t code) {
     if (code < 0x80) {
@@ -121,7 +126,8 @@ private:
         m_pos += s.size();
     }
     void SkipSpace() {
-        while (!AtEnd() && IsSpace(Peek())) ++m_pos;
+        while (!AtEnd() && IsSpace(Peek()))
+            ++m_pos;
     }
 
     void SkipUntil(std::string_view end, const char* what) {
@@ -160,7 +166,8 @@ private:
     std::string Name() {
         if (AtEnd() || !IsNameStart(Peek())) Fail("expected a name");
         size_t start = m_pos;
-        while (!AtEnd() && IsNameChar(Peek())) ++m_pos;
+        while (!AtEnd() && IsNameChar(Peek()))
+            ++m_pos;
         return std::string(m_text.substr(start, m_pos - start));
     }
 
@@ -168,11 +175,16 @@ private:
         size_t end = m_text.find(';', m_pos);
         if (end == std::string_view::npos || end - m_pos > 12) Fail("unterminated entity reference");
         std::string_view ref = m_text.substr(m_pos + 1, end - m_pos - 1);
-        if (ref == "lt") out += '<';
-        else if (ref == "gt") out += '>';
-        else if (ref == "amp") out += '&';
-        else if (ref == "quot") out += '"';
-        else if (ref == "apos") out += '\'';
+        if (ref == "lt")
+            out += '<';
+        else if (ref == "gt")
+            out += '>';
+        else if (ref == "amp")
+            out += '&';
+        else if (ref == "quot")
+            out += '"';
+        else if (ref == "apos")
+            out += '\'';
         else if (ref.size() > 1 && ref[0] == '#') {
             bool hex = ref[1] == 'x';
             std::string_view digits = ref.substr(hex ? 2 : 1);
@@ -180,10 +192,14 @@ private:
             uint32_t code = 0;
             for (char c : digits) {
                 uint32_t digit;
-                if (c >= '0' && c <= '9') digit = static_cast<uint32_t>(c - '0');
-                else if (hex && c >= 'a' && c <= 'f') digit = static_cast<uint32_t>(c - 'a' + 10);
-                else if (hex && c >= 'A' && c <= 'F') digit = static_cast<uint32_t>(c - 'A' + 10);
-                else Fail("bad character reference");
+                if (c >= '0' && c <= '9')
+                    digit = static_cast<uint32_t>(c - '0');
+                else if (hex && c >= 'a' && c <= 'f')
+                    digit = static_cast<uint32_t>(c - 'a' + 10);
+                else if (hex && c >= 'A' && c <= 'F')
+                    digit = static_cast<uint32_t>(c - 'A' + 10);
+                else
+                    Fail("bad character reference");
                 code = code * (hex ? 16 : 10) + digit;
                 if (code > 0x10FFFF) Fail("character reference out of range");
             }
@@ -217,7 +233,8 @@ private:
     }
 
     void Element(XmlElement& element, int depth) {
-        if (depth > m_limits.maxDepth) Fail("elements nested deeper than " + std::to_string(m_limits.maxDepth));
+        if (depth > m_limits.maxDepth)
+            Fail("elements nested deeper than " + std::to_string(m_limits.maxDepth));
         if (++m_elements > m_limits.maxElements)
             Fail("more than " + std::to_string(m_limits.maxElements) + " elements");
         Expect("<");
@@ -290,10 +307,18 @@ private:
 void Escape(std::string& out, std::string_view text, bool attribute) {
     for (char c : text) {
         switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += attribute ? "&quot;" : "\""; break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 && (attribute || (c != '\n' && c != '\t'))) {
                 // Line breaks inside attributes would be normalised away by other readers; a
@@ -326,7 +351,8 @@ void Write(std::string& out, const XmlElement& element) {
     }
     out += '>';
     Escape(out, element.Text(), false);
-    for (size_t i = 0; i < element.ChildCount(); ++i) Write(out, element.Child(i));
+    for (size_t i = 0; i < element.ChildCount(); ++i)
+        Write(out, element.Child(i));
     out += "</";
     out += element.Name();
     out += '>';

@@ -38,8 +38,10 @@ void TableCheck::CheckLevelFiles() {
             Fail(name, read.error);
             continue;
         }
-        for (const std::string& note : read.notes) Fail(name, note);
-        for (const std::string& problem : Match3::CheckStartingBoard(Engine::ParseJson(*text).Value, *read.design))
+        for (const std::string& note : read.notes)
+            Fail(name, note);
+        for (const std::string& problem :
+             Match3::CheckStartingBoard(Engine::ParseJson(*text).Value, *read.design))
             Fail(name, problem);
         if (name != read.design->ToString())
             Fail(name, "holds the design of " + read.design->ToString() + " (its \"ID\")");

@@ -39,7 +39,8 @@ constexpr NamedColor kColors[] = {
 bool ReadIntList(const std::string& text, std::vector<int>& out) {
     size_t i = 0, n = text.size();
     auto skip = [&] {
-        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+            ++i;
     };
     skip();
     if (i == n || text[i] != '[') return false;
@@ -103,7 +104,8 @@ bool ParseColorName(std::string_view text, ItemColor& color) {
         value = value * 10 + (text[i] - '0');
     }
     if (text[0] == '-') value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return false;
     color = static_cast<ItemColor>(static_cast<int32_t>(value));
     return true;
 }
@@ -132,15 +134,18 @@ const Engine::Json* DesignNode::Find(std::string_view key) const {
     return &*it;
 }
 
-bool DesignNode::Has(std::string_view key) const { return Find(key) != nullptr; }
+bool DesignNode::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 int DesignNode::Int(std::string_view key) const {
     const Engine::Json* value = Find(key);
     if (!value) return 0;
     if (value->is_number_integer()) {
         long long v = value->get<long long>();
-        if (value->is_number_unsigned() && value->get<unsigned long long>() > static_cast<unsigned long long>(
-                                                                                   std::numeric_limits<int32_t>::max()))
+        if (value->is_number_unsigned() &&
+            value->get<unsigned long long>() >
+                static_cast<unsigned long long>(std::numeric_limits<int32_t>::max()))
             Fail(key, "the number does not fit 32 bits");
         if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
             Fail(key, "the number does not fit 32 bits");
@@ -161,7 +166,8 @@ float DesignNode::Float(std::string_view key) const {
     if (!value) return 0;
     if (!value->is_number()) Fail(key, std::string("expected a number, found ") + KindOf(*value));
     double d = value->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail(key, "the number does not fit");
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        Fail(key, "the number does not fit");
     return static_cast<float>(d);
 }
 
@@ -178,7 +184,8 @@ bool DesignNode::Bool(std::string_view key) const {
     if (value->is_boolean()) return value->get<bool>();
     if (value->is_string()) {
         std::string text = value->get<std::string>();
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (text == "true") return true;
         if (text == "false") return false;
         Fail(key, "expected True or False");
@@ -189,7 +196,8 @@ bool DesignNode::Bool(std::string_view key) const {
 int2 DesignNode::Coordinate(std::string_view key) const {
     const Engine::Json* value = Find(key);
     if (!value) Fail(key, "missing; expected a cell such as (3, 4)");
-    if (!value->is_string()) Fail(key, std::string("expected a cell such as (3, 4), found ") + KindOf(*value));
+    if (!value->is_string())
+        Fail(key, std::string("expected a cell such as (3, 4), found ") + KindOf(*value));
     try {
         return int2::Parse(value->get<std::string>());
     } catch (const FormatError&) {
@@ -210,11 +218,13 @@ ItemColor DesignNode::Color(std::string_view key) const {
 std::vector<int> DesignNode::IntArrayText(std::string_view key) const {
     const Engine::Json* value = Find(key);
     if (!value) Fail(key, "missing; expected a list of numbers such as \"[0,1,2]\"");
-    if (!value->is_string()) Fail(key, std::string("expected a text holding a list of numbers, found ") + KindOf(*value));
+    if (!value->is_string())
+        Fail(key, std::string("expected a text holding a list of numbers, found ") + KindOf(*value));
     // Colour lists hold a handful of numbers; a long text is a forged one.
     constexpr size_t kMaxListText = 4096;
     const std::string& text = value->get_ref<const std::string&>();
-    if (text.size() > kMaxListText) Fail(key, "the list is longer than " + std::to_string(kMaxListText) + " characters");
+    if (text.size() > kMaxListText)
+        Fail(key, "the list is longer than " + std::to_string(kMaxListText) + " characters");
     std::vector<int> numbers;
     if (ReadIntList(text, numbers)) return numbers;
     numbers.clear();
@@ -223,7 +233,8 @@ std::vector<int> DesignNode::IntArrayText(std::string_view key) const {
     limits.maxBytes = kMaxListText;
     limits.maxDepth = 2;
     auto parsed = Engine::ParseJson(value->get<std::string>(), limits);
-    if (!parsed || !parsed.Value.is_array()) Fail(key, "\"" + value->get<std::string>() + "\" is not a list of numbers");
+    if (!parsed || !parsed.Value.is_array())
+        Fail(key, "\"" + value->get<std::string>() + "\" is not a list of numbers");
     for (size_t i = 0; i < parsed.Value.size(); ++i) {
         const Engine::Json& item = parsed.Value[i];
         if (!item.is_number_integer() || item.get<long long>() < std::numeric_limits<int32_t>::min() ||

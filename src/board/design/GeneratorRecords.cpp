@@ -12,14 +12,16 @@ namespace {
 std::vector<ItemColor> ColorsOf(const std::vector<int>& numbers) {
     std::vector<ItemColor> colors;
     colors.reserve(numbers.size());
-    for (int n : numbers) colors.push_back(static_cast<ItemColor>(n));
+    for (int n : numbers)
+        colors.push_back(static_cast<ItemColor>(n));
     return colors;
 }
 
 std::string ColorArray(const std::vector<ItemColor>& colors) {
     std::vector<int> numbers;
     numbers.reserve(colors.size());
-    for (ItemColor c : colors) numbers.push_back(static_cast<int>(c));
+    for (ItemColor c : colors)
+        numbers.push_back(static_cast<int>(c));
     return RecordText::IntArray(numbers);
 }
 
@@ -33,7 +35,12 @@ void GeneratorExtension::Parse(const DesignNode& node) {
 }
 
 std::string GeneratorExtension::ToString() const {
-    return RecordText().Int("elementId", elementId).Int("amount", amount).Int("max", max).Int("min", min).Finish();
+    return RecordText()
+        .Int("elementId", elementId)
+        .Int("amount", amount)
+        .Int("max", max)
+        .Int("min", min)
+        .Finish();
 }
 
 std::unique_ptr<IGeneratorGroup> IGeneratorGroup::Create(const std::string& typeName) {
@@ -74,10 +81,16 @@ std::string EleColorWeightGroup::ToString() const {
         .Finish();
 }
 
-void EleInnerWeightGroup::Parse(const DesignNode& node) { IGeneratorGroup::Parse(node); }
+void EleInnerWeightGroup::Parse(const DesignNode& node) {
+    IGeneratorGroup::Parse(node);
+}
 
 std::string EleInnerWeightGroup::ToString() const {
-    return RecordText().Text("thisType", TypeName()).Int("ExtWeight", ExtWeight()).Int("elementId", elementId).Finish();
+    return RecordText()
+        .Text("thisType", TypeName())
+        .Int("ExtWeight", ExtWeight())
+        .Int("elementId", elementId)
+        .Finish();
 }
 
 void EleLayerWeightGroup::Parse(const DesignNode& node) {
@@ -105,8 +118,8 @@ GeneratorGroup::GeneratorGroup(const LevelDesign& design_) : design(&design_) {
 
 GeneratorGroup::GeneratorGroup(const GeneratorGroup& other)
     : id(other.id), number(other.number), keys(other.keys), values(other.values),
-      ExtGroup(other.ExtGroup ? other.ExtGroup->Clone() : nullptr), design(other.design), Inited(other.Inited),
-      simpleChipId(other.simpleChipId) {}
+      ExtGroup(other.ExtGroup ? other.ExtGroup->Clone() : nullptr), design(other.design),
+      Inited(other.Inited), simpleChipId(other.simpleChipId) {}
 
 GeneratorGroup& GeneratorGroup::operator=(const GeneratorGroup& other) {
     if (this != &other) {
@@ -143,7 +156,8 @@ std::string GeneratorGroup::ToString() const {
 
 ElementGroup::ElementGroup(const ElementGroup& other)
     : id(other.id), number(other.number), design(other.design), isInit(other.isInit) {
-    for (const auto& e : other.elements) elements.push_back(e->Clone());
+    for (const auto& e : other.elements)
+        elements.push_back(e->Clone());
 }
 
 ElementGroup& ElementGroup::operator=(const ElementGroup& other) {
@@ -162,7 +176,8 @@ void ElementGroup::Parse(const DesignNode& node) {
         std::string type = child.Text("thisType");
         auto entry = IGeneratorGroup::Create(type);
         if (!entry) {
-            child.Note("\"" + child.PathOf("thisType") + "\": \"" + type + "\" names no element group entry; skipped");
+            child.Note("\"" + child.PathOf("thisType") + "\": \"" + type +
+                       "\" names no element group entry; skipped");
             continue;
         }
         entry->Parse(child);
@@ -175,7 +190,8 @@ std::string ElementGroup::ToString() const {
     text.Int("id", id).Int("number", number);
     if (!elements.empty()) {
         std::vector<std::string> items;
-        for (const auto& e : elements) items.push_back(e->ToString());
+        for (const auto& e : elements)
+            items.push_back(e->ToString());
         text.Array("elements", items);
     }
     return text.Finish();

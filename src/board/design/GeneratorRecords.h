@@ -43,7 +43,9 @@ public:
 
     // The class name written as "thisType" / "ExtGroupType"; the base has none.
     virtual const char* TypeName() const { return ""; }
-    virtual std::unique_ptr<IGeneratorGroup> Clone() const { return std::make_unique<IGeneratorGroup>(*this); }
+    virtual std::unique_ptr<IGeneratorGroup> Clone() const {
+        return std::make_unique<IGeneratorGroup>(*this);
+    }
     virtual void Parse(const DesignNode& node);
     virtual std::string ToString() const;
 
@@ -67,7 +69,9 @@ public:
     bool Inited = false;
 
     const char* TypeName() const override { return "EleColorWeightGroup"; }
-    std::unique_ptr<IGeneratorGroup> Clone() const override { return std::make_unique<EleColorWeightGroup>(*this); }
+    std::unique_ptr<IGeneratorGroup> Clone() const override {
+        return std::make_unique<EleColorWeightGroup>(*this);
+    }
     void Parse(const DesignNode& node) override;
     std::string ToString() const override;
 };
@@ -76,7 +80,9 @@ public:
 class EleInnerWeightGroup : public IGeneratorGroup {
 public:
     const char* TypeName() const override { return "EleInnerWeightGroup"; }
-    std::unique_ptr<IGeneratorGroup> Clone() const override { return std::make_unique<EleInnerWeightGroup>(*this); }
+    std::unique_ptr<IGeneratorGroup> Clone() const override {
+        return std::make_unique<EleInnerWeightGroup>(*this);
+    }
     void Parse(const DesignNode& node) override;
     std::string ToString() const override;
 };
@@ -88,7 +94,9 @@ public:
     int CloseWeight = 0;
 
     const char* TypeName() const override { return "EleLayerWeightGroup"; }
-    std::unique_ptr<IGeneratorGroup> Clone() const override { return std::make_unique<EleLayerWeightGroup>(*this); }
+    std::unique_ptr<IGeneratorGroup> Clone() const override {
+        return std::make_unique<EleLayerWeightGroup>(*this);
+    }
     void Parse(const DesignNode& node) override;
     std::string ToString() const override;
 };

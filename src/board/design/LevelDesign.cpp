@@ -11,13 +11,18 @@ namespace {
 template <class T> std::vector<std::string> Texts(const std::vector<T>& records) {
     std::vector<std::string> items;
     items.reserve(records.size());
-    for (const T& r : records) items.push_back(r.ToString());
+    for (const T& r : records)
+        items.push_back(r.ToString());
     return items;
 }
 } // namespace
 
-void LevelDesign::SetWidth(int value) { _width = value; }
-void LevelDesign::SetHeight(int value) { _height = value; }
+void LevelDesign::SetWidth(int value) {
+    _width = value;
+}
+void LevelDesign::SetHeight(int value) {
+    _height = value;
+}
 
 GeneratorGroup* LevelDesign::GetGeneratorGroup(int id) {
     for (GeneratorGroup& g : generatorGroups)
@@ -120,7 +125,8 @@ bool LevelDesign::CreateFile(const std::filesystem::path& dataFolder, const std:
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
-        Engine::Log::Error("Cannot create the design folder " + file.parent_path().string() + ": " + error.message());
+        Engine::Log::Error("Cannot create the design folder " + file.parent_path().string() + ": " +
+                           error.message());
         return false;
     }
     return Engine::Files::WriteAtomic(file, text);

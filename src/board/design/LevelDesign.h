@@ -77,7 +77,9 @@ public:
     std::filesystem::path FilePath(const std::filesystem::path& dataFolder) const;
     // Writes the text to the design's file, creating the folder; false with a logged error on failure.
     bool CreateFile(const std::filesystem::path& dataFolder, const std::string& text) const;
-    bool WriteData(const std::filesystem::path& dataFolder) const { return CreateFile(dataFolder, combineJsonData()); }
+    bool WriteData(const std::filesystem::path& dataFolder) const {
+        return CreateFile(dataFolder, combineJsonData());
+    }
 
 private:
     int _width = 9;

@@ -9,7 +9,9 @@ namespace Match3 {
 
 namespace {
 
-std::string Indexed(const std::string& base, size_t i) { return base + "[" + std::to_string(i) + "]"; }
+std::string Indexed(const std::string& base, size_t i) {
+    return base + "[" + std::to_string(i) + "]";
+}
 
 struct Fault {
     std::string field;
@@ -19,7 +21,8 @@ struct Fault {
 // Throws the first fault; the checks run in file order so the line names the first bad field.
 class Checker {
 public:
-    Checker(const LevelDesign& design, const LevelDesignCatalog& catalog) : m_design(design), m_catalog(catalog) {}
+    Checker(const LevelDesign& design, const LevelDesignCatalog& catalog)
+        : m_design(design), m_catalog(catalog) {}
 
     void Run() {
         Range("width", m_design.width(), 1, LevelDesign::maxSize);
@@ -56,29 +59,34 @@ public:
                                               std::to_string(m_design.height()) + " board");
             if (!seen.insert(slot.position).second)
                 Throw(base + ".position", slot.position.ToString() + " is given twice");
-            for (size_t c = 0; c < slot.content.size(); ++c) Content(Indexed(base + ".content", c), slot.content[c]);
+            for (size_t c = 0; c < slot.content.size(); ++c)
+                Content(Indexed(base + ".content", c), slot.content[c]);
         }
     }
 
 private:
-    [[noreturn]] void Throw(std::string field, std::string message) { throw Fault{std::move(field), std::move(message)}; }
+    [[noreturn]] void Throw(std::string field, std::string message) {
+        throw Fault{std::move(field), std::move(message)};
+    }
 
     void Range(const std::string& field, int value, int low, int high) {
         if (value < low || value > high)
-            Throw(field, std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+            Throw(field,
+                  std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
     }
 
     void SameLength(const std::string& base, size_t keys, size_t values) {
         if (keys != values)
-            Throw(base + ".values", std::to_string(values) + " weights for " + std::to_string(keys) + " colours in \"keys\"");
+            Throw(base + ".values",
+                  std::to_string(values) + " weights for " + std::to_string(keys) + " colours in \"keys\"");
     }
 
     void Index(const std::string& field, const LevelParameter* parameter, size_t count, const char* list) {
         // A generator without the parameter reads it as 0, so its group 0 must exist as well.
         int index = parameter ? parameter->Int() : 0;
         if (index < 0 || static_cast<size_t>(index) >= count)
-            Throw(field, std::to_string(index) + " is not an index of \"" + list + "\" (" + std::to_string(count) +
-                             " entries)");
+            Throw(field, std::to_string(index) + " is not an index of \"" + list + "\" (" +
+                             std::to_string(count) + " entries)");
     }
 
     void Parameters(const std::string& base, const LevelParameters& parameters) {
@@ -109,8 +117,8 @@ private:
 } // namespace
 
 std::set<std::string, std::less<>> LevelDesignCatalog::GoalKinds() {
-    return {"CollectionGoal",  "GrassCollectionGoal", "BonusCollectionGoal",
-            "ColorCollectionGoal", "IngredientsGoal", "BigIngredientsGoal"};
+    return {"CollectionGoal",      "GrassCollectionGoal", "BonusCollectionGoal",
+            "ColorCollectionGoal", "IngredientsGoal",     "BigIngredientsGoal"};
 }
 
 LevelDesignCatalog LevelDesignCatalog::FromTables() {

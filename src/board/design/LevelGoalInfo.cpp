@@ -18,8 +18,13 @@ void LevelGoalInfo::Parse(const DesignNode& node) {
 
 std::string LevelGoalInfo::ToString() const {
     std::vector<std::string> items;
-    for (const LevelParameter& p : parameters) items.push_back(p.ToString());
-    return RecordText().Text("prefabName", prefabName).Int("goalId", goalId).Array("parameters", items).Finish();
+    for (const LevelParameter& p : parameters)
+        items.push_back(p.ToString());
+    return RecordText()
+        .Text("prefabName", prefabName)
+        .Int("goalId", goalId)
+        .Array("parameters", items)
+        .Finish();
 }
 
 } // namespace Match3

@@ -18,7 +18,8 @@ public:
     LevelParameters parameters;
 
     LevelGoalInfo() = default;
-    LevelGoalInfo(std::string prefabName_, int goalId_) : prefabName(std::move(prefabName_)), goalId(goalId_) {}
+    LevelGoalInfo(std::string prefabName_, int goalId_)
+        : prefabName(std::move(prefabName_)), goalId(goalId_) {}
 
     LevelParameter& operator[](std::string_view name) { return ParameterNamed(parameters, name); }
     bool HasParameter(std::string_view name) const { return FindParameter(parameters, name) != nullptr; }

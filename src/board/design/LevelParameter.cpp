@@ -24,7 +24,8 @@ void DiscolorElementExtension::Parse(const DesignNode& node) {
     activeDiscolorRandom = node.Bool("activeDiscolorRandom");
     randomListCount = node.Int("randomListCount");
     if (node.Has("randomList")) randomList = node.IntArrayText("randomList");
-    if (node.Has("discolorElementOfGroup")) discolorElementOfGroup.Parse(node.Object("discolorElementOfGroup"));
+    if (node.Has("discolorElementOfGroup"))
+        discolorElementOfGroup.Parse(node.Object("discolorElementOfGroup"));
 }
 
 std::string DiscolorElementExtension::ToString() const {
@@ -88,7 +89,8 @@ void LevelParameter::Deserialize(const Engine::XmlElement& element) {
     if (const std::string* v = element.GetAttribute("color")) {
         ::ItemColor color;
         bool digits = !v->empty() && v->find_first_not_of("-0123456789") == std::string::npos;
-        if (!digits || !ParseColorName(*v, color)) throw FormatError("the parameter colour \"" + *v + "\" is not a number");
+        if (!digits || !ParseColorName(*v, color))
+            throw FormatError("the parameter colour \"" + *v + "\" is not a number");
         ItemColor = color;
     }
     Text = element.Text();

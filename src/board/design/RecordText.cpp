@@ -9,11 +9,21 @@ void RecordText::AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char buffer[8];
@@ -74,7 +84,9 @@ RecordText& RecordText::Float(std::string_view name, float value) {
     return *this;
 }
 
-RecordText& RecordText::Bool(std::string_view name, bool value) { return Text(name, value ? "True" : "False"); }
+RecordText& RecordText::Bool(std::string_view name, bool value) {
+    return Text(name, value ? "True" : "False");
+}
 
 RecordText& RecordText::Array(std::string_view name, const std::vector<std::string>& items) {
     Appended(name);
@@ -96,8 +108,10 @@ RecordText& RecordText::Object(std::string_view name, const std::string& recordT
 std::string RecordText::Finish() const {
     std::string out = "{";
     out += m_scalars;
-    if (m_scalars.empty() && !m_appended.empty()) out.append(m_appended, 1); // no leading comma
-    else out += m_appended;
+    if (m_scalars.empty() && !m_appended.empty())
+        out.append(m_appended, 1); // no leading comma
+    else
+        out += m_appended;
     out += '}';
     return out;
 }

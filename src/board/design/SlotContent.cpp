@@ -68,7 +68,8 @@ void SlotContent::Parse(const DesignNode& node) {
 
 std::string SlotContent::ToString() const {
     std::vector<std::string> items;
-    for (const LevelParameter& p : parameters) items.push_back(p.ToString());
+    for (const LevelParameter& p : parameters)
+        items.push_back(p.ToString());
     return RecordText()
         .Text("name", name)
         .Int("elementId", elementId)

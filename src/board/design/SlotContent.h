@@ -26,7 +26,9 @@ public:
     // `layer` starts as the element table's layer for the id, or 1 without a row.
     SlotContent(int elementId, std::string name, Type type);
 
-    LevelParameter& operator[](std::string_view parameterName) { return ParameterNamed(parameters, parameterName); }
+    LevelParameter& operator[](std::string_view parameterName) {
+        return ParameterNamed(parameters, parameterName);
+    }
     bool HasParameter(std::string_view parameterName) const {
         return FindParameter(parameters, parameterName) != nullptr;
     }

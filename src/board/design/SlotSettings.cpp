@@ -38,7 +38,8 @@ SlotContent* SlotSettings::GetSlotContent(std::string_view name) {
 
 SlotSettings SlotSettings::Clone() const {
     SlotSettings copy(position);
-    for (const SlotContent& c : content) copy.content.push_back(c.Clone());
+    for (const SlotContent& c : content)
+        copy.content.push_back(c.Clone());
     copy.SetChip(copy.chip());
     copy.SetBlock(copy.block());
     return copy;
@@ -56,7 +57,8 @@ void SlotSettings::Parse(const DesignNode& node) {
 
 std::string SlotSettings::ToString() const {
     std::vector<std::string> items;
-    for (const SlotContent& c : content) items.push_back(c.ToString());
+    for (const SlotContent& c : content)
+        items.push_back(c.ToString());
     return RecordText().Text("position", position.ToString()).Array("content", items).Finish();
 }
 

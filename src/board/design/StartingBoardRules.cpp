@@ -23,7 +23,8 @@ std::vector<std::string> CheckStartingBoard(const Engine::Json& file, const Leve
                 continue;
             }
             if (!generator) {
-                problems.push_back("column " + std::to_string(x) + " has no generator at its top slot " + cell);
+                problems.push_back("column " + std::to_string(x) + " has no generator at its top slot " +
+                                   cell);
                 continue;
             }
             const LevelParameter* index = FindParameter(generator->parameters, "generatorGroupsIndex");
@@ -32,11 +33,12 @@ std::vector<std::string> CheckStartingBoard(const Engine::Json& file, const Leve
                 continue;
             }
             int i = index->Int();
-            if (i < 0 || static_cast<size_t>(i) >= design.generatorGroups.size()) continue; // the reader refuses it
+            if (i < 0 || static_cast<size_t>(i) >= design.generatorGroups.size())
+                continue; // the reader refuses it
             const GeneratorGroup& group = design.generatorGroups[i];
             if (static_cast<int>(group.keys.size()) < design.colorCount)
-                problems.push_back("the generator at " + cell + " uses group " + std::to_string(i) + " with " +
-                                   std::to_string(group.keys.size()) + " colours for a level of " +
+                problems.push_back("the generator at " + cell + " uses group " + std::to_string(i) +
+                                   " with " + std::to_string(group.keys.size()) + " colours for a level of " +
                                    std::to_string(design.colorCount));
         }
     }

@@ -17,7 +17,8 @@ std::unique_ptr<LevelDesign> LevelEditorAssistant::NewLevelDesign() {
     design->firstStarScore = 100;
     design->secondStarScore = 200;
     design->thirdStarScore = 300;
-    for (int2 cell : design->activeArea().GetPoints()) design->slots.emplace_back(cell);
+    for (int2 cell : design->activeArea().GetPoints())
+        design->slots.emplace_back(cell);
     return design;
 }
 
@@ -39,8 +40,8 @@ LevelDesign* LevelEditorAssistant::GetLevelDesign(int levelId) {
 }
 
 std::unique_ptr<LevelDesign> LevelEditorAssistant::GetLevelDesignFromJson(int levelId) const {
-    auto path = WorldLoader::dataFolder /
-                (WorldLoader::ParentPath + LevelDesign::Level_prefix + std::to_string(levelId) + WorldLoader::json_subfix);
+    auto path = WorldLoader::dataFolder / (WorldLoader::ParentPath + LevelDesign::Level_prefix +
+                                           std::to_string(levelId) + WorldLoader::json_subfix);
     if (!Engine::Files::Exists(path)) {
         Engine::Log::Info("design level is not exists");
         return nullptr;
@@ -85,7 +86,9 @@ std::vector<Framework::Tables::TableMatchElement*> LevelEditorAssistant::GetGoal
     return goals;
 }
 
-Framework::Tables::TableMatchElement* LevelEditorAssistant::GetElement(int id) { return Table::MatchElement.Get(id); }
+Framework::Tables::TableMatchElement* LevelEditorAssistant::GetElement(int id) {
+    return Table::MatchElement.Get(id);
+}
 
 } // namespace Match3
 

@@ -27,7 +27,9 @@ std::vector<fs::path> Sorted(const fs::path& folder, bool folders) {
     return found;
 }
 
-std::string Relative(const fs::path& path) { return path.lexically_relative(WorldLoader::dataFolder).generic_string(); }
+std::string Relative(const fs::path& path) {
+    return path.lexically_relative(WorldLoader::dataFolder).generic_string();
+}
 
 bool ParseId(const std::string& text, int& id) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -55,7 +57,8 @@ std::unique_ptr<LevelDesign> WorldLoader::ParseDesign(const std::string& text, c
         return std::make_unique<LevelDesign>(std::move(design));
     }
     LevelDesignReadResult read = ReadLevelDesign(text, catalog);
-    for (const std::string& note : read.notes) Engine::Log::Error(origin + ": " + note);
+    for (const std::string& note : read.notes)
+        Engine::Log::Error(origin + ": " + note);
     if (!read) Engine::Log::Error(origin + ": " + read.error);
     return std::move(read.design);
 }
@@ -70,7 +73,8 @@ std::string WorldLoader::getName(const std::string& filepath) {
 }
 
 std::string WorldLoader::getIdFromName(const std::string& name) {
-    std::string rest = name.size() > LevelDesign::Level_prefix.size() ? name.substr(LevelDesign::Level_prefix.size()) : "";
+    std::string rest =
+        name.size() > LevelDesign::Level_prefix.size() ? name.substr(LevelDesign::Level_prefix.size()) : "";
     return rest.substr(0, rest.find('.'));
 }
 
@@ -152,7 +156,8 @@ std::vector<std::unique_ptr<LevelDesign>> WorldLoader::getAllLevelDesigns() {
             if (!text) continue;
             if (auto design = ParseDesign(*text, Relative(file))) designs.push_back(std::move(design));
         }
-        for (const fs::path& sub : Sorted(folder, true)) walk(sub);
+        for (const fs::path& sub : Sorted(folder, true))
+            walk(sub);
     };
     walk(DesignFolder());
     return designs;
@@ -203,7 +208,8 @@ int WorldLoader::CreateWorld() {
     std::error_code error;
     if (fs::exists(folder, error)) folder += "-copy";
     fs::create_directories(folder, error);
-    if (error) Engine::Log::Error("Cannot create the world folder " + folder.string() + ": " + error.message());
+    if (error)
+        Engine::Log::Error("Cannot create the world folder " + folder.string() + ": " + error.message());
     return n + 1;
 }
 

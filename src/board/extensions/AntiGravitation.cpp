@@ -9,11 +9,16 @@ namespace Match3 {
 namespace {
 const char* SideName(Side side) {
     switch (side) {
-    case Side::Right: return "Right";
-    case Side::Top: return "Top";
-    case Side::Left: return "Left";
-    case Side::Bottom: return "Bottom";
-    default: return "";
+    case Side::Right:
+        return "Right";
+    case Side::Top:
+        return "Top";
+    case Side::Left:
+        return "Left";
+    case Side::Bottom:
+        return "Bottom";
+    default:
+        return "";
     }
 }
 } // namespace

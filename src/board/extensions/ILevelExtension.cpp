@@ -14,7 +14,8 @@ void LevelExtensionInfo::BuildIndex() {
         if (seen.insert(record.coord).second) kept.push_back(std::move(record));
     slotParameters = std::move(kept);
     m_index.clear();
-    for (size_t i = 0; i < slotParameters.size(); ++i) m_index[slotParameters[i].coord] = i;
+    for (size_t i = 0; i < slotParameters.size(); ++i)
+        m_index[slotParameters[i].coord] = i;
     m_indexed = true;
 }
 
@@ -33,7 +34,8 @@ void LevelExtensionInfo::Set(int2 coord, const std::optional<SlotExtension>& val
     std::erase_if(slotParameters, [coord](const SlotExtension& r) { return r.coord == coord; });
     if (value) slotParameters.push_back(*value);
     m_index.clear();
-    for (size_t i = 0; i < slotParameters.size(); ++i) m_index[slotParameters[i].coord] = i;
+    for (size_t i = 0; i < slotParameters.size(); ++i)
+        m_index[slotParameters[i].coord] = i;
 }
 
 SlotExtension* LevelExtensionInfo::GetSlot(int2 coord) {
@@ -63,15 +65,19 @@ void LevelExtensionInfo::ClearSlots() {
 
 LevelExtensionInfo LevelExtensionInfo::Clone() const {
     LevelExtensionInfo copy(m_owner);
-    for (const LevelParameter& p : levelParameters) copy.levelParameters.push_back(p.Clone());
-    for (const SlotExtension& s : slotParameters) copy.slotParameters.push_back(s.Clone());
+    for (const LevelParameter& p : levelParameters)
+        copy.levelParameters.push_back(p.Clone());
+    for (const SlotExtension& s : slotParameters)
+        copy.slotParameters.push_back(s.Clone());
     return copy;
 }
 
 void LevelExtensionInfo::Serialize(Engine::XmlElement& parent) const {
     Engine::XmlElement& element = parent.AddChild("info");
-    for (const SlotExtension& s : slotParameters) s.Serialize(element.AddChild("slot"));
-    for (const LevelParameter& p : levelParameters) p.Serialize(element.AddChild("level"));
+    for (const SlotExtension& s : slotParameters)
+        s.Serialize(element.AddChild("slot"));
+    for (const LevelParameter& p : levelParameters)
+        p.Serialize(element.AddChild("level"));
 }
 
 void LevelExtensionInfo::Deserialize(const Engine::XmlElement& parent) {

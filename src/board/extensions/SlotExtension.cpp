@@ -7,7 +7,8 @@ namespace Match3 {
 
 void SlotExtension::Serialize(Engine::XmlElement& element) const {
     element.SetAttribute("coord", coord.ToString());
-    for (const LevelParameter& p : parameters) p.Serialize(element.AddChild("param"));
+    for (const LevelParameter& p : parameters)
+        p.Serialize(element.AddChild("param"));
 }
 
 void SlotExtension::Deserialize(const Engine::XmlElement& element) {

@@ -24,12 +24,13 @@ LevelDesign Read(const std::string& text) {
 }
 
 TEST(LevelDesignWriter, DefaultDesignExactText) {
-    EXPECT_EQ(LevelDesign().combineJsonData(),
-              "{\"ID\" :0,\"number\" :0,\"colorCount\" :4,\"firstStarScore\" :100,\"secondStarScore\" :200,"
-              "\"thirdStarScore\" :300,\"rocketHorizontalProbability\" :0.5,\"movesCount\" :30,\"width\" :9,"
-              "\"height\" :9,\"path\" :\"\",\"elementGroups\":[],\"generatorGroups\":[],\"generatorExtension\":"
-              "{\"elementId\" :-1,\"amount\" :100,\"max\" :10,\"min\" :2},\"parameters\":[],\"goals\":[],"
-              "\"slots\":[]}");
+    EXPECT_EQ(
+        LevelDesign().combineJsonData(),
+        "{\"ID\" :0,\"number\" :0,\"colorCount\" :4,\"firstStarScore\" :100,\"secondStarScore\" :200,"
+        "\"thirdStarScore\" :300,\"rocketHorizontalProbability\" :0.5,\"movesCount\" :30,\"width\" :9,"
+        "\"height\" :9,\"path\" :\"\",\"elementGroups\":[],\"generatorGroups\":[],\"generatorExtension\":"
+        "{\"elementId\" :-1,\"amount\" :100,\"max\" :10,\"min\" :2},\"parameters\":[],\"goals\":[],"
+        "\"slots\":[]}");
     EXPECT_EQ(LevelDesign().ToString(), "LevelItem_0");
 }
 
@@ -37,11 +38,13 @@ TEST(LevelDesignWriter, RecordTexts) {
     LevelParameter parameter("color");
     parameter.ItemColor = ItemColor::Blue;
     parameter.Coordinate = int2(3, -4);
-    EXPECT_EQ(parameter.ToString(),
-              "{\"name\" :\"color\",\"Float\" :0,\"ItemColor\" :\"Blue\",\"Coordinate\" :\"(3, -4)\",\"Text\" :\"\","
-              "\"Direction\" :1,\"discolorExtension\":{\"activeDiscolorRandom\" :\"False\",\"randomListCount\" :0,"
-              "\"randomList\" :\"[]\",\"discolorElementOfGroup\":{\"id\" :0,\"number\" :0,\"keys\" :\"[]\","
-              "\"values\" :\"[]\",\"ExtGroupType\" :\"\"}}}");
+    EXPECT_EQ(
+        parameter.ToString(),
+        "{\"name\" :\"color\",\"Float\" :0,\"ItemColor\" :\"Blue\",\"Coordinate\" :\"(3, -4)\",\"Text\" "
+        ":\"\","
+        "\"Direction\" :1,\"discolorExtension\":{\"activeDiscolorRandom\" :\"False\",\"randomListCount\" :0,"
+        "\"randomList\" :\"[]\",\"discolorElementOfGroup\":{\"id\" :0,\"number\" :0,\"keys\" :\"[]\","
+        "\"values\" :\"[]\",\"ExtGroupType\" :\"\"}}}");
 
     GeneratorGroup group;
     group.keys = {ItemColor::Red, ItemColor::Green};
@@ -83,9 +86,10 @@ TEST(LevelDesignWriter, TextsAreEscapedSoTheyReadBack) {
 }
 
 TEST(LevelDesignWriter, FloatsInGeneralFormat) {
-    const std::pair<float, const char*> cases[] = {
-        {0.5f, "0.5"}, {2.0f, "2"}, {0.1f, "0.1"}, {1234567.0f, "1234567"}, {-3.25f, "-3.25"}, {NAN, "0"}};
-    for (auto [value, text] : cases) EXPECT_EQ(RecordText::FormatFloat(value), text) << value;
+    const std::pair<float, const char*> cases[] = {{0.5f, "0.5"},           {2.0f, "2"},       {0.1f, "0.1"},
+                                                   {1234567.0f, "1234567"}, {-3.25f, "-3.25"}, {NAN, "0"}};
+    for (auto [value, text] : cases)
+        EXPECT_EQ(RecordText::FormatFloat(value), text) << value;
 }
 
 TEST(LevelDesignReader, WriteThenReadKeepsTheDesign) {
@@ -126,7 +130,8 @@ TEST(LevelDesignReader, AbsentKeysReadAsZero) {
 TEST(LevelDesignReader, NumberListsMayHoldBlanks) {
     LevelDesign design = Read(R"J({"generatorGroups":[{"keys":" [ 0 , 5,-1 ] ","values":"[]"}]})J");
     const GeneratorGroup& group = design.generatorGroups.at(0);
-    EXPECT_EQ(group.keys, (std::vector<ItemColor>{ItemColor::Red, ItemColor::Orange, static_cast<ItemColor>(-1)}));
+    EXPECT_EQ(group.keys,
+              (std::vector<ItemColor>{ItemColor::Red, ItemColor::Orange, static_cast<ItemColor>(-1)}));
     EXPECT_TRUE(group.values.empty());
 }
 
@@ -153,7 +158,9 @@ TEST(LevelDesignReader, UnknownElementGroupEntryIsSkippedWithANote) {
     EXPECT_EQ(elements[0]->elementId, 5);
     EXPECT_EQ(elements[1]->elementId, 32);
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0], "\"elementGroups[0].elements[1].thisType\": \"NoSuchGroup\" names no element group entry; skipped");
+    EXPECT_EQ(
+        notes[0],
+        "\"elementGroups[0].elements[1].thisType\": \"NoSuchGroup\" names no element group entry; skipped");
 }
 
 // A session plays its own copy: lowering its quota or changing its groups leaves the cached design.
@@ -172,7 +179,8 @@ TEST(LevelDesign, CloneIsDeep) {
 }
 
 TEST(LevelParameter, IntRoundsTiesToEvenAndBoolIsExactlyOne) {
-    const std::pair<float, int> rounding[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {0, 0}};
+    const std::pair<float, int> rounding[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2},
+                                              {2.4f, 2}, {2.6f, 3}, {0, 0}};
     for (auto [value, expected] : rounding) {
         LevelParameter p("x");
         p.Float = value;
@@ -204,7 +212,8 @@ TEST(SlotSettings, CloneMovesChipThenBlockLastKeepingTheFirstOfEach) {
     slot.content.emplace_back(22, "Balloon", SlotContent::Type::Chip);
     SlotSettings copy = slot.Clone();
     std::vector<std::string> names;
-    for (const auto& c : copy.content) names.push_back(c.name);
+    for (const auto& c : copy.content)
+        names.push_back(c.name);
     EXPECT_EQ(names, (std::vector<std::string>{"SlotGenerator", "SimpleChip", "Box"}));
     EXPECT_EQ(copy.current()->name, "Box");
 

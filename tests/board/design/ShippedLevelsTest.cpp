@@ -19,7 +19,8 @@ LevelDesignCatalog ShippedCatalog() {
     LevelDesignCatalog catalog;
     auto table = Engine::ReadJsonFile(kContent / "Table" / "MatchElement.json");
     EXPECT_TRUE(table) << table.Error;
-    for (const auto& row : table.Value) catalog.contents.insert(row["prefabName"].get<std::string>());
+    for (const auto& row : table.Value)
+        catalog.contents.insert(row["prefabName"].get<std::string>());
     catalog.goals = LevelDesignCatalog::GoalKinds();
     return catalog;
 }
@@ -30,7 +31,8 @@ TEST(ShippedLevels, ReadAndWriteBackUnchanged) {
     const LevelDesignCatalog catalog = ShippedCatalog();
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        auto path = kContent / "Match3Submodule/Export/levels/Release" / ("LevelItem_" + std::to_string(level) + ".json");
+        auto path = kContent / "Match3Submodule/Export/levels/Release" /
+                    ("LevelItem_" + std::to_string(level) + ".json");
         auto text = Engine::Files::ReadText(path);
         ASSERT_TRUE(text) << path;
         LevelDesignReadResult read = ReadLevelDesign(*text, catalog);
@@ -44,7 +46,8 @@ TEST(ShippedLevels, ReadAndWriteBackUnchanged) {
         EXPECT_LE(read.design->colorCount, 5);
         ASSERT_EQ(read.design->goals.size(), 1u);
         EXPECT_EQ(read.design->goals[0].prefabName, "ColorCollectionGoal");
-        EXPECT_EQ(CheckStartingBoard(Engine::ParseJson(*text).Value, *read.design), std::vector<std::string>{});
+        EXPECT_EQ(CheckStartingBoard(Engine::ParseJson(*text).Value, *read.design),
+                  std::vector<std::string>{});
     }
 }
 

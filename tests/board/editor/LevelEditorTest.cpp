@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         WorldLoader::dataFolder = data.Path();
         fs::create_directories(WorldLoader::DesignFolder());
-        listener = Engine::Log::AddListener([this](Engine::LogType, const std::string& line) { lines.push_back(line); });
+        listener = Engine::Log::AddListener(
+            [this](Engine::LogType, const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {
         Engine::Log::RemoveListener(listener);
@@ -109,14 +110,16 @@ TEST_F(LevelEditorTest, ScanListsFilesBeforeFoldersAndLeavesOutBadNames) {
     Write("notes.txt", "not a level");
     auto list = WorldLoader::getAllLevelFileInfo();
     std::vector<std::string> names;
-    for (const auto& item : list) names.push_back(item.name);
+    for (const auto& item : list)
+        names.push_back(item.name);
     EXPECT_EQ(names, (std::vector<std::string>{"LevelItem_2.json", "World_1", "LevelItem_5.json", "World_2",
                                                "LevelItem_2.json"}));
     EXPECT_TRUE(Logged("file count ==5"));
     EXPECT_TRUE(Logged("LevelItem_x.json has no level id"));
     EXPECT_TRUE(Logged("Two design files of level 2"));
     EXPECT_EQ(WorldLoader::allLevelFileInfos.size(), 2u);
-    EXPECT_EQ(WorldLoader::allLevelFileInfos.at(2).path, "Export/Match3Submodule/Export/levels/Design/LevelItem_2.json");
+    EXPECT_EQ(WorldLoader::allLevelFileInfos.at(2).path,
+              "Export/Match3Submodule/Export/levels/Design/LevelItem_2.json");
 
     LevelItem folder = list[1];
     EXPECT_NE(WorldLoader::fromLevelFile(folder), nullptr);

@@ -15,7 +15,8 @@ using Engine::XmlElement;
 
 std::vector<Side> FallingSides(const Slot* slot) {
     std::vector<Side> sides;
-    for (const auto& [side, target] : slot->falling) sides.push_back(side);
+    for (const auto& [side, target] : slot->falling)
+        sides.push_back(side);
     return sides;
 }
 
@@ -56,7 +57,8 @@ TEST(LevelExtensionInfo, XmlRoundTrip) {
     XmlElement root("extension");
     info.Serialize(root);
     EXPECT_EQ(Engine::WriteXml(root),
-              "<extension><info><slot coord=\"(2, -3)\"><param name=\"Top\" value=\"1\" coord=\"(7, 8)\" color=\"4\">"
+              "<extension><info><slot coord=\"(2, -3)\"><param name=\"Top\" value=\"1\" coord=\"(7, 8)\" "
+              "color=\"4\">"
               "a &lt;b&gt; &amp; \"c\"</param></slot><slot coord=\"(0, 0)\"/>"
               "<level name=\"speed\" value=\"2.5\" coord=\"(0, 0)\" color=\"100\"/></info></extension>");
 

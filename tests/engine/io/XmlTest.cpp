@@ -12,10 +12,11 @@ using Engine::XmlElement;
 using Engine::XmlLimits;
 
 TEST(Xml, ReadsElementsAttributesTextAndEntities) {
-    auto parsed = ParseXml("<?xml version=\"1.0\"?>\n<!-- level -->\n"
-                           "<info a='1' b=\"x &amp; &lt;y&gt; &#65;&#x42;\">"
-                           "<slot coord=\"(3, 4)\"><param name=\"Top\" value=\"1\">fa<![CDATA[<ll>]]>s</param></slot>"
-                           "<level/></info>\n");
+    auto parsed =
+        ParseXml("<?xml version=\"1.0\"?>\n<!-- level -->\n"
+                 "<info a='1' b=\"x &amp; &lt;y&gt; &#65;&#x42;\">"
+                 "<slot coord=\"(3, 4)\"><param name=\"Top\" value=\"1\">fa<![CDATA[<ll>]]>s</param></slot>"
+                 "<level/></info>\n");
     ASSERT_TRUE(parsed) << parsed.Error;
     const XmlElement& info = parsed.Root;
     EXPECT_EQ(info.Name(), "info");
@@ -130,7 +131,8 @@ TEST(Xml, RefusesWhatIsOverTheLimits) {
 
     // The default depth stops a nesting that would otherwise exhaust the stack.
     std::string bomb;
-    for (int i = 0; i < 100000; ++i) bomb += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        bomb += "<a>";
     EXPECT_FALSE(ParseXml(bomb));
 }
 
