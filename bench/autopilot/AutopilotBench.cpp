@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "engine/io/MemoryPreferenceStore.h"
@@ -118,6 +119,8 @@ void BM_AutopilotFrames(benchmark::State& state) {
         Engine::Application::Setup setup;
         setup.configure = [&](const Engine::LaunchOptions& options) {
             InstallStartupWiring(options);
+            // Nobody looks at the frames: the board is played, not drawn.
+            Engine::Runtime::Get().SetRenderCallback({});
             Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
             GameController::CurrentWiring().loadFirstScene = [&] {
                 if (GameConfig* config = GameConfig::TryInst()) config->autoPilot = true;

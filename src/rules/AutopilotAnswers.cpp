@@ -17,9 +17,11 @@ const std::vector<std::string>& AutopilotAnswers::Buttons() {
 }
 
 void AutopilotAnswers::Update() {
-    const double now = Engine::Time::GameTime();
-    if (m_lastTap >= 0 && now - m_lastTap < kInterval) return;
-    Engine::UI::Canvas::ForceUpdateCanvases();
+    // Looked for once per interval, not every frame: a panel waits for its answer anyway. Unscaled,
+    // so a panel that pauses the game is still answered.
+    const double now = Engine::Time::UnscaledTime();
+    if (m_lastLook >= 0 && now - m_lastLook < kInterval) return;
+    m_lastLook = now;
     for (const std::string& path : Buttons()) {
         Engine::GameObject* button = nullptr;
         Engine::ForEachActiveObject([&](Engine::GameObject* go) {
@@ -31,10 +33,10 @@ void AutopilotAnswers::Update() {
             return false;
         });
         if (!button) continue;
+        Engine::UI::Canvas::ForceUpdateCanvases();
         const auto centre = Engine::ScreenCentre(button);
         if (!centre) continue;
         Engine::Input::SimulateClick(*centre);
-        m_lastTap = now;
         ++taps;
         return;
     }

@@ -8,8 +8,8 @@ namespace Match3 {
 
 // The autopilot's answers at the end of a level, given as a player gives them: taps through the
 // input queue on the end panels' buttons. A won level's panel is closed; at a loss the offer of
-// extra moves is declined. It taps only a button that is active and on screen, at most once per
-// interval of the game clock, so a panel still fading in is tapped when it can take the tap.
+// extra moves is declined. It looks for a button that is active and interactable once per interval
+// of the unscaled clock, and taps at most once each time.
 class AutopilotAnswers : public Engine::Component {
 public:
     // The buttons it presses, by the end of their object paths, in order of preference.
@@ -21,7 +21,7 @@ public:
     int taps = 0;
 
 private:
-    double m_lastTap = -1;
+    double m_lastLook = -1;
 };
 
 } // namespace Match3

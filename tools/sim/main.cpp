@@ -17,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "src/app/GameConfig.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     setup.firstScene = "InitScene";
     setup.configure = [&](const Engine::LaunchOptions& options) {
         InstallStartupWiring(options);
+        // Nobody looks at the frames: the board is played, not drawn.
+        Engine::Runtime::Get().SetRenderCallback({});
         Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
         GameController::CurrentWiring().loadFirstScene = [&] {
             if (GameConfig* config = GameConfig::TryInst()) {
