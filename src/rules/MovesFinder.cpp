@@ -227,11 +227,12 @@ std::vector<std::vector<int>> MovesFinder::FindMoves(const FinderBoard& board) {
     return colourGroups;
 }
 
-std::optional<Move> MovesFinder::GetBestMove(const FinderBoard& board) {
+std::optional<Move> MovesFinder::GetBestMove(const FinderBoard& board, const std::function<bool(int)>& accepts) {
     std::optional<Move> best;
     for (std::vector<int>& slots : FindMoves(board)) {
         if (slots.empty()) continue;
         Move move(board, std::move(slots));
+        if (accepts && !accepts(move.clickSlot)) continue;
         if (!best || move.potential > best->potential) best = std::move(move);
     }
     return best;
@@ -277,7 +278,9 @@ MovesFinder::LiveBoard MovesFinder::ReadLiveBoard() {
 
 Slot* MovesFinder::BestTapSlot() {
     LiveBoard live = ReadLiveBoard();
-    std::optional<Move> move = GetBestMove(live.finder);
+    std::optional<Move> move = GetBestMove(live.finder, [&](int clickSlot) {
+        return clickSlot >= 0 && !Slot::IsOccupied(live.slots[static_cast<size_t>(clickSlot)]);
+    });
     if (!move || move->clickSlot < 0) return nullptr;
     return live.slots[static_cast<size_t>(move->clickSlot)];
 }

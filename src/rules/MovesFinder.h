@@ -88,8 +88,10 @@ public:
 
     // Every colour group of two or more, then every bomb group, each cell in one at most.
     static std::vector<std::vector<int>> FindMoves(const FinderBoard& board);
-    // The first move of the highest potential; none when nothing can be tapped.
-    static std::optional<Move> GetBestMove(const FinderBoard& board);
+    // The first move of the highest potential; none when nothing can be tapped. With `accepts`, only
+    // moves whose tap slot it accepts count (the tap rule's last word on a slot).
+    static std::optional<Move> GetBestMove(const FinderBoard& board,
+                                           const std::function<bool(int clickSlot)>& accepts = {});
 
     // The live board as the finder sees it (the group rule's picture plus goal values and kinds).
     struct LiveBoard {
@@ -97,7 +99,8 @@ public:
         std::vector<Slot*> slots;
     };
     static LiveBoard ReadLiveBoard();
-    // The slot the autopilot should tap now, null when there is no move.
+    // The slot the autopilot should tap now, null when there is no move (the autopilot then waits).
+    // A slot another action holds is never offered.
     static Slot* BestTapSlot();
 
     // The kind of a piece, installed by the pieces; until then a plain chip is any default slot

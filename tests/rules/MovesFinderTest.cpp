@@ -214,6 +214,24 @@ TEST(MovesFinderTest, EqualPotentialsKeepTheFirstFound) {
     EXPECT_EQ(move->slots.front(), text.At(2, 2));
 }
 
+TEST(MovesFinderTest, AMoveWhoseTapSlotTheRuleRefusesGivesWayToTheNextBest) {
+    TextBoard text({"rrr",
+                    "gby"});
+    text.Assess(0, 1, 5);
+    const int refused = text.At(0, 1);
+    text.board.pick = [](int) { return 0; };
+    std::optional<Move> move =
+        MovesFinder::GetBestMove(text.board, [&](int clickSlot) { return clickSlot != refused; });
+    EXPECT_FALSE(move) << "the only move taps the refused slot";
+    TextBoard two({"rrg",
+                   "bgg"});
+    two.board.pick = [](int) { return 0; };
+    const int first = two.At(0, 1);
+    move = MovesFinder::GetBestMove(two.board, [&](int clickSlot) { return clickSlot != first; });
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->slots.front(), two.At(2, 1)) << "the green group, found second";
+}
+
 TEST(MovesFinderTest, UnitTextNamesItsCell) {
     TextBoard text({"rr"});
     text.Assess(1, 0, 7);
