@@ -27,6 +27,12 @@ LevelRule* RuleLoader::Load() {
 
 void RuleLoader::Recycle(LevelRule* rule) {
     if (!rule) return;
+    // Quit is called from inside the rule's own session routine (at the end of a win or a loss):
+    // recycling now would end that routine under its feet. The rule hands itself back once it ends.
+    if (rule->SessionRunning()) {
+        rule->RecycleWhenDone();
+        return;
+    }
     if (recycle) {
         recycle(rule);
         return;
