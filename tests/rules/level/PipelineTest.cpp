@@ -13,6 +13,7 @@
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
 #include "src/rules/RuleSeams.h"
+#include "src/rules/SessionAssistant.h"
 #include "src/rules/SessionInfo.h"
 #include "src/storage/UserLogic.h"
 #include "src/tables/Table.h"
@@ -256,6 +257,32 @@ TEST_F(PipelineTest, AWinPassesTheLevelOnceAndRaisesIt) {
     EXPECT_EQ(rule->mode, M::NA);
     EXPECT_EQ(passes.size(), 1u);
     EXPECT_EQ(UserLogic::Inst()->User.Level(), 5);
+}
+
+TEST_F(PipelineTest, QuitInsideTheWinHandsTheRuleBackOnlyOnceItsRoutineHasEnded) {
+    Engine::GameObject::Create("Session")->AddComponent<SessionAssistant>();
+    struct Recycle {
+        bool running;
+        PlayingMode mode;
+    };
+    std::vector<Recycle> recycled;
+    RuleLoader::recycle = [&recycled](LevelRule* r) {
+        recycled.push_back({r->SessionRunning(), r->mode});
+        Engine::GameObject::Destroy(r->gameObject());
+    };
+    Player(4);
+    Start(5, 4);
+    rule->bonus = Engine::GameObject::Create("bonus")->AddComponent<DoneBonus>();
+    goalsComplete = true;
+    rule->Tap();
+    StepUntil([this] { return !panels.empty() && opened.back() == "Prefab/PlayUI/Panel/GameWinPanel"; }, 600);
+    ASSERT_FALSE(panels.empty());
+    panels.back()->closed = true;
+    StepUntil([this] { return !rule; }, 20);
+    EXPECT_FALSE(rule) << "the rule is handed back once the session is over";
+    ASSERT_EQ(recycled.size(), 1u);
+    EXPECT_FALSE(recycled[0].running);
+    EXPECT_EQ(recycled[0].mode, M::NA);
 }
 
 TEST_F(PipelineTest, AStuckBoardFoundWhileWaitingShufflesAndAFailedShuffleLoses) {
