@@ -26,7 +26,13 @@ std::string MethodOf(const std::string& requestBody) {
 
 std::string FakeGateway::ReplyTo(const std::string& requestBody) {
     Engine::Json body = Engine::Json::object();
-    body["method"] = MethodOf(requestBody);
+    const std::string method = MethodOf(requestBody);
+    body["method"] = method;
+    // A level's start and pass answer with the player's lives, as the backend does: a full stock.
+    if (method == "startLevel" || method == "passLevel") {
+        body["life"] = kLives;
+        body["lifeUpdateTime"] = 0;
+    }
     return Engine::DumpJson(Engine::Json{{"header", {{"errCode", 0}}}, {"body", body}});
 }
 

@@ -9,7 +9,8 @@
 namespace Sim {
 
 // The backend inside the simulator: every call to the gateway is answered as accepted (errCode 0,
-// the call's own method in the body), in the frame after it was sent, as a real client calls back
+// the call's own method in the body, a full stock of lives for a level's start and pass), in the
+// frame after it was sent, as a real client calls back
 // from its frame step. It keeps a count of the methods it was asked, for the report's readers.
 class FakeGateway : public Engine::HttpTransport {
 public:
@@ -23,6 +24,7 @@ public:
     const std::map<std::string, int>& Methods() const { return m_methods; }
     void Forget() { m_methods.clear(); }
 
+    static constexpr int kLives = 5;
     // The reply to one request body: its method, else an empty one.
     static std::string ReplyTo(const std::string& requestBody);
 

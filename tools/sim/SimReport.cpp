@@ -58,6 +58,47 @@ std::string ReportJson(const std::vector<RunResult>& runs) {
     return Engine::DumpJson(Engine::Json{{"levels", levels}}, Engine::JsonStyle::Pretty);
 }
 
+std::string RunToJson(const RunResult& run) {
+    Engine::Json pieces = Engine::Json::object();
+    for (auto [id, count] : run.destroyed)
+        pieces[std::to_string(id)] = count;
+    return Engine::DumpJson(Engine::Json{{"level", run.level},
+                                         {"seed", run.seed},
+                                         {"outcome", static_cast<int>(run.outcome)},
+                                         {"movesUsed", run.movesUsed},
+                                         {"score", run.score},
+                                         {"frames", run.frames},
+                                         {"destroyed", pieces},
+                                         {"errors", run.errors}});
+}
+
+bool RunFromJson(const std::string& text, RunResult& run) {
+    Engine::JsonParseResult parsed = Engine::ParseJson(text);
+    if (!parsed || !parsed.Value.is_object()) return false;
+    const Engine::Json& j = parsed.Value;
+    try {
+        RunResult out;
+        out.level = j.at("level").get<int>();
+        out.seed = j.at("seed").get<int>();
+        const int outcome = j.at("outcome").get<int>();
+        if (outcome < 0 || outcome > static_cast<int>(Outcome::Stall)) return false;
+        out.outcome = static_cast<Outcome>(outcome);
+        out.movesUsed = j.at("movesUsed").get<int>();
+        out.score = j.at("score").get<int>();
+        out.frames = j.at("frames").get<int>();
+        out.errors = j.at("errors").get<int>();
+        for (const auto& [id, count] : j.at("destroyed").items()) {
+            int element = 0;
+            if (!ParseLevel(id, element)) return false;
+            out.destroyed[element] = count.get<int>();
+        }
+        run = std::move(out);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool Passed(const std::vector<RunResult>& runs) {
     for (const RunResult& run : runs)
         if (run.outcome == Outcome::Stall || run.errors > 0) return false;

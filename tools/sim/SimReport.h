@@ -28,6 +28,11 @@ struct RunResult {
 // clock, so one build gives one document for one set of runs.
 std::string ReportJson(const std::vector<RunResult>& runs);
 
+// One run as a line of JSON and back (a run played in a child process hands its result over so);
+// false when the text is not a run.
+std::string RunToJson(const RunResult& run);
+bool RunFromJson(const std::string& text, RunResult& run);
+
 // Whether the runs pass: none stalled and no error line was written.
 bool Passed(const std::vector<RunResult>& runs);
 

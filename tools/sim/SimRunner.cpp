@@ -55,12 +55,12 @@ void SimRunner::Update() {
     if (gateway) gateway->Pump();
     switch (m_phase) {
     case Phase::Next:
-        if (Switching()) return;
         if (m_job >= jobs.size()) {
             m_phase = Phase::Done;
             if (finished) finished(m_results);
             return;
         }
+        if (Switching()) return;
         StartRun();
         return;
     case Phase::Playing:
@@ -155,7 +155,8 @@ void SimRunner::Finish(Outcome outcome) {
     m_run.errors = m_errors;
     m_results.push_back(m_run);
     ++m_job;
-    m_phase = Phase::Leaving;
+    // The last run ends here; another waits for this one to leave its level first.
+    m_phase = m_job >= jobs.size() ? Phase::Next : Phase::Leaving;
     if (outcome == Outcome::Stall) {
         Engine::Log::Warning("sim: level " + std::to_string(m_run.level) + " seed " + std::to_string(m_run.seed) +
                              " did not end within " + std::to_string(frameBound) + " frames");

@@ -1,6 +1,8 @@
 // lantervale-sim: plays levels headless with the autopilot, once per seed, and prints what happened
 // as one JSON document on standard output (wall time on standard error). Exits 1 when a run stalls
-// or any error line is written, 2 on a bad command line.
+// or any error line is written, 2 on a bad command line. Each run is played by a process of its own
+// (up to --jobs at once), so no state of one run can reach another, and the document does not depend
+// on how many ran side by side.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "FakeGateway.h"
@@ -32,12 +35,13 @@ struct Arguments {
     int last = 1;
     int seeds = 1;
     int frameBound = 36000;
+    int jobs = 1;
     std::string log;
 };
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
-                 "lantervale-sim: %s\nusage: lantervale-sim --levels A-B --seeds N [--frame-bound F] [--log FILE]\n",
+                 "lantervale-sim: %s\nusage: lantervale-sim --levels A-B --seeds N [--jobs J] [--frame-bound F] [--log FILE]\n",
                  problem.c_str());
     return 2;
 }
@@ -50,44 +54,20 @@ bool ParseCount(const std::string& text, int low, int high, int& out) {
     return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    Arguments args;
-    bool levelsGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc) return Usage(flag + " needs a value");
-        const std::string value = argv[++i];
-        if (flag == "--levels") {
-            if (!Sim::ParseLevelRange(value, args.first, args.last)) return Usage("--levels wants A-B");
-            levelsGiven = true;
-        } else if (flag == "--seeds") {
-            if (!ParseCount(value, 1, 100000, args.seeds)) return Usage("--seeds wants a count of 1 or more");
-        } else if (flag == "--frame-bound") {
-            if (!ParseCount(value, 60, 100000000, args.frameBound)) return Usage("--frame-bound wants frames");
-        } else if (flag == "--log") {
-            args.log = value;
-        } else {
-            return Usage("unknown flag " + flag);
-        }
-    }
-    if (!levelsGiven) return Usage("--levels is needed");
-
-    std::vector<Sim::Job> jobs;
-    for (int level = args.first; level <= args.last; ++level)
-        for (int seed = 1; seed <= args.seeds; ++seed)
-            jobs.push_back({level, seed});
-
-    const auto started = std::chrono::steady_clock::now();
-    // The game's own files go to a scratch folder; preferences stay in memory.
+// Plays one run in this process and returns its result; a game that ends before the run did is a
+// stall with an error line.
+Sim::RunResult PlayOne(const Sim::Job& job, const Arguments& args) {
+    // The game's own files go to a scratch folder of this process; preferences stay in memory.
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("lantervale-sim-" + std::to_string(::getpid()));
     const std::string dataText = data.string();
-    std::vector<const char*> engineArgs{argv[0], "--headless", "--seed", "1", "--debug", "--data", dataText.c_str()};
+    const std::string seedText = std::to_string(Sim::RunSeed(job.level, job.seed) % 1000000007ull);
+    std::vector<const char*> engineArgs{"lantervale-sim", "--headless", "--seed", seedText.c_str(), "--debug",
+                                        "--data", dataText.c_str()};
 
     Engine::Log::SetEchoToStderr(false);
-    if (!args.log.empty()) Engine::Log::SetFile(args.log);
+    if (!args.log.empty())
+        Engine::Log::SetFile(args.log + "." + std::to_string(job.level) + "-" + std::to_string(job.seed));
     Sim::FakeGateway gateway;
     Net::NetTransport::Use(&gateway);
     Engine::Handle<Sim::SimRunner> runner;
@@ -115,7 +95,7 @@ int main(int argc, char** argv) {
             Engine::GameObject* object = Engine::GameObject::Create("LevelSimulator");
             Engine::GameObject::DontDestroyOnLoad(object);
             Sim::SimRunner* r = object->AddComponent<Sim::SimRunner>();
-            r->jobs = jobs;
+            r->jobs = {job};
             r->frameBound = args.frameBound;
             r->gateway = &gateway;
             r->finished = [&](const std::vector<Sim::RunResult>& all) {
@@ -132,13 +112,117 @@ int main(int argc, char** argv) {
     Net::NetTransport::Use(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
+    if (done && results.size() == 1) return results.front();
+    Sim::RunResult failed;
+    failed.level = job.level;
+    failed.seed = job.seed;
+    failed.errors = totalErrors + 1;
+    std::fprintf(stderr, "lantervale-sim: level %d seed %d: the game ended before the run did (status %d)\n",
+                 job.level, job.seed, status);
+    return failed;
+}
 
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (!done) {
-        std::fprintf(stderr, "lantervale-sim: the game ended before the runs did (status %d, %d error lines)\n",
-                     status, totalErrors);
-        return 1;
+// Every job in a child process of its own, up to `args.jobs` at once; results in job order.
+std::vector<Sim::RunResult> PlayAll(const std::vector<Sim::Job>& jobs, const Arguments& args) {
+    struct Child {
+        pid_t pid;
+        int fd;
+        size_t job;
+        std::string text;
+    };
+    std::vector<Sim::RunResult> results(jobs.size());
+    std::vector<Child> running;
+    size_t next = 0;
+    auto reap = [&](Child& child) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(child.fd, buffer, sizeof buffer)) > 0;) {
+            child.text.append(buffer, static_cast<size_t>(n));
+            if (child.text.size() > (1u << 20)) break;
+        }
+        ::close(child.fd);
+        int status = 0;
+        ::waitpid(child.pid, &status, 0);
+        Sim::RunResult& run = results[child.job];
+        if (!Sim::RunFromJson(child.text, run)) {
+            run = Sim::RunResult{};
+            run.level = jobs[child.job].level;
+            run.seed = jobs[child.job].seed;
+            run.errors = 1;
+            std::fprintf(stderr, "lantervale-sim: level %d seed %d: the run's process failed (status %d)\n",
+                         run.level, run.seed, status);
+        }
+    };
+    while (next < jobs.size() || !running.empty()) {
+        while (next < jobs.size() && static_cast<int>(running.size()) < args.jobs) {
+            int pipeFds[2];
+            if (::pipe(pipeFds) != 0) {
+                std::perror("lantervale-sim: pipe");
+                std::exit(1);
+            }
+            std::fflush(nullptr);
+            const pid_t pid = ::fork();
+            if (pid < 0) {
+                std::perror("lantervale-sim: fork");
+                std::exit(1);
+            }
+            if (pid == 0) {
+                ::close(pipeFds[0]);
+                const std::string text = Sim::RunToJson(PlayOne(jobs[next], args));
+                size_t written = 0;
+                while (written < text.size()) {
+                    const ssize_t n = ::write(pipeFds[1], text.data() + written, text.size() - written);
+                    if (n <= 0) break;
+                    written += static_cast<size_t>(n);
+                }
+                ::close(pipeFds[1]);
+                std::fflush(nullptr);
+                ::_exit(0);
+            }
+            ::close(pipeFds[1]);
+            running.push_back(Child{pid, pipeFds[0], next, {}});
+            ++next;
+        }
+        // The oldest first: children finish in about the order they started.
+        reap(running.front());
+        running.erase(running.begin());
     }
+    return results;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    bool levelsGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) return Usage(flag + " needs a value");
+        const std::string value = argv[++i];
+        if (flag == "--levels") {
+            if (!Sim::ParseLevelRange(value, args.first, args.last)) return Usage("--levels wants A-B");
+            levelsGiven = true;
+        } else if (flag == "--seeds") {
+            if (!ParseCount(value, 1, 100000, args.seeds)) return Usage("--seeds wants a count of 1 or more");
+        } else if (flag == "--frame-bound") {
+            if (!ParseCount(value, 60, 100000000, args.frameBound)) return Usage("--frame-bound wants frames");
+        } else if (flag == "--jobs") {
+            if (!ParseCount(value, 1, 64, args.jobs)) return Usage("--jobs wants 1 to 64");
+        } else if (flag == "--log") {
+            args.log = value;
+        } else {
+            return Usage("unknown flag " + flag);
+        }
+    }
+    if (!levelsGiven) return Usage("--levels is needed");
+
+    std::vector<Sim::Job> jobs;
+    for (int level = args.first; level <= args.last; ++level)
+        for (int seed = 1; seed <= args.seeds; ++seed)
+            jobs.push_back({level, seed});
+
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<Sim::RunResult> results = PlayAll(jobs, args);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << Sim::ReportJson(results) << "\n";
     long long frames = 0;
     for (const Sim::RunResult& run : results)

@@ -50,6 +50,21 @@ TEST(SimReportTest, OneEntryPerLevelWithCountsMeansAndTotals) {
     EXPECT_EQ(ReportJson(runs), ReportJson(runs));
 }
 
+TEST(SimReportTest, ARunCrossesFromItsProcessUnchanged) {
+    const RunResult run = MakeRun(4, 9, Outcome::Loss, 25, 1234, 7777, 3, {{21, 40}, {1003, 2}});
+    RunResult back;
+    ASSERT_TRUE(RunFromJson(RunToJson(run), back));
+    EXPECT_EQ(RunToJson(back), RunToJson(run));
+    EXPECT_EQ(back.destroyed, run.destroyed);
+    EXPECT_EQ(back.outcome, Outcome::Loss);
+    // A cut or forged line is no run.
+    const std::string text = RunToJson(run);
+    for (const std::string& bad : {text.substr(0, text.size() / 2), std::string(""), std::string("[]"),
+                                   std::string(R"({"level":1,"seed":1,"outcome":7,"movesUsed":0,"score":0,"frames":0,"destroyed":{},"errors":0})"),
+                                   std::string(R"({"level":1,"seed":1,"outcome":0,"movesUsed":0,"score":0,"frames":0,"destroyed":{"x":1},"errors":0})")})
+        EXPECT_FALSE(RunFromJson(bad, back)) << bad;
+}
+
 TEST(SimReportTest, AStallOrAnErrorLineFails) {
     EXPECT_TRUE(Passed({MakeRun(1, 1, Outcome::Win, 1, 1, 1), MakeRun(1, 2, Outcome::Loss, 1, 1, 1)}));
     EXPECT_FALSE(Passed({MakeRun(1, 1, Outcome::Win, 1, 1, 1), MakeRun(1, 2, Outcome::Stall, 1, 1, 1)}));
@@ -100,6 +115,8 @@ TEST(FakeGatewayTest, AnswersEveryCallAcceptedInTheNextPump) {
     const Engine::Json first = Engine::ParseJson(replies[0]).Value;
     EXPECT_EQ(first["header"]["errCode"], 0);
     EXPECT_EQ(first["body"]["method"], "passLevel");
+    EXPECT_EQ(first["body"]["life"], FakeGateway::kLives) << "a pass answers with the player's lives";
+    EXPECT_FALSE(Engine::ParseJson(replies[1]).Value["body"].contains("life"));
     EXPECT_EQ(gateway.InFlight(), 1u);
     gateway.Pump();
     EXPECT_EQ(replies.size(), 3u);
