@@ -11,8 +11,9 @@
 namespace Match3 {
 
 const std::vector<std::string>& AutopilotAnswers::Buttons() {
-    // The win panel's close and the fail panel's refusal of extra moves.
-    static const std::vector<std::string> buttons{"GameWinPanel/root/CloseButton", "GameFailPanel/root/GiveUpButton"};
+    // The win panel's close, and the fail panel's close, which declines the extra moves (never its
+    // offer of them).
+    static const std::vector<std::string> buttons{"GameWinPanel/root/Close", "GameFailPanel/root/Close"};
     return buttons;
 }
 
