@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "board/TestPieces.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "src/app/GameConfig.h"
+#include "src/board/effects/EffectManager.h"
+#include "src/rules/MatchClickRule.h"
+#include "src/rules/SessionInfo.h"
+#include "tests/tables/TableTestSupport.h"
+
+namespace {
+
+using namespace Match3;
+using SlotTest::Board;
+
+// A plain chip of one colour, as the shuffle and the group rule see one.
+class ColorChip : public SlotTest::TestChip, public IColored, public IDefaultSlotContent, public IShuffled {
+public:
+    ItemColor c = ItemColor::Red;
+    ItemColor color() const override { return c; }
+    void SetColor(ItemColor value) override { c = value; }
+    bool CanBeSetInNewSlot(const LevelDesign*, const SlotSettings*) override { return true; }
+};
+
+// Rows of colour letters from the top (r g b y); '#' a cell whose chip is not shuffled.
+class RuleBoard {
+public:
+    explicit RuleBoard(const std::vector<std::string>& rows) : board(Cells(rows)) {
+        const int height = static_cast<int>(rows.size());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+                Slot* slot = board(x, height - 1 - y);
+                slot->transform()->SetPosition({static_cast<float>(x), static_cast<float>(height - 1 - y), 0});
+                auto* chip = SlotTest::MakePiece<ColorChip>("SimpleChip");
+                chip->c = Letter(rows[y][x]);
+                slot->SetChip(chip);
+                chip->transform()->SetPosition(slot->transform()->Position());
+            }
+        Engine::GameObject* go = Engine::GameObject::Create("MatchClick");
+        rule = go->AddComponent<MatchClickRule>();
+        rule->mode = PlayingMode::Wait;
+    }
+    static ItemColor Letter(char c) {
+        switch (c) {
+        case 'g': return ItemColor::Green;
+        case 'b': return ItemColor::Blue;
+        case 'y': return ItemColor::Yellow;
+        default: return ItemColor::Red;
+        }
+    }
+    static char Of(ItemColor c) {
+        switch (c) {
+        case ItemColor::Green: return 'g';
+        case ItemColor::Blue: return 'b';
+        case ItemColor::Yellow: return 'y';
+        default: return 'r';
+        }
+    }
+    static std::vector<int2> Cells(const std::vector<std::string>& rows) {
+        std::vector<int2> cells;
+        const int height = static_cast<int>(rows.size());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) cells.push_back(int2(x, height - 1 - y));
+        return cells;
+    }
+    // Each chip's slot, and whether it is drawn where its slot is.
+    std::map<ColorChip*, Slot*> Places() const {
+        std::map<ColorChip*, Slot*> out;
+        for (Slot* slot : Slot::all.Slots())
+            if (auto* chip = dynamic_cast<ColorChip*>(slot->chip())) out[chip] = slot;
+        return out;
+    }
+    Board board;
+    MatchClickRule* rule = nullptr;
+};
+
+class MatchClickRuleTest : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        // No effect templates: every effect is missing, which the rule must live with.
+        EffectManager::SetSource({[](const std::string&, bool) -> Engine::GameObject* { return nullptr; },
+                                  [](Engine::GameObject* go) { Engine::GameObject::Destroy(go); }});
+        texts["Table/EffectAndSound"] = "[]";
+        texts["Table/Sounds"] = "[]";
+        texts["Table/MatchElement"] = R"([{"Id":21,"name":"SimpleChip","destroyScore":10}])";
+        texts["Table/MatchElementId"] = R"({"SimpleChip":21,"HorVGrayBomb":37,"GrayBomb":38,"DiscoBomb":39})";
+        Engine::Random::InitState(11);
+        auto config = std::make_unique<GameConfig>();
+        config->DebugEnable = true;
+        GameConfig::internal_SetInstance(std::move(config));
+    }
+    void TearDown() override {
+        GameConfig::internal_Reset();
+        ILiveContent::Clear();
+        SessionInfo::current.reset();
+        EffectManager::SetSource({});
+        TableTest::TearDown();
+    }
+    Engine::Runtime rt;
+};
+
+TEST_F(MatchClickRuleTest, TapsOfOneFrame) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int x, y;
+        PlayingMode mode;
+        bool accepted;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a lone chip spends no move", {"rg", "gr"}, 0, 0, PlayingMode::Wait, false, ""},
+        {"a diagonal pair is no group", {"rg", "gr"}, 1, 1, PlayingMode::Wait, false, ""},
+        {"a straight pair is a move", {"rr", "gb"}, 0, 1, PlayingMode::Wait, true, "Start SimpleChip Destroy or Combine"},
+        {"a tap outside Wait is only logged", {"rr"}, 0, 0, PlayingMode::Matching, false, "Match Fail,PlayingMode:"},
+    };
+    for (const Case& c : cases) {
+        RuleBoard b(c.rows);
+        b.rule->mode = c.mode;
+        b.rule->StartCoroutine(b.rule->Match(b.board(c.x, c.y)));
+        EXPECT_EQ(b.rule->mode == PlayingMode::Matching && c.mode == PlayingMode::Wait, c.accepted) << c.name;
+        EXPECT_FALSE(b.rule->matching) << c.name << ": an empty combination list ends the tap at once";
+        if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        ILiveContent::Clear();
+    }
+}
+
+TEST_F(MatchClickRuleTest, ARuleSeesAMoveExactlyWhereATapIsAccepted) {
+    RuleBoard stuck({"rg", "gr"});
+    EXPECT_FALSE(stuck.rule->IsThereAnyMoves());
+    EXPECT_FALSE(stuck.rule->IsThereAnySolutions());
+    ILiveContent::Clear();
+    RuleBoard pair({"rr", "gb"});
+    EXPECT_TRUE(pair.rule->IsThereAnyMoves());
+}
+
+TEST_F(MatchClickRuleTest, AStuckBoardShufflesIntoAMove) {
+    RuleBoard b({"rgr", "grg", "rgr"});
+    ASSERT_FALSE(b.rule->IsThereAnyMoves());
+    b.rule->StartCoroutine(b.rule->Shuffle(true));
+    EXPECT_TRUE(b.rule->IsThereAnyMoves());
+    EXPECT_FALSE(b.rule->shuffling);
+    EXPECT_TRUE(log.Contains("Shuffle Function OVer,immediate ,Sucess"));
+    for (auto [chip, slot] : b.Places()) {
+        EXPECT_EQ(chip->slot.Get(), slot);
+        EXPECT_EQ(chip->transform()->Position(), slot->transform()->Position()) << "placed at its new slot";
+    }
+}
+
+TEST_F(MatchClickRuleTest, AFailedShuffleLeavesEveryChipWhereItIsDrawn) {
+    // Two red chips with an empty cell between them never touch, whatever the draw.
+    RuleBoard b({"rrr"});
+    Slot* middle = b.board(1, 0);
+    IChip* gone = middle->chip();
+    middle->DetachContent(gone);
+    gone->Kill();
+    const auto before = b.Places();
+    ASSERT_EQ(before.size(), 2u);
+    b.rule->StartCoroutine(b.rule->Shuffle(false));
+    EXPECT_FALSE(b.rule->shuffling);
+    EXPECT_TRUE(log.Contains("Shuffle Function OVer ,Fail "));
+    EXPECT_EQ(b.Places(), before) << "every chip back in the slot it is drawn at";
+    for (auto [chip, slot] : b.Places())
+        EXPECT_EQ(chip->transform()->Position(), slot->transform()->Position());
+}
+
+TEST_F(MatchClickRuleTest, ColourChoiceForUnknownSlots) {
+    RuleBoard b({"r"});
+    auto answer = b.rule->ColorGeneration({ItemColor::Red, ItemColor::Blue}, {{Side::Right, ItemColor::Red}},
+                                          LevelRule::GenerationType::AllUnkonwn);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, (std::vector<ItemColor>{ItemColor::Blue}));
+    auto diagonal = b.rule->ColorGeneration({ItemColor::Red, ItemColor::Blue}, {{Side::TopRight, ItemColor::Red}},
+                                            LevelRule::GenerationType::AllUnkonwn);
+    ASSERT_TRUE(diagonal);
+    EXPECT_EQ(diagonal->size(), 2u) << "a diagonal neighbour removes no colour";
+    EXPECT_FALSE(b.rule->ColorGeneration({ItemColor::Red}, {}, LevelRule::GenerationType::EvenFinal));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MatchClickRuleTest, ABigGroupIsDrawnInAndTheMoveEndsEvenWhenItsSpecialCannotBeMade) {
+    RuleBoard b({"rrrr", "gbgb"});
+    b.rule->combinations = {{38, {}, 4}};
+    // The session's rule flag, as the level installs it: gravity holds while the rule combines.
+    MatchClickRule* rule = b.rule;
+    BoardHooks::Get().combinating = [rule] { return rule->combinating; };
+    b.rule->StartCoroutine(b.rule->Match(b.board(0, 1)));
+    EXPECT_TRUE(b.rule->matching) << "the converge animation runs";
+    EXPECT_TRUE(b.rule->combinating);
+    EXPECT_EQ(b.rule->mode, PlayingMode::Wait);
+    rt.StepFrames(60);
+    EXPECT_FALSE(b.rule->matching);
+    EXPECT_FALSE(b.rule->combinating);
+    EXPECT_EQ(b.rule->mode, PlayingMode::Matching);
+    EXPECT_TRUE(log.Contains("start combination effect:38"));
+    EXPECT_TRUE(log.Contains("no piece for combination 38"));
+    const Engine::Vector3 tapped = b.board(0, 1)->transform()->Position();
+    for (int x = 0; x < 4; ++x) {
+        IChip* chip = b.board(x, 1)->chip();
+        ASSERT_TRUE(chip);
+        EXPECT_TRUE(chip->otherMoving);
+        EXPECT_TRUE(chip->combinating);
+        EXPECT_LT(std::abs(chip->transform()->Position().x - tapped.x), 1e-3f) << "drawn into the tapped slot";
+    }
+}
+
+TEST_F(MatchClickRuleTest, TheCombinationIsTheFirstSuitableRow) {
+    const std::vector<Combination> rows{{39, {}, 9}, {38, {}, 7}, {37, {}, 5}};
+    struct Case {
+        int candidates;
+        int row;
+    };
+    for (auto [candidates, row] : {Case{4, -1}, Case{5, 2}, Case{6, 2}, Case{7, 1}, Case{9, 0}, Case{20, 0}})
+        EXPECT_EQ(ChooseCombination(rows, candidates), row) << candidates;
+    EXPECT_EQ(ChooseCombination({}, 20), -1);
+}
+
+} // namespace
