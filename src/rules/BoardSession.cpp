@@ -4,7 +4,9 @@
 #include "src/board/BoardHooks.h"
 #include "src/board/Project.h"
 #include "src/board/field/FieldAssistant.h"
+#include "src/rules/BIMatch.h"
 #include "src/rules/BoardHash.h"
+#include "src/rules/LevelAnalytics.h"
 #include "src/rules/SessionAssistant.h"
 #include "src/rules/SessionInfo.h"
 
@@ -60,6 +62,7 @@ void InstallHooks() {
     h.guidingShuffle = [] { return Rule() && Rule()->guidingShuffle; };
     h.isSkip = [] { return Rule() && Rule()->isSkip; };
     h.matchLog = [](const std::string& line) { LevelRule::MatchLog(line); };
+    h.addLevelCounter = LevelAnalytics::CounterSink([]() -> BIMatch* { return Rule() ? Rule()->bIMatch.get() : nullptr; });
 }
 
 Engine::Routine CreateField() {
