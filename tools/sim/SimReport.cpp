@@ -69,7 +69,9 @@ std::string RunToJson(const RunResult& run) {
                                          {"score", run.score},
                                          {"frames", run.frames},
                                          {"destroyed", pieces},
-                                         {"errors", run.errors}});
+                                         {"errors", run.errors},
+                                         {"boardHash", run.boardHash},
+                                         {"hashMoves", run.hashMoves}});
 }
 
 bool RunFromJson(const std::string& text, RunResult& run) {
@@ -87,6 +89,8 @@ bool RunFromJson(const std::string& text, RunResult& run) {
         out.score = j.at("score").get<int>();
         out.frames = j.at("frames").get<int>();
         out.errors = j.at("errors").get<int>();
+        out.boardHash = j.at("boardHash").get<std::string>();
+        out.hashMoves = j.at("hashMoves").get<int>();
         for (const auto& [id, count] : j.at("destroyed").items()) {
             int element = 0;
             if (!ParseLevel(id, element)) return false;

@@ -20,6 +20,10 @@ struct RunResult {
     std::map<int, int> destroyed;
     // Error lines written while the run played (the game's and the engine's).
     int errors = 0;
+    // The board's hash once the autopilot's 20th move has settled, or at the level's end when that
+    // comes first, and the moves used by then (not part of the document; see --hashes).
+    std::string boardHash;
+    int hashMoves = 0;
 };
 
 // The simulator's document: one entry per level in level order, with the counts of outcomes, the

@@ -13,6 +13,7 @@
 #include "src/app/SceneLoadManager.h"
 #include "src/board/ISlotContent.h"
 #include "src/board/Project.h"
+#include "src/rules/BoardHash.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/LevelsManager.h"
 #include "src/rules/SessionAssistant.h"
@@ -145,7 +146,17 @@ void SimRunner::Observe() {
     }
     if (session && session == m_session) {
         m_run.score = session->GetScore();
-        if (Match3::LevelRule* rule = session->rule.Get()) m_run.movesUsed = rule->UsedMoves;
+        if (Match3::LevelRule* rule = session->rule.Get()) {
+            m_run.movesUsed = rule->UsedMoves;
+            const Match3::PlayingMode mode = rule->GetMode();
+            if (mode == Match3::PlayingMode::YouWin && !m_ended) m_outcome = Outcome::Win, m_ended = true;
+            if (mode == Match3::PlayingMode::YouLose && !m_ended) m_outcome = Outcome::Loss, m_ended = true;
+            const bool settled = mode == Match3::PlayingMode::Wait && rule->UsedMoves >= kHashMoves;
+            if (m_run.boardHash.empty() && (settled || m_ended)) {
+                m_run.boardHash = Match3::HashText(Match3::CurrentBoardHash());
+                m_run.hashMoves = rule->UsedMoves;
+            }
+        }
     }
 }
 

@@ -28,6 +28,8 @@ class SimRunner : public Engine::Component {
 public:
     std::vector<Job> jobs;
     int frameBound = 36000;
+    // The moves after which the board's hash is taken (at the level's end when sooner).
+    static constexpr int kHashMoves = 20;
     FakeGateway* gateway = nullptr;
     // Called once every job has a result.
     std::function<void(const std::vector<RunResult>&)> finished;

@@ -36,12 +36,13 @@ struct Arguments {
     int seeds = 1;
     int frameBound = 36000;
     int jobs = 1;
+    bool hashes = false;
     std::string log;
 };
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
-                 "lantervale-sim: %s\nusage: lantervale-sim --levels A-B --seeds N [--jobs J] [--frame-bound F] [--log FILE]\n",
+                 "lantervale-sim: %s\nusage: lantervale-sim --levels A-B --seeds N [--jobs J] [--frame-bound F] [--log FILE] [--hashes]\n",
                  problem.c_str());
     return 2;
 }
@@ -196,6 +197,10 @@ int main(int argc, char** argv) {
     bool levelsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--hashes") {
+            args.hashes = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage(flag + " needs a value");
         const std::string value = argv[++i];
         if (flag == "--levels") {
@@ -225,8 +230,13 @@ int main(int argc, char** argv) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << Sim::ReportJson(results) << "\n";
     long long frames = 0;
-    for (const Sim::RunResult& run : results)
+    for (const Sim::RunResult& run : results) {
         frames += run.frames;
+        // --hashes: each run's board, for golden comparisons.
+        if (args.hashes)
+            std::fprintf(stderr, "level %d seed %d board %s after move %d\n", run.level, run.seed,
+                         run.boardHash.empty() ? "-" : run.boardHash.c_str(), run.hashMoves);
+    }
     std::fprintf(stderr, "lantervale-sim: %zu runs, %lld frames in %.2f s wall (%.0f frames per second)\n",
                  results.size(), frames, wall, wall > 0 ? frames / wall : 0.0);
     return Sim::Passed(results) ? 0 : 1;
