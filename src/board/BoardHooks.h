@@ -32,7 +32,7 @@ struct BoardHooks {
     std::function<bool()> sessionEnabled = [] { return true; };
     // A slot generator takes over the refill of its column (replacing one registered before).
     std::function<void(int column, ISlotModifier* generator)> registerSlotGenerator = [](int, ISlotModifier*) {};
-    // Raises one counter of the level's analytics record by `amount` ("bombExplosionHits", "boostRocket", ...).
+    // Raises one counter of the level's analytics record by `amount` ("TotalBoostEffect", "totalBoostTarget", ...).
     std::function<void(const std::string& counter, int amount)> addLevelCounter = [](const std::string&, int) {};
 
     // --- the level rule ------------------------------------------------------------------------
