@@ -28,6 +28,7 @@
 #include "src/boot/MetaServices.h"
 #include "src/boot/PanelClear.h"
 #include "src/boot/SceneLoadingPanel.h"
+#include "src/level_ui/LevelScreens.h"
 #include "src/level_ui/UIGameLevel.h"
 #include "src/lobby/LocalLogic.h"
 #include "src/lobby/MetaInstaller.h"
@@ -39,7 +40,9 @@
 #include "src/net/StorageUpload.h"
 #include "src/net/TapTapLogic.h"
 #include "src/net/URLConfig.h"
+#include "src/pieces/PieceSeams.h"
 #include "src/rules/LevelsManager.h"
+#include "src/tutorial/GuideManager.h"
 #include "src/storage/StorageManager.h"
 #include "src/storage/UserLogic.h"
 #include "src/tables/LanguageTool.h"
@@ -250,6 +253,10 @@ void InstallStartupWiring(const Engine::LaunchOptions& options) {
     InstallSceneSwitchPanels();
     InstallMetaServices();
     InstallPanelHooks();
+    // What the level rule asks of the pieces, the level screens and the guides.
+    Match3::PieceSeams::Install();
+    LevelScreens::Install();
+    GuideManager::Install();
     GameController::SetFailingStep(FailingStep(options));
     InstallDirectLevel(DirectLevel(options));
     // Debug runs log what the debug gate holds back (requests, replies, panel opens).

@@ -198,6 +198,7 @@ void LevelRule::EndOfSession() {
     mode = PlayingMode::NA;
     RuleSeams::Get().exitAnimStateMachine(_levelAnimStateMachine.Get());
     _sessionRunning = false;
+    RuleSeams::Get().sessionOver();
 }
 
 Engine::Routine LevelRule::SessionPipeline(PlayingMode playingMode) {

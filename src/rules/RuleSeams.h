@@ -74,6 +74,8 @@ struct RuleSeams {
     // Opens and closes a panel by its path; the interface manager by default.
     std::function<BaseUI*(const std::string& path, const UIArgs& args)> openPanel;
     std::function<void(const std::string& path)> closePanel;
+    // The session is over and its field removed (the level screens go home).
+    std::function<void()> sessionOver = [] {};
     // Seconds the all-goals panel stays up.
     std::function<float(BaseUI*)> panelDuration = [](BaseUI*) { return 0.f; };
 

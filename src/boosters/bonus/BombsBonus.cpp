@@ -1,0 +1,5 @@
+#include "src/boosters/bonus/BombsBonus.h"
+
+#include "engine/templates/ComponentRegistry.h"
+
+LV_REGISTER_COMPONENT(Match3::BombsBonus)

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+namespace Match3 {
+
+class ISlotContent;
+
+// The per-move marks of board pieces that the rule clears between moves. The pieces themselves come
+// later; their marks start here, empty.
+class Ice {
+public:
+    static inline bool crushed = false;
+};
+
+class Slime {
+public:
+    static inline bool crushed = false;
+};
+
+class FlowerPot {
+public:
+    static inline bool FlowerIncrease = false;
+};
+
+class TriggerChip {
+public:
+    static inline std::vector<ISlotContent*> TriggerdInThisMove;
+};
+
+} // namespace Match3
