@@ -54,21 +54,31 @@ bool BIMatch::AddCounter(const std::string& name, int32_t amount) {
 
 BIMatch::Text* BIMatch::LevelTarget(int index) {
     switch (index) {
-    case 0: return &LevelTarget1;
-    case 1: return &LevelTarget2;
-    case 2: return &LevelTarget3;
-    case 3: return &LevelTarget4;
-    default: return nullptr;
+    case 0:
+        return &LevelTarget1;
+    case 1:
+        return &LevelTarget2;
+    case 2:
+        return &LevelTarget3;
+    case 3:
+        return &LevelTarget4;
+    default:
+        return nullptr;
     }
 }
 
 BIMatch::Text* BIMatch::TargetResult(int index) {
     switch (index) {
-    case 0: return &Target1Result;
-    case 1: return &Target2Result;
-    case 2: return &Target3Result;
-    case 3: return &Target4Result;
-    default: return nullptr;
+    case 0:
+        return &Target1Result;
+    case 1:
+        return &Target2Result;
+    case 2:
+        return &Target3Result;
+    case 3:
+        return &Target4Result;
+    default:
+        return nullptr;
     }
 }
 

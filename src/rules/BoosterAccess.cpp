@@ -16,9 +16,13 @@ std::function<ILiveContent*(const std::string&)>& Maker() {
 
 } // namespace
 
-void SetMaker(std::function<ILiveContent*(const std::string& name)> maker) { Maker() = std::move(maker); }
+void SetMaker(std::function<ILiveContent*(const std::string& name)> maker) {
+    Maker() = std::move(maker);
+}
 
-IBoosterLogic* Logic(ILiveContent* content) { return dynamic_cast<IBoosterLogic*>(content); }
+IBoosterLogic* Logic(ILiveContent* content) {
+    return dynamic_cast<IBoosterLogic*>(content);
+}
 
 ILiveContent* Make(const std::string& name) {
     ILiveContent* content = nullptr;

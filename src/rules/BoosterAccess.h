@@ -14,7 +14,13 @@ namespace Match3 {
 class IBoosterLogic {
 public:
     // Where a booster came from.
-    enum class Source : int32_t { None = 0, FrontBooster = 1, ContinueWin = 2, BuyFiveMoves = 3, LevelWinBonus = 4 };
+    enum class Source : int32_t {
+        None = 0,
+        FrontBooster = 1,
+        ContinueWin = 2,
+        BuyFiveMoves = 3,
+        LevelWinBonus = 4
+    };
 
     Source source = Source::None;
     // The sound a bomb booster plays when it puts its bomb down.

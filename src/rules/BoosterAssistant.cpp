@@ -37,7 +37,8 @@ Engine::Routine BoosterAssistant::Run(std::vector<Engine::Handle<ILiveContent>> 
         if (booster) {
             currentLogic = content;
             if (FieldAssistant* field = FieldAssistant::main())
-                if (Engine::GameObject* folder = field->sceneFolder.Get()) content->transform()->SetParent(folder->transform(), false);
+                if (Engine::GameObject* folder = field->sceneFolder.Get())
+                    content->transform()->SetParent(folder->transform(), false);
             Utils::Reset(content->transform());
             content->Initialize();
             if (IBoosterLogic* from = Boosters::Logic(listed.Get())) booster->source = from->source;

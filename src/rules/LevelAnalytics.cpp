@@ -8,7 +8,9 @@
 
 namespace Match3::LevelAnalytics {
 
-std::string EnterTimeKey(int level) { return kEnterTimeKey + std::to_string(level); }
+std::string EnterTimeKey(int level) {
+    return kEnterTimeKey + std::to_string(level);
+}
 
 int GetEnterTime(int playerLevel) {
     const std::string key = EnterTimeKey(playerLevel);
@@ -72,23 +74,27 @@ ChangedDataInLevel* Changed() {
 
 void SendComplete(int playerLevel, int remainMoves, int coins) {
     const ChangedDataInLevel changed = Changed() ? *Changed() : ChangedDataInLevel{};
-    TableBI::Complete_Level(playerLevel, remainMoves, coins, changed.PreLevelUsedGoods, changed.InLevelUsedGoods,
-                            changed.BuyLifeCount, changed.WatchAdCount, changed.WheelGotLifeCount, 0);
+    TableBI::Complete_Level(playerLevel, remainMoves, coins, changed.PreLevelUsedGoods,
+                            changed.InLevelUsedGoods, changed.BuyLifeCount, changed.WatchAdCount,
+                            changed.WheelGotLifeCount, 0);
 }
 
 void SendFail(int playerLevel, int coins) {
     const ChangedDataInLevel changed = Changed() ? *Changed() : ChangedDataInLevel{};
-    TableBI::Fail_Level(playerLevel, coins, changed.PreLevelUsedGoods, changed.InLevelUsedGoods, changed.BuyLifeCount,
-                        changed.WatchAdCount, changed.WheelGotLifeCount, 0);
+    TableBI::Fail_Level(playerLevel, coins, changed.PreLevelUsedGoods, changed.InLevelUsedGoods,
+                        changed.BuyLifeCount, changed.WatchAdCount, changed.WheelGotLifeCount, 0);
 }
 
-void SendNoWayOut(int playerLevel, int remainMoves) { TableBI::NoWayOut_Level(playerLevel, remainMoves); }
+void SendNoWayOut(int playerLevel, int remainMoves) {
+    TableBI::NoWayOut_Level(playerLevel, remainMoves);
+}
 
 std::function<void(const std::string& counter, int amount)> CounterSink(std::function<BIMatch*()> record) {
     return [record = std::move(record)](const std::string& counter, int amount) {
         BIMatch* target = record ? record() : nullptr;
         if (!target) return;
-        if (!target->AddCounter(counter, amount)) Engine::Log::Error("The level record has no counter '" + counter + "'");
+        if (!target->AddCounter(counter, amount))
+            Engine::Log::Error("The level record has no counter '" + counter + "'");
     };
 }
 

@@ -10,7 +10,9 @@
 
 namespace Match3 {
 
-void LevelHelper::OnAwake() { ConnectWinCount(); }
+void LevelHelper::OnAwake() {
+    ConnectWinCount();
+}
 
 void LevelHelper::ConnectWinCount() {
     if (UserLogic* user = UserLogic::Inst())

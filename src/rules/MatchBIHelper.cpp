@@ -36,11 +36,13 @@ MatchBIHelper::MatchBIType MatchBIHelper::ClassifyMix(int first, int second, con
 }
 
 MatchBIHelper::MixIds MatchBIHelper::TableMixIds() {
-    return {Table::MatchElementId.DiscoBomb(), Table::MatchElementId.HorVGrayBomb(), Table::MatchElementId.GrayBomb()};
+    return {Table::MatchElementId.DiscoBomb(), Table::MatchElementId.HorVGrayBomb(),
+            Table::MatchElementId.GrayBomb()};
 }
 
 void MatchBIHelper::GenerateBomb(MatchBIType type, int32_t count) {
-    if (LevelHelper* helper = LevelHelper::Inst()) helper->LevelBehaviour[static_cast<int32_t>(type)] += count;
+    if (LevelHelper* helper = LevelHelper::Inst())
+        helper->LevelBehaviour[static_cast<int32_t>(type)] += count;
 }
 
 void MatchBIHelper::GenerateMix(int first, int second, int32_t count) {

@@ -54,10 +54,11 @@ void GenerateBoosters(SessionInfo& session, LevelHelper& helper) {
     GenerateBoosters(session.mBooster, session.boosterSelected, helper);
 }
 
-void GenerateBoosters(std::vector<Engine::Handle<ILiveContent>>& queue, bool& boosterSelected, LevelHelper& helper) {
+void GenerateBoosters(std::vector<Engine::Handle<ILiveContent>>& queue, bool& boosterSelected,
+                      LevelHelper& helper) {
     UserBo* player = Player();
-    for (int32_t goods : StreakBoosters(helper.oldContinuedWin, Table::GoodsId.Rocket(), Table::GoodsId.Bomb(),
-                                        Table::GoodsId.RainbowBall()))
+    for (int32_t goods : StreakBoosters(helper.oldContinuedWin, Table::GoodsId.Rocket(),
+                                        Table::GoodsId.Bomb(), Table::GoodsId.RainbowBall()))
         helper.ContinuedWinBoosters.push_back(goods);
     const auto hasBuff = [player](int32_t goods) {
         return player && player->HasBuff(RewardItemConst::GoodsIdToBuffName(goods));
@@ -83,7 +84,8 @@ void GenerateBoosters(std::vector<Engine::Handle<ILiveContent>>& queue, bool& bo
         boosterSelected = true;
         if (!queued.takeFromPlayer || !player) continue;
         UserLogic::Inst()->AddGoods(queued.goodsId, -1);
-        if (DataManager* data = DataManager::Inst()) data->ChangedDataInLevel().AddPreLevelGoodsUseCount(queued.goodsId);
+        if (DataManager* data = DataManager::Inst())
+            data->ChangedDataInLevel().AddPreLevelGoodsUseCount(queued.goodsId);
     }
 }
 

@@ -37,7 +37,8 @@ int32_t StreakAfterWin(int32_t levelBefore, int32_t unlockLevel, int32_t oldStre
 // lists are empty afterwards. A goods without a booster is skipped with an error line and not paid.
 void GenerateBoosters(SessionInfo& session, LevelHelper& helper);
 // The same onto a queue and its selected flag.
-void GenerateBoosters(std::vector<Engine::Handle<ILiveContent>>& queue, bool& boosterSelected, LevelHelper& helper);
+void GenerateBoosters(std::vector<Engine::Handle<ILiveContent>>& queue, bool& boosterSelected,
+                      LevelHelper& helper);
 
 // When a level starts: the player's streak is saved in the helper and set to 0.
 void SaveStreakAtStart(LevelHelper& helper);

@@ -9,7 +9,9 @@ namespace {
 const bool kInstalled = [] {
     LevelAnalytics::GoalTexts& texts = LevelAnalytics::GoalTextHooks();
     texts.info = [](ILevelGoal* goal) { return goal ? goal->GetInfo() : std::string(); };
-    texts.progress = [](ILevelGoal* goal, int move) { return goal ? goal->GetProgressInfo(move) : std::string(); };
+    texts.progress = [](ILevelGoal* goal, int move) {
+        return goal ? goal->GetProgressInfo(move) : std::string();
+    };
     return true;
 }();
 

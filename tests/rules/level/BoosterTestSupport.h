@@ -22,7 +22,8 @@ public:
     void Cancel() override { ++cancelled; }
     Engine::Routine Logic() override {
         const std::string name = gameObject()->Name();
-        if (journal) journal->push_back("start " + name + " source " + std::to_string(static_cast<int>(source)));
+        if (journal)
+            journal->push_back("start " + name + " source " + std::to_string(static_cast<int>(source)));
         co_await Engine::NextFrame{};
         if (journal) journal->push_back("end " + name);
     }

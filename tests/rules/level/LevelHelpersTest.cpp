@@ -28,13 +28,21 @@ TEST(MatchBIHelperMix, ClassifiedInTheTablesOrder) {
         Type expected;
     };
     const std::vector<Case> cases{
-        {3, 3, Type::discobomb_discobomb}, {3, 1, Type::discobomb_rocket}, {1, 3, Type::discobomb_rocket},
-        {3, 2, Type::discobomb_bomb},      {2, 3, Type::discobomb_bomb},   {2, 2, Type::bomb_bomb},
-        {1, 1, Type::rocket_rocket},       {2, 1, Type::rocket_bomb},      {1, 2, Type::rocket_bomb},
-        {21, 3, Type::None},               {21, 21, Type::None},
+        {3, 3, Type::discobomb_discobomb},
+        {3, 1, Type::discobomb_rocket},
+        {1, 3, Type::discobomb_rocket},
+        {3, 2, Type::discobomb_bomb},
+        {2, 3, Type::discobomb_bomb},
+        {2, 2, Type::bomb_bomb},
+        {1, 1, Type::rocket_rocket},
+        {2, 1, Type::rocket_bomb},
+        {1, 2, Type::rocket_bomb},
+        {21, 3, Type::None},
+        {21, 21, Type::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MatchBIHelper::ClassifyMix(c.first, c.second, ids), c.expected) << c.first << "+" << c.second;
+        EXPECT_EQ(MatchBIHelper::ClassifyMix(c.first, c.second, ids), c.expected)
+            << c.first << "+" << c.second;
 }
 
 class LevelHelperTest : public ::testing::Test {

@@ -18,7 +18,9 @@ using namespace Match3;
 // A fresh in-memory preference store for each test.
 class LevelRecordTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous = Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>()); }
+    void SetUp() override {
+        previous = Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
+    }
     void TearDown() override {
         Engine::PlayerPrefs::SetStore(std::move(previous));
         LevelAnalytics::GoalTextHooks() = {};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,7 +66,9 @@ protected:
         DataManager::Inst()->ChangedDataInLevel().Clear();
     }
     UserBo& Player() { return UserLogic::Inst()->User; }
-    void GiveBuff(int buffCode) { Player().Props().GetBuffModel(buffCode).BuffTime = TimeLogic::Inst()->Now() + 600; }
+    void GiveBuff(int buffCode) {
+        Player().Props().GetBuffModel(buffCode).BuffTime = TimeLogic::Inst()->Now() + 600;
+    }
 
     // What was queued, as template name and source.
     std::vector<std::string> Queued() {
@@ -101,7 +103,13 @@ TEST_F(GenerateBoostersTest, FromFrontBoostersAndTheStreak) {
         {"one front booster", {102}, 0, {}, {"AddGrayBombBooster:1"}, {2, 1, 2}, {{102, 1}}},
         {"streak 1", {}, 1, {}, {"AddRocketBooster:2"}, {2, 2, 2}, {}},
         {"streak 2", {}, 2, {}, {"AddRocketBooster:2", "AddGrayBombBooster:2"}, {2, 2, 2}, {}},
-        {"streak 5", {}, 5, {}, {"AddRocketBooster:2", "AddGrayBombBooster:2", "AddDiscoBombBooster:2"}, {2, 2, 2}, {}},
+        {"streak 5",
+         {},
+         5,
+         {},
+         {"AddRocketBooster:2", "AddGrayBombBooster:2", "AddDiscoBombBooster:2"},
+         {2, 2, 2},
+         {}},
         {"front first, then the streak; the rocket buff makes the rocket free",
          {101, 103},
          1,

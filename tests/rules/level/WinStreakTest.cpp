@@ -19,12 +19,11 @@ struct StreakCase {
 
 TEST(WinStreak, AfterAWin) {
     const std::vector<StreakCase> cases{
-        {7, 8, 5, 1},   // the level just below the unlock level starts the streak
-        {6, 8, 5, 0},   // below that, nothing counts
-        {1, 8, -1, 0},  // the first level ever
-        {8, 8, 0, 1},   // from the unlock level on, one more than saved
-        {8, 8, 2, 3},
-        {30, 8, 9, 10},
+        {7, 8, 5, 1},  // the level just below the unlock level starts the streak
+        {6, 8, 5, 0},  // below that, nothing counts
+        {1, 8, -1, 0}, // the first level ever
+        {8, 8, 0, 1},  // from the unlock level on, one more than saved
+        {8, 8, 2, 3},   {30, 8, 9, 10},
         {30, 8, -1, 0}, // a win without a saved streak (never started through the rule)
         {0, 1, 4, 1},   // unlock at 1: level 0 is just below it
     };
