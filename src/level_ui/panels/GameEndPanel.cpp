@@ -32,6 +32,7 @@ void GameEndPanel::PressClose() {
 }
 
 void GameWinPanel::SetData(const UIArgs& args) {
+    GameEndPanel::SetData(args);
     score = IntAt(args, 0);
     stars = IntAt(args, 1);
     level = IntAt(args, 2);

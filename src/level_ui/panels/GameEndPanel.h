@@ -12,6 +12,8 @@ public:
 
     bool Closed() const override { return m_closed; }
     void OnAwake() override;
+    // Every showing starts open again (a panel is pooled and shown again for the next level).
+    void SetData(const UIArgs& args) override { m_closed = false; }
     void OnEscape() override { PressClose(); }
     // What pressing the close button does (a test or the autopilot presses it too).
     void PressClose();
@@ -47,6 +49,10 @@ public:
     Engine::Handle<Engine::UI::Button> extraMovesButton;
 
     void OnAwake() override;
+    void SetData(const UIArgs& args) override {
+        GameEndPanel::SetData(args);
+        m_answered = false;
+    }
     // Takes the extra moves: queues them on the session and answers Use.
     void TakeExtraMoves();
 
