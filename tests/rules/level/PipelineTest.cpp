@@ -13,6 +13,7 @@
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
 #include "src/rules/RuleSeams.h"
+#include "src/rules/BoosterAssistant.h"
 #include "src/rules/SessionAssistant.h"
 #include "src/rules/SessionInfo.h"
 #include "src/storage/UserLogic.h"
@@ -283,6 +284,46 @@ TEST_F(PipelineTest, QuitInsideTheWinHandsTheRuleBackOnlyOnceItsRoutineHasEnded)
     ASSERT_EQ(recycled.size(), 1u);
     EXPECT_FALSE(recycled[0].running);
     EXPECT_EQ(recycled[0].mode, M::NA);
+}
+
+TEST_F(PipelineTest, WhileBoostersRunTheModeTheyLendIsTheRulesMode) {
+    Start(5);
+    auto* boosters = Engine::GameObject::Create("Boosters")->AddComponent<BoosterAssistant>();
+    const struct {
+        std::optional<PlayingMode> lent;
+        PlayingMode seen;
+        bool accepted;
+    } cases[] = {{std::nullopt, M::Booster, false}, {M::Wait, M::Wait, true}, {M::Matching, M::Matching, false}};
+    for (const auto& c : cases) {
+        rule->mode = M::Booster;
+        boosters->boosterMode = c.lent;
+        EXPECT_EQ(rule->GetMode(), c.seen);
+        rule->SetMode(M::Shuffle);
+        EXPECT_EQ(rule->mode, c.accepted ? M::Shuffle : M::Booster);
+    }
+    boosters->boosterMode.reset();
+    rule->mode = M::Wait;
+}
+
+TEST_F(PipelineTest, TheBonusIsSkippedOnlyFromLevelThreeAndOnlyInTheBonusPhase) {
+    const struct {
+        int level;
+        PlayingMode mode;
+        bool skipped;
+    } cases[] = {{1, M::Bonus, false}, {2, M::Bonus, false}, {3, M::Bonus, true}, {9, M::Bonus, true},
+                 {3, M::Wait, false}};
+    for (const auto& c : cases) {
+        Start(5, c.level);
+        rule->UsedMoves = 2;
+        rule->mode = c.mode;
+        const int score = SessionInfo::current->score;
+        EXPECT_EQ(rule->skipBonus(), c.skipped) << c.level;
+        EXPECT_EQ(rule->isSkip, c.skipped) << c.level;
+        if (!c.skipped) EXPECT_EQ(SessionInfo::current->score, score) << c.level;
+        rule->mode = M::Wait;
+        SessionInfo::current.reset();
+        rt.StepFrames(1);
+    }
 }
 
 TEST_F(PipelineTest, AStuckBoardFoundWhileWaitingShufflesAndAFailedShuffleLoses) {
