@@ -17,16 +17,16 @@
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
 #include "src/rules/SessionInfo.h"
-#include "src/rules/StandInTapRule.h"
+#include "src/rules/MatchClickRule.h"
 
-// A runtime with the stand-in rule as the session's rule object and a seeded random, torn down to an
+// A runtime with the tap rule as the session's rule object and a seeded random, torn down to an
 // empty board and no session.
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Random::InitState(7);
         Match3::RuleLoader::load = [] {
-            return Engine::GameObject::Create("MatchClick")->AddComponent<Match3::StandInTapRule>();
+            return Engine::GameObject::Create("MatchClick")->AddComponent<Match3::MatchClickRule>();
         };
         Match3::RuleLoader::recycle = [](Match3::LevelRule* rule) {
             Engine::GameObject::Destroy(rule->gameObject());

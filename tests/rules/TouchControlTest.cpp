@@ -16,7 +16,7 @@ namespace {
 
 using namespace Match3;
 
-// A plain coloured chip as the stand-in rule groups it.
+// A plain coloured chip as the tap rule groups it.
 class TestChip : public IChip, public IColored, public IDefaultSlotContent {
 public:
     ItemColor color() const override { return m_color; }
@@ -27,22 +27,27 @@ private:
     ItemColor m_color = ItemColor::Red;
 };
 
-// The stand-in rule, noting what touch control hands it each frame a press begins or is held.
-class RecordingRule : public StandInTapRule {
+// The tap rule, noting what touch control hands it each frame a press begins or is held, and the
+// slot of the last tap that reached it.
+class RecordingRule : public MatchClickRule {
 public:
     struct Frame {
         bool began, pressed, overUi;
     };
     std::vector<Frame> frames;
+    int2 lastTapped{-1, -1};
     void Control(bool isBegan, bool isPress, bool IsOverUI, Engine::Vector2 point) override {
         if (isBegan || isPress) frames.push_back({isBegan, isPress, IsOverUI});
-        StandInTapRule::Control(isBegan, isPress, IsOverUI, point);
+        const int before = taps;
+        MatchClickRule::Control(isBegan, isPress, IsOverUI, point);
+        if (taps != before && hit.collider)
+            if (Slot* slot = hit.collider->gameObject()->GetComponent<Slot>()) lastTapped = slot->position;
     }
-    using StandInTapRule::Control;
+    using MatchClickRule::Control;
 };
 
 // A row of slots 0.77 apart around the origin with a chip each, seen by an orthographic camera, a
-// session of the stand-in rule playing, and touch control feeding it.
+// session of the tap rule playing, and touch control feeding it.
 class TouchControlTest : public SessionTest {
 protected:
     void SetUp() override {
@@ -181,7 +186,7 @@ TEST_F(TouchControlTest, TheAutopilotMovesEveryInterval) {
     EXPECT_EQ(rule->taps, 0);
     rt.StepFrames(90); // 1.5 s: the first automatic move
     EXPECT_EQ(rule->taps, 1);
-    EXPECT_EQ(rule->lastTapped, int2(0, 0)) << "the stand-in's autopilot taps the first group";
+    EXPECT_EQ(rule->RemainMoves, 4) << "the autopilot taps the one group there is";
 }
 
 } // namespace
