@@ -10,7 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "src/app/GameConfig.h"
+#include "src/board/Content.h"
+#include "src/board/IChipMix.h"
+#include "src/board/Project.h"
 #include "src/board/effects/EffectManager.h"
+#include "src/board/field/FieldSource.h"
 #include "src/rules/MatchClickRule.h"
 #include "src/rules/SessionInfo.h"
 #include "tests/tables/TableTestSupport.h"
@@ -224,6 +228,116 @@ TEST_F(MatchClickRuleTest, TheCombinationIsTheFirstSuitableRow) {
     for (auto [candidates, row] : {Case{4, -1}, Case{5, 2}, Case{6, 2}, Case{7, 1}, Case{9, 0}, Case{20, 0}})
         EXPECT_EQ(ChooseCombination(rows, candidates), row) << candidates;
     EXPECT_EQ(ChooseCombination({}, 20), -1);
+}
+
+} // namespace
+
+namespace {
+
+// A mix piece that notes what it was given and how the bombs stood, then ends itself a few frames
+// after it is set off, as a mix returns to its pool once its work is done.
+class RecordingMix : public IChipMix {
+public:
+    static inline std::vector<std::string> journal;
+    IChip* first = nullptr;
+    IChip* second = nullptr;
+    int activeFrames = -1;
+    static bool Listed(ILiveContent* c) {
+        const auto& all = ILiveContent::all();
+        return std::find(all.begin(), all.end(), c) != all.end();
+    }
+    void Prepare(IChip* firstChip, IChip* secondChip, std::vector<Slot*> combineSlots, IChip*) override {
+        first = firstChip;
+        second = secondChip;
+        journal.push_back("prepare " + std::to_string(combineSlots.size()) + " slots, bombs listed " +
+                          std::to_string(Listed(first) && Listed(second)) + ", in slots " +
+                          std::to_string(first->slot.Get() != nullptr || second->slot.Get() != nullptr));
+    }
+    void Activate() override {
+        journal.push_back(std::string("activate, bombs listed ") + std::to_string(Listed(first) && Listed(second)));
+        activeFrames = 0;
+    }
+    void Update() override {
+        if (activeFrames >= 0 && ++activeFrames == 3) Kill();
+    }
+};
+
+class BombMixTest : public MatchClickRuleTest {
+protected:
+    void SetUp() override {
+        MatchClickRuleTest::SetUp();
+        RecordingMix::journal.clear();
+        FieldSource source;
+        source.load = [](const std::string& path, bool) -> Engine::GameObject* {
+            if (path != Content::GetAssetPath("BigExplosionMix", ContentType::Mix)) return nullptr;
+            Engine::GameObject* go = Engine::GameObject::Create("mix copy");
+            go->AddComponent<RecordingMix>();
+            return go;
+        };
+        source.recycle = [](Engine::GameObject* go) { Engine::Object::Destroy(go); };
+        FieldSource::Set(source);
+    }
+    void TearDown() override {
+        FieldSource::Set({});
+        MatchClickRuleTest::TearDown();
+    }
+};
+
+TEST_F(BombMixTest, TouchingBombsBecomeOneMixAndLeaveTheBoardAtOnceButTheirPoolsOnlyAfterIt) {
+    SlotTest::Board board({int2(0, 0), int2(1, 0), int2(2, 0)});
+    auto* a = SlotTest::MakePiece<SlotTest::TestBomb>("GrayBomb");
+    auto* b = SlotTest::MakePiece<SlotTest::TestBomb>("GrayBomb");
+    auto* chip = SlotTest::MakePiece<ColorChip>("SimpleChip");
+    board(0, 0)->SetChip(a);
+    board(1, 0)->SetChip(b);
+    board(2, 0)->SetChip(chip);
+    auto* rule = Engine::GameObject::Create("MatchClick")->AddComponent<MatchClickRule>();
+    rule->mode = PlayingMode::Wait;
+    rule->bombMixes = {{"GrayBomb", "GrayBomb", "BigExplosionMix"}};
+    // Gravity holds while the rule combines, as the level installs it: the unplaced mix waits.
+    BoardHooks::Get().combinating = [rule] { return rule->combinating; };
+    std::map<ISlotContent*, int> announced;
+    auto counter = [&](ISlotContent* c) { ++announced[c]; };
+    Project::onSlotContentPrepareToDestroy.Add(counter);
+
+    rule->StartCoroutine(rule->Match(board(0, 0)));
+    EXPECT_TRUE(rule->matching);
+    EXPECT_TRUE(rule->combinating);
+    rt.StepFrames(30);
+    // Drawn together and announced once each; no longer in their slots, not yet pooled.
+    EXPECT_EQ(board(0, 0)->chip(), nullptr);
+    EXPECT_EQ(board(1, 0)->chip(), nullptr);
+    EXPECT_EQ(board(2, 0)->chip(), chip) << "only bombs join a bomb area";
+    EXPECT_EQ(announced[a], 1);
+    EXPECT_EQ(announced[b], 1);
+    rt.StepFrames(200);
+    EXPECT_EQ(RecordingMix::journal,
+              (std::vector<std::string>{"prepare 2 slots, bombs listed 1, in slots 0", "activate, bombs listed 1"}));
+    EXPECT_FALSE(rule->matching);
+    EXPECT_FALSE(rule->combinating);
+    EXPECT_EQ(rule->mode, PlayingMode::Matching);
+    EXPECT_TRUE(log.Contains("Finish Mix:BigExplosionMix"));
+    EXPECT_FALSE(RecordingMix::Listed(a)) << "back to its pool once the mix is over";
+    EXPECT_FALSE(RecordingMix::Listed(b));
+    EXPECT_EQ(announced[a], 1) << "counted once";
+    Project::ClearDelegates();
+}
+
+TEST_F(BombMixTest, AMixThatCannotBeMadeStillEndsTheMove) {
+    SlotTest::Board board({int2(0, 0), int2(1, 0)});
+    auto* a = SlotTest::MakePiece<SlotTest::TestBomb>("GrayBomb");
+    auto* b = SlotTest::MakePiece<SlotTest::TestBomb>("GrayBomb");
+    board(0, 0)->SetChip(a);
+    board(1, 0)->SetChip(b);
+    auto* rule = Engine::GameObject::Create("MatchClick")->AddComponent<MatchClickRule>();
+    rule->mode = PlayingMode::Wait;
+    rule->bombMixes = {{"GrayBomb", "GrayBomb", "NoSuchMix"}};
+    rule->StartCoroutine(rule->Match(board(0, 0)));
+    rt.StepFrames(5);
+    EXPECT_FALSE(rule->matching);
+    EXPECT_FALSE(rule->combinating);
+    EXPECT_EQ(rule->mode, PlayingMode::Matching);
+    EXPECT_EQ(board(0, 0)->chip(), a) << "the bombs stay as they were";
 }
 
 } // namespace
