@@ -341,3 +341,29 @@ TEST_F(BombMixTest, AMixThatCannotBeMadeStillEndsTheMove) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MatchClickRuleTest, HintsFollowTheBoardAndTheBestMoveIsTheFirstLargestGroup) {
+    // Two groups of three and a pair: the hint shows the first group of three in board order.
+    RuleBoard b({"rrrg", "bbbg"});
+    b.rule->mode = PlayingMode::Wait;
+    Slot::dirty = true;
+    b.rule->StartCoroutine(b.rule->_StatusCheck());
+    EXPECT_FALSE(Slot::dirty) << "a refresh clears the flag";
+    ASSERT_EQ(b.rule->moves.size(), 3u);
+    b.rule->showTheBestHelper();
+    ASSERT_EQ(b.rule->biggestmove.size(), 3u);
+    // The board lists the red row first, so its group of three wins the tie.
+    for (ISlotContent* piece : b.rule->biggestmove)
+        EXPECT_EQ(piece->colored()->color(), ItemColor::Red);
+    b.rule->HideTheBestHelper();
+    EXPECT_TRUE(b.rule->biggestmove.empty());
+    // Once the goals are reached the refresh stops.
+    b.rule->targetIsReached = true;
+    Slot::dirty = true;
+    rt.StepFrames(2);
+    EXPECT_TRUE(Slot::dirty);
+}
+
+} // namespace
