@@ -13,6 +13,10 @@
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
 #include "src/rules/RuleSeams.h"
+#include "engine/core/Transform.h"
+#include "src/board/Abilities.h"
+#include "src/board/IChip.h"
+#include "src/board/Slot.h"
 #include "src/rules/BoosterAssistant.h"
 #include "src/rules/SessionAssistant.h"
 #include "src/rules/SessionInfo.h"
@@ -51,6 +55,14 @@ public:
         SessionInfo::current->BurnMove();
         SetMode(PlayingMode::Matching);
     }
+};
+
+// A plain coloured chip.
+class TestChip : public IChip, public IColored, public IDefaultSlotContent {
+public:
+    ItemColor color() const override { return ItemColor::Red; }
+    void SetColor(ItemColor) override {}
+    bool CanBeSetInNewSlot(const LevelDesign*, const SlotSettings*) override { return true; }
 };
 
 // A bonus phase that is over at once.
@@ -337,6 +349,34 @@ TEST_F(PipelineTest, AStuckBoardFoundWhileWaitingShufflesAndAFailedShuffleLoses)
     // The retry panel, never the fail panel.
     StepUntil([this] { return !opened.empty(); }, 400);
     EXPECT_EQ(opened, (std::vector<std::string>{"Match3Submodule/Export/publicPanel/GameRetryPanel"}));
+}
+
+TEST_F(PipelineTest, AStuckBoardShufflesOnlyOnceNoChipIsFalling) {
+    Start(5);
+    // Two chips on the board, one of them still falling; gravity is not running here.
+    std::vector<IChip*> chips;
+    for (int x = 0; x < 2; ++x) {
+        Slot* slot = Engine::GameObject::Create("Slot")->AddComponent<Slot>();
+        slot->position = {x, 0};
+        slot->Initialize();
+        Slot::all.Set(slot->position, slot);
+        auto* chip = Engine::GameObject::Create("SimpleChip")->AddComponent<TestChip>();
+        chip->Setup(slot, nullptr);
+        chips.push_back(chip);
+    }
+    RuleSeams::Get().simpleChips = [] { return std::vector<IChip*>{}; };
+    chips[0]->falling = true;
+    rule->moves = false;
+    rule->solutions = false;
+    StepUntil([this] { return rule->mode == M::Shuffle; }, 200);
+    ASSERT_EQ(rule->mode, M::Shuffle);
+    rt.StepFrames(300);
+    EXPECT_EQ(rule->shuffles, 0) << "a chip is still falling";
+    chips[0]->falling = false;
+    rt.StepFrames(30);
+    EXPECT_EQ(rule->shuffles, 0) << "the board has not been still for a second yet";
+    StepUntil([this] { return rule->shuffles > 0; }, 60);
+    EXPECT_EQ(rule->shuffles, 1);
 }
 
 TEST_F(PipelineTest, TheStuckCheckRunsOnTheGameClock) {
