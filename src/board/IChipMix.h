@@ -9,7 +9,8 @@ namespace Match3 {
 // was made of, then set off; it runs its own destruction and goes back to its pool when done.
 class IChipMix : public IChip {
 public:
-    virtual void Prepare(IChip* firstChip, IChip* secondChip, std::vector<Slot*> combineSlots, IChip* clickChip) {}
+    virtual void Prepare(IChip* firstChip, IChip* secondChip, std::vector<Slot*> combineSlots,
+                         IChip* clickChip) {}
     virtual void Activate() {}
 };
 

@@ -84,8 +84,8 @@ Engine::Routine BoardShuffle::Run(LevelRule* rule, bool immediate) {
         IChip* chip = chips[plan.order[j]].Get();
         Slot* from = slots[plan.order[j]].Get();
         if (!chip || !slots[j] || !from) continue;
-        MoveAnimator::MoveObject(chip->transform(), from->transform()->Position(), slots[j]->transform()->Position(),
-                                 0.5f);
+        MoveAnimator::MoveObject(chip->transform(), from->transform()->Position(),
+                                 slots[j]->transform()->Position(), 0.5f);
     }
     rule->Log("Shuffle Function OVer,Sucess");
     co_await Engine::WaitForSeconds(0.5);

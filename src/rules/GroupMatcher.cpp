@@ -38,7 +38,9 @@ void Spread(const Board& board, int at, std::vector<int>& group) {
     }
 }
 
-bool Valid(const Board& board, int index) { return index >= 0 && index < static_cast<int>(board.cells.size()); }
+bool Valid(const Board& board, int index) {
+    return index >= 0 && index < static_cast<int>(board.cells.size());
+}
 
 } // namespace
 
@@ -52,7 +54,9 @@ std::vector<int> Group(const Board& board, int first) {
     return group;
 }
 
-bool IsMove(const std::vector<int>& group) { return group.size() >= 2; }
+bool IsMove(const std::vector<int>& group) {
+    return group.size() >= 2;
+}
 
 std::vector<std::vector<int>> Groups(const Board& board) {
     std::vector<std::vector<int>> out;

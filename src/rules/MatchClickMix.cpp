@@ -81,7 +81,7 @@ Engine::Routine MatchClickRule::AddRocketLauntchEff(Slot* slot, float delaySecon
     if (!at) co_return;
     const float d = Project::main() ? Project::main()->slot_offset : 0.77f;
     const std::pair<int, Engine::Vector3> trails[] = {{13, {0, -d, 0}}, {13, {0, 0, 0}}, {13, {0, d, 0}},
-                                                       {43, {d, 0, 0}},  {43, {0, 0, 0}}, {43, {-d, 0, 0}}};
+                                                      {43, {d, 0, 0}},  {43, {0, 0, 0}}, {43, {-d, 0, 0}}};
     for (const auto& [row, local] : trails)
         AttachTo(EffectManager::Instance().ShowEffectOfRow(row, 2.1f), at.Get(), local);
 }
@@ -128,7 +128,8 @@ Engine::Routine MatchClickRule::MixSequence(Slot* slot, const BombMix& row, std:
     for (Slot* s : bombArea)
         if (ISlotContent* c = s->GetCurrentContent()) contents.push_back(c);
     Project* project = Project::main();
-    co_await CombineAnimator(contents, slot, 0, project ? project->combine_bonus_combine_time : 0.2f, false, false);
+    co_await CombineAnimator(contents, slot, 0, project ? project->combine_bonus_combine_time : 0.2f, false,
+                             false);
     if (!self || !mixHandle) co_return;
     chipMix->transform()->SetPosition(slot->transform()->Position());
     const float seconds = PlayMixEffect(mixName, slot);
@@ -150,7 +151,8 @@ Engine::Routine MatchClickRule::MixSequence(Slot* slot, const BombMix& row, std:
     if (mixHandle) mixHandle->Activate();
     combinating = false;
     co_await Engine::NextFrame{};
-    while (self && mixHandle && !Framework::Asset::Res::IsInPool(mixHandle->gameObject()) && Listed(mixHandle.Get()))
+    while (self && mixHandle && !Framework::Asset::Res::IsInPool(mixHandle->gameObject()) &&
+           Listed(mixHandle.Get()))
         co_await Engine::NextFrame{};
     while (self && !ISlotContent::gravityLockers().empty())
         co_await Engine::NextFrame{};

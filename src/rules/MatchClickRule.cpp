@@ -34,7 +34,9 @@ namespace Match3 {
 
 namespace {
 
-std::string Flag(bool value) { return value ? "True" : "False"; }
+std::string Flag(bool value) {
+    return value ? "True" : "False";
+}
 
 // The sound of an effect-and-sound row; a missing row or sound plays nothing.
 void PlayRowSound(int row) {
@@ -129,7 +131,8 @@ Engine::Routine MatchClickRule::Match(Slot* slot) {
     ISlotContent* current = slot->GetCurrentContent();
     if (Slot::IsOccupied(slot) || !current) {
         Log("Match Fail,Slot IsOccupied:" + Flag(Slot::IsOccupied(slot)));
-        Log(std::string("Match Fail,Slot CurrentContent is ") + (current ? current->gameObject()->Name() : "null"));
+        Log(std::string("Match Fail,Slot CurrentContent is ") +
+            (current ? current->gameObject()->Name() : "null"));
         co_return;
     }
     if (slot->block() || slot->mask()) {
@@ -177,7 +180,8 @@ Engine::Routine MatchClickRule::ChipGroup(Slot* slot, std::vector<Slot*> group) 
 
     std::vector<ISlotContent*> candidates;
     for (Slot* s : group)
-        if (ISlotContent* content = s->GetCurrentContent(); content && content->gameObject()->Name() == "SimpleChip")
+        if (ISlotContent* content = s->GetCurrentContent();
+            content && content->gameObject()->Name() == "SimpleChip")
             candidates.push_back(content);
 
     int combinationResult = -1;
@@ -242,8 +246,9 @@ Engine::Routine MatchClickRule::ChipGroup(Slot* slot, std::vector<Slot*> group) 
     EndMove();
 }
 
-Engine::Routine MatchClickRule::CombineAnimator(std::vector<ISlotContent*> content, Slot* slot, float expendDuration,
-                                                float combineDuration, bool expend, bool hasTipBorder) {
+Engine::Routine MatchClickRule::CombineAnimator(std::vector<ISlotContent*> content, Slot* slot,
+                                                float expendDuration, float combineDuration, bool expend,
+                                                bool hasTipBorder) {
     // A piece killed while it is drawn in goes back to its pool: its tweens are stopped and it is
     // not touched again, so no tween moves an object that another spawn may already be using.
     struct Piece {
@@ -368,11 +373,13 @@ Engine::Routine MatchClickRule::BombTap(Slot* slot) {
     Log("Finish Explod Bomb");
 }
 
-bool MatchClickRule::IsThereAnyMoves() { return Grouping::AnyMove(Grouping::ReadLiveBoard().board); }
+bool MatchClickRule::IsThereAnyMoves() {
+    return Grouping::AnyMove(Grouping::ReadLiveBoard().board);
+}
 
 bool MatchClickRule::IsThereAnySolutions() {
-    return IsThereAnyMoves() ||
-           ILiveContent::Contains<ISlotContent>([](ISlotContent* c) { return dynamic_cast<IBomb*>(c) != nullptr; });
+    return IsThereAnyMoves() || ILiveContent::Contains<ISlotContent>(
+                                    [](ISlotContent* c) { return dynamic_cast<IBomb*>(c) != nullptr; });
 }
 
 std::optional<std::vector<ItemColor>>
@@ -397,6 +404,8 @@ MatchClickRule::ColorGeneration(const std::vector<ItemColor>& colors,
     return out;
 }
 
-Engine::Routine MatchClickRule::Shuffle(bool immediate) { return BoardShuffle::Run(this, immediate); }
+Engine::Routine MatchClickRule::Shuffle(bool immediate) {
+    return BoardShuffle::Run(this, immediate);
+}
 
 } // namespace Match3

@@ -29,12 +29,22 @@ struct Text {
 
 inline ItemColor ColorOf(char c) {
     switch (c) {
-    case 'r': case 'R': return ItemColor::Red;
-    case 'g': case 'G': return ItemColor::Green;
-    case 'b': case 'B': return ItemColor::Blue;
-    case 'y': case 'Y': return ItemColor::Yellow;
-    case 'u': return ItemColor::Universal;
-    default: return ItemColor::Red;
+    case 'r':
+    case 'R':
+        return ItemColor::Red;
+    case 'g':
+    case 'G':
+        return ItemColor::Green;
+    case 'b':
+    case 'B':
+        return ItemColor::Blue;
+    case 'y':
+    case 'Y':
+        return ItemColor::Yellow;
+    case 'u':
+        return ItemColor::Universal;
+    default:
+        return ItemColor::Red;
     }
 }
 

@@ -18,7 +18,10 @@ TEST(GroupMatcher, TheGroupOfATap) {
     const Case cases[] = {
         {"a lone chip has a group of one", {"rg", "gr"}, 0, 0, "(0,0)"},
         {"diagonal neighbours are not a group", {"rg", "gr"}, 1, 0, "(1,0)"},
-        {"straight neighbours, right before top before left before bottom", {" r ", "rrr", " r "}, 1, 1,
+        {"straight neighbours, right before top before left before bottom",
+         {" r ", "rrr", " r "},
+         1,
+         1,
          "(1,1) (2,1) (1,0) (0,1) (1,2)"},
         {"the spread goes depth-first", {"rr", "rr"}, 0, 1, "(0,1) (1,1) (1,0) (0,0)"},
         {"a universal chip bridges two colours", {"rub"}, 0, 0, "(0,0) (1,0) (2,0)"},

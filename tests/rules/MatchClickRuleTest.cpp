@@ -41,7 +41,8 @@ public:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
                 Slot* slot = board(x, height - 1 - y);
-                slot->transform()->SetPosition({static_cast<float>(x), static_cast<float>(height - 1 - y), 0});
+                slot->transform()->SetPosition(
+                    {static_cast<float>(x), static_cast<float>(height - 1 - y), 0});
                 auto* chip = SlotTest::MakePiece<ColorChip>("SimpleChip");
                 chip->c = Letter(rows[y][x]);
                 slot->SetChip(chip);
@@ -53,25 +54,34 @@ public:
     }
     static ItemColor Letter(char c) {
         switch (c) {
-        case 'g': return ItemColor::Green;
-        case 'b': return ItemColor::Blue;
-        case 'y': return ItemColor::Yellow;
-        default: return ItemColor::Red;
+        case 'g':
+            return ItemColor::Green;
+        case 'b':
+            return ItemColor::Blue;
+        case 'y':
+            return ItemColor::Yellow;
+        default:
+            return ItemColor::Red;
         }
     }
     static char Of(ItemColor c) {
         switch (c) {
-        case ItemColor::Green: return 'g';
-        case ItemColor::Blue: return 'b';
-        case ItemColor::Yellow: return 'y';
-        default: return 'r';
+        case ItemColor::Green:
+            return 'g';
+        case ItemColor::Blue:
+            return 'b';
+        case ItemColor::Yellow:
+            return 'y';
+        default:
+            return 'r';
         }
     }
     static std::vector<int2> Cells(const std::vector<std::string>& rows) {
         std::vector<int2> cells;
         const int height = static_cast<int>(rows.size());
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) cells.push_back(int2(x, height - 1 - y));
+            for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
+                cells.push_back(int2(x, height - 1 - y));
         return cells;
     }
     // Each chip's slot, and whether it is drawn where its slot is.
@@ -123,8 +133,20 @@ TEST_F(MatchClickRuleTest, TapsOfOneFrame) {
     const Case cases[] = {
         {"a lone chip spends no move", {"rg", "gr"}, 0, 0, PlayingMode::Wait, false, ""},
         {"a diagonal pair is no group", {"rg", "gr"}, 1, 1, PlayingMode::Wait, false, ""},
-        {"a straight pair is a move", {"rr", "gb"}, 0, 1, PlayingMode::Wait, true, "Start SimpleChip Destroy or Combine"},
-        {"a tap outside Wait is only logged", {"rr"}, 0, 0, PlayingMode::Matching, false, "Match Fail,PlayingMode:"},
+        {"a straight pair is a move",
+         {"rr", "gb"},
+         0,
+         1,
+         PlayingMode::Wait,
+         true,
+         "Start SimpleChip Destroy or Combine"},
+        {"a tap outside Wait is only logged",
+         {"rr"},
+         0,
+         0,
+         PlayingMode::Matching,
+         false,
+         "Match Fail,PlayingMode:"},
     };
     for (const Case& c : cases) {
         RuleBoard b(c.rows);
@@ -182,8 +204,9 @@ TEST_F(MatchClickRuleTest, ColourChoiceForUnknownSlots) {
                                           LevelRule::GenerationType::AllUnkonwn);
     ASSERT_TRUE(answer);
     EXPECT_EQ(*answer, (std::vector<ItemColor>{ItemColor::Blue}));
-    auto diagonal = b.rule->ColorGeneration({ItemColor::Red, ItemColor::Blue}, {{Side::TopRight, ItemColor::Red}},
-                                            LevelRule::GenerationType::AllUnkonwn);
+    auto diagonal =
+        b.rule->ColorGeneration({ItemColor::Red, ItemColor::Blue}, {{Side::TopRight, ItemColor::Red}},
+                                LevelRule::GenerationType::AllUnkonwn);
     ASSERT_TRUE(diagonal);
     EXPECT_EQ(diagonal->size(), 2u) << "a diagonal neighbour removes no colour";
     EXPECT_FALSE(b.rule->ColorGeneration({ItemColor::Red}, {}, LevelRule::GenerationType::EvenFinal));
@@ -215,7 +238,8 @@ TEST_F(MatchClickRuleTest, ABigGroupIsDrawnInAndTheMoveEndsEvenWhenItsSpecialCan
         ASSERT_TRUE(chip);
         EXPECT_TRUE(chip->otherMoving);
         EXPECT_TRUE(chip->combinating);
-        EXPECT_LT(std::abs(chip->transform()->Position().x - tapped.x), 1e-3f) << "drawn into the tapped slot";
+        EXPECT_LT(std::abs(chip->transform()->Position().x - tapped.x), 1e-3f)
+            << "drawn into the tapped slot";
     }
 }
 
@@ -254,7 +278,8 @@ public:
                           std::to_string(first->slot.Get() != nullptr || second->slot.Get() != nullptr));
     }
     void Activate() override {
-        journal.push_back(std::string("activate, bombs listed ") + std::to_string(Listed(first) && Listed(second)));
+        journal.push_back(std::string("activate, bombs listed ") +
+                          std::to_string(Listed(first) && Listed(second)));
         activeFrames = 0;
     }
     void Update() override {
@@ -311,8 +336,8 @@ TEST_F(BombMixTest, TouchingBombsBecomeOneMixAndLeaveTheBoardAtOnceButTheirPools
     EXPECT_EQ(announced[a], 1);
     EXPECT_EQ(announced[b], 1);
     rt.StepFrames(200);
-    EXPECT_EQ(RecordingMix::journal,
-              (std::vector<std::string>{"prepare 2 slots, bombs listed 1, in slots 0", "activate, bombs listed 1"}));
+    EXPECT_EQ(RecordingMix::journal, (std::vector<std::string>{"prepare 2 slots, bombs listed 1, in slots 0",
+                                                               "activate, bombs listed 1"}));
     EXPECT_FALSE(rule->matching);
     EXPECT_FALSE(rule->combinating);
     EXPECT_EQ(rule->mode, PlayingMode::Matching);

@@ -20,7 +20,8 @@ struct Shuffled {
     explicit Shuffled(const std::vector<std::string>& rows) : text(GroupBoard::Read(rows)) {
         for (int index : text.board.active) {
             const auto& cell = text.board.cells[index];
-            if (cell.plainChip && !cell.modifier && cell.color && ItemColorUtils::IsPhysicalColor(*cell.color)) {
+            if (cell.plainChip && !cell.modifier && cell.color &&
+                ItemColorUtils::IsPhysicalColor(*cell.color)) {
                 cells.push_back(index);
                 colors.push_back(*cell.color);
             }
@@ -33,13 +34,15 @@ struct Shuffled {
         return board;
     }
     Shuffling::Plan Draw(std::function<std::vector<int>(const std::vector<int>&)> permute) const {
-        return Shuffling::Draw(
-            static_cast<int>(cells.size()), permute,
-            [&](const std::vector<int>& order) { return Grouping::AnyMove(Apply(order)); });
+        return Shuffling::Draw(static_cast<int>(cells.size()), permute, [&](const std::vector<int>& order) {
+            return Grouping::AnyMove(Apply(order));
+        });
     }
 };
 
-std::vector<int> Unsort(const std::vector<int>& order) { return Utils::Unsort(order); }
+std::vector<int> Unsort(const std::vector<int>& order) {
+    return Utils::Unsort(order);
+}
 
 TEST(ShufflePlan, OutcomesOfBoards) {
     struct Case {
