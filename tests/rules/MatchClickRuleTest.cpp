@@ -15,6 +15,7 @@
 #include "src/board/Project.h"
 #include "src/board/effects/EffectManager.h"
 #include "src/board/field/FieldSource.h"
+#include "src/rules/BIMatch.h"
 #include "src/rules/MatchClickRule.h"
 #include "src/rules/SessionInfo.h"
 #include "tests/tables/TableTestSupport.h"
@@ -389,6 +390,25 @@ TEST_F(MatchClickRuleTest, HintsFollowTheBoardAndTheBestMoveIsTheFirstLargestGro
     Slot::dirty = true;
     rt.StepFrames(2);
     EXPECT_TRUE(Slot::dirty);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MatchClickRuleTest, AnAnimatedShuffleTakesHalfASecondAndCountsOnce) {
+    RuleBoard b({"rgr", "grg", "rgr"});
+    b.rule->bIMatch = std::make_unique<BIMatch>();
+    b.rule->StartCoroutine(b.rule->Shuffle(false));
+    EXPECT_TRUE(b.rule->shuffling);
+    EXPECT_TRUE(b.rule->IsThereAnyMoves()) << "the chips are in their new slots at once";
+    rt.StepFrames(20);
+    EXPECT_TRUE(b.rule->shuffling) << "the chips are still on their way";
+    rt.StepFrames(20);
+    EXPECT_FALSE(b.rule->shuffling);
+    EXPECT_EQ(b.rule->bIMatch->ShuffleTime, 1);
+    for (auto [chip, slot] : b.Places())
+        EXPECT_LT((chip->transform()->Position() - slot->transform()->Position()).Magnitude(), 1e-3f);
 }
 
 } // namespace
