@@ -128,8 +128,11 @@ public:
 
     // The mode the running pipeline asked for; none while it goes on.
     std::optional<PlayingMode> requestedMode() const { return _request; }
-    // Whether the session routine is still running (a recycle then waits for its end).
+    // Whether the session routine is still running.
     bool SessionRunning() const { return _sessionRunning; }
+    // The session routine itself is quitting the session (end of a win or a loss): a recycle then
+    // waits for the routine to end. A quit from outside (the level scene going away) recycles at once.
+    bool RecycleMustWait() const { return _sessionRunning && _quittingFromRoutine; }
     // Asked by the rule loader: recycle once the session routine has ended.
     void RecycleWhenDone() { _recycleWhenDone = true; }
 
@@ -162,11 +165,14 @@ private:
     void PreSessionLog(PlayingMode playingMode) const;
     void EndOfSession();
     void RecomputeRewardAfterSkip();
+    // SessionAssistant::Quit from inside the session routine.
+    void QuitFromRoutine();
     int PlayerLevel() const;
 
     std::optional<PlayingMode> _request;
     bool _sessionRunning = false;
     bool _recycleWhenDone = false;
+    bool _quittingFromRoutine = false;
     // The moves the board hash was last logged after.
     int32_t _hashedMoves = 0;
 };

@@ -49,10 +49,6 @@ bool PanelClosed(const Engine::Handle<BaseUI>& panel) {
     return !end || end->Closed();
 }
 
-void Quit() {
-    if (SessionAssistant* assistant = SessionAssistant::main()) assistant->Quit();
-}
-
 void StampEnd(BIMatch* record, const char* result, int usedMoves) {
     if (!record) return;
     record->LevelResult = std::string(result);
@@ -76,6 +72,14 @@ void SendGameEvent(BIMatch* record) {
 }
 
 } // namespace
+
+void LevelRule::QuitFromRoutine() {
+    SessionAssistant* assistant = SessionAssistant::main();
+    if (!assistant) return;
+    _quittingFromRoutine = true;
+    assistant->Quit();
+    _quittingFromRoutine = false;
+}
 
 int LevelRule::PlayerLevel() const {
     return PlayerAccess::Level(SessionInfo::current ? SessionInfo::current->level() : 1);
@@ -201,7 +205,7 @@ Engine::Routine LevelRule::YouWinStage() {
         if (!self) co_return;
     }
     // Quit hands the rule back; the recycle waits for this routine to end.
-    Quit();
+    QuitFromRoutine();
     Log("Win and Quit");
 }
 
@@ -219,7 +223,7 @@ Engine::Routine LevelRule::YouLoseStage() {
         LevelStatisticsHelper::Inst()->EndLevel();
         co_await Engine::WaitForSeconds(2.f);
         if (!self) co_return;
-        Quit();
+        QuitFromRoutine();
         SendGameEvent(bIMatch.get());
         co_return;
     }
@@ -242,7 +246,7 @@ Engine::Routine LevelRule::YouLoseStage() {
         ++SessionAssistant::SerialLoseCount;
         StampEnd(bIMatch.get(), "FAIL", UsedMoves);
         LevelStatisticsHelper::Inst()->EndLevel();
-        Quit();
+        QuitFromRoutine();
         SoundPlay::PlaySFX(100106);
         OpenPanel("Prefab/GameUI/Panel/GameStartPanel", {1, streak});
         SendGameEvent(bIMatch.get());

@@ -29,7 +29,7 @@ void RuleLoader::Recycle(LevelRule* rule) {
     if (!rule) return;
     // Quit is called from inside the rule's own session routine (at the end of a win or a loss):
     // recycling now would end that routine under its feet. The rule hands itself back once it ends.
-    if (rule->SessionRunning()) {
+    if (rule->RecycleMustWait()) {
         rule->RecycleWhenDone();
         return;
     }
