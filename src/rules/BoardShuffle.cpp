@@ -14,6 +14,7 @@
 #include "src/rules/BIMatch.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/ShufflePlan.h"
+#include "src/tables/RowTable.h"
 #include "src/tables/Table.h"
 #include "src/ui/SoundPlay.h"
 
@@ -22,6 +23,8 @@ namespace Match3 {
 namespace {
 
 void PlayShuffleSound() {
+    // Without the tables (a board run on its own) there is simply no sound.
+    if (!Framework::Tables::RegistryIsOpen()) return;
     const auto* effect = Table::EffectAndSound.Get(58);
     const auto* sound = effect ? Table::Sounds.Get(effect->Sound_ID) : nullptr;
     if (sound && sound->Sound_Res) SoundPlay::PlaySFX(*sound->Sound_Res);

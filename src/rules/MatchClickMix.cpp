@@ -15,6 +15,7 @@
 #include "src/rules/MatchBIHelper.h"
 #include "src/rules/MatchClickRule.h"
 #include "src/rules/SessionInfo.h"
+#include "src/tables/RowTable.h"
 #include "src/tables/Table.h"
 #include "src/ui/SoundPlay.h"
 
@@ -57,7 +58,7 @@ float MatchClickRule::PlayMixEffect(const std::string& mixName, Slot* slot) {
     float seconds = 0;
     for (const MixEffect& mix : kMixEffects) {
         if (mixName != mix.name) continue;
-        const auto* row = Table::EffectAndSound.Get(mix.row);
+        const auto* row = Framework::Tables::RegistryIsOpen() ? Table::EffectAndSound.Get(mix.row) : nullptr;
         Engine::GameObject* effect = nullptr;
         if (row && row->effectName)
             effect = EffectManager::Instance().ShowFightOnceEffect(*row->effectName, mix.shown);

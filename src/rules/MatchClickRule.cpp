@@ -25,6 +25,7 @@
 #include "src/rules/MatchBIHelper.h"
 #include "src/rules/MovesFinder.h"
 #include "src/rules/SessionInfo.h"
+#include "src/tables/RowTable.h"
 #include "src/tables/Table.h"
 #include "src/ui/SoundPlay.h"
 
@@ -40,6 +41,8 @@ std::string Flag(bool value) {
 
 // The sound of an effect-and-sound row; a missing row or sound plays nothing.
 void PlayRowSound(int row) {
+    // Without the tables (a board run on its own) there is simply no sound.
+    if (!Framework::Tables::RegistryIsOpen()) return;
     const auto* effect = Table::EffectAndSound.Get(row);
     const auto* sound = effect ? Table::Sounds.Get(effect->Sound_ID) : nullptr;
     if (sound && sound->Sound_Res) SoundPlay::PlaySFX(*sound->Sound_Res);
