@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Awaitables.h"
 #include "src/board/Abilities.h"
@@ -25,9 +26,14 @@ namespace {
 void PlayShuffleSound() {
     // Without the tables (a board run on its own) there is simply no sound.
     if (!Framework::Tables::RegistryIsOpen()) return;
-    const auto* effect = Table::EffectAndSound.Get(58);
-    const auto* sound = effect ? Table::Sounds.Get(effect->Sound_ID) : nullptr;
-    if (sound && sound->Sound_Res) SoundPlay::PlaySFX(*sound->Sound_Res);
+    // A sound table that cannot be read is named once here; the move goes on without its sound.
+    try {
+        const auto* effect = Table::EffectAndSound.Get(58);
+        const auto* sound = effect ? Table::Sounds.Get(effect->Sound_ID) : nullptr;
+        if (sound && sound->Sound_Res) SoundPlay::PlaySFX(*sound->Sound_Res);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("LR:the sound tables: ") + e.what());
+    }
 }
 
 bool Candidate(Slot* slot) {

@@ -43,9 +43,14 @@ std::string Flag(bool value) {
 void PlayRowSound(int row) {
     // Without the tables (a board run on its own) there is simply no sound.
     if (!Framework::Tables::RegistryIsOpen()) return;
-    const auto* effect = Table::EffectAndSound.Get(row);
-    const auto* sound = effect ? Table::Sounds.Get(effect->Sound_ID) : nullptr;
-    if (sound && sound->Sound_Res) SoundPlay::PlaySFX(*sound->Sound_Res);
+    // A sound table that cannot be read is named once here; the move goes on without its sound.
+    try {
+        const auto* effect = Table::EffectAndSound.Get(row);
+        const auto* sound = effect ? Table::Sounds.Get(effect->Sound_ID) : nullptr;
+        if (sound && sound->Sound_Res) SoundPlay::PlaySFX(*sound->Sound_Res);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("LR:the sound tables: ") + e.what());
+    }
 }
 
 std::vector<Slot*> ToSlots(const Grouping::LiveBoard& live, const std::vector<int>& cells) {

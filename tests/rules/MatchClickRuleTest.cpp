@@ -99,6 +99,7 @@ public:
 class MatchClickRuleTest : public TableTest {
 protected:
     void SetUp() override {
+        m_tablesWereOpen = Table::Inited;
         TableTest::SetUp();
         // No effect templates: every effect is missing, which the rule must live with.
         EffectManager::SetSource({[](const std::string&, bool) -> Engine::GameObject* { return nullptr; },
@@ -118,8 +119,11 @@ protected:
         SessionInfo::current.reset();
         EffectManager::SetSource({});
         TableTest::TearDown();
+        // Later tests of this program run without tables, as the board does on its own.
+        Table::Inited = m_tablesWereOpen;
     }
     Engine::Runtime rt;
+    bool m_tablesWereOpen = false;
 };
 
 TEST_F(MatchClickRuleTest, TapsOfOneFrame) {
