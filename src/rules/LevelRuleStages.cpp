@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Awaitables.h"
+#include "engine/routine/Coroutine.h"
+#include "engine/routine/RoutineTask.h"
 #include "src/app/EventManager.h"
 #include "src/board/IChip.h"
 #include "src/board/ISlotContent.h"
@@ -29,6 +31,22 @@ namespace {
 
 // A routine held elsewhere, handed over to be awaited.
 Engine::Routine Take(Engine::Routine& routine) { return std::move(routine); }
+
+// Steps `routine` on `host` until it ends, skipping whatever it waits for. A routine that is still
+// not done after many steps (it waits on a condition nothing in this frame changes) is left to the
+// scheduler, with an error line, rather than spinning for ever.
+void RunAtOnce(Engine::Component& host, Engine::Routine routine) {
+    if (!routine) return;
+    std::shared_ptr<Engine::RoutineTask> task = host.StartCoroutine(std::move(routine)).Weak().lock();
+    constexpr int kMaxSteps = 10000;
+    for (int step = 0; task && !task->IsFinished(); ++step) {
+        if (step == kMaxSteps) {
+            Engine::Log::Error("LR:a reaction did not end within its frame; it goes on with the scheduler");
+            return;
+        }
+        task->Resume();
+    }
+}
 
 float Now() { return static_cast<float>(Engine::Time::UnscaledTime()); }
 
@@ -142,11 +160,12 @@ Engine::Routine LevelRule::ReactionStage() {
         if (!self) co_return;
     }
     if (!reactors.empty() && eachMoveReaction == MovesLeft()) {
-        // Each reaction of the move runs once, in order, to its end before the goals are checked.
+        // Each reaction of the move runs once, in order, to its end within this frame: its waits are
+        // not honoured.
         while (!reactors.empty()) {
             Reactor reactor = std::move(reactors.front());
             reactors.erase(reactors.begin());
-            co_await Take(reactor.logic());
+            RunAtOnce(*this, Take(reactor.logic()));
             if (!self) co_return;
         }
         seams.clearCrushed();

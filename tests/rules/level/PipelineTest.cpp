@@ -14,6 +14,7 @@
 #include "src/rules/RuleLoader.h"
 #include "src/rules/RuleSeams.h"
 #include "engine/core/Transform.h"
+#include "engine/routine/Awaitables.h"
 #include "src/board/Abilities.h"
 #include "src/board/IChip.h"
 #include "src/board/Slot.h"
@@ -63,6 +64,19 @@ public:
     ItemColor color() const override { return ItemColor::Red; }
     void SetColor(ItemColor) override {}
     bool CanBeSetInNewSlot(const LevelDesign*, const SlotSettings*) override { return true; }
+};
+
+// A reaction that notes when it ran and ended, after waiting longer than a move takes.
+class WaitingReaction : public IReaction {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string name;
+    Engine::Routine React() override {
+        journal->push_back(name + " start");
+        co_await Engine::WaitForSeconds(30.f);
+        co_await Engine::NextFrame{};
+        journal->push_back(name + " end");
+    }
 };
 
 // A bonus phase that is over at once.
@@ -184,6 +198,21 @@ TEST_F(PipelineTest, OneMovePassesThroughEveryStageBackToWait) {
                                      M::Shuffle, M::Wait}));
     EXPECT_EQ(rule->RemainMoves, 4);
     EXPECT_EQ(rule->UsedMoves, 1);
+}
+
+TEST_F(PipelineTest, AMoveRunsEachReactionOnceInOrderWithinItsFrame) {
+    std::vector<std::string> journal;
+    WaitingReaction first, second;
+    first.journal = second.journal = &journal;
+    first.name = "first";
+    second.name = "second";
+    RuleSeams::Get().getReactions = [&] { return std::vector<IReaction*>{&first, &second}; };
+    Start(5);
+    rule->Tap();
+    StepUntil([this] { return rule->mode == M::TargetChecking; }, 20);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first start", "first end", "second start", "second end"}));
+    StepUntil([this] { return rule->mode == M::Wait; }, 100);
+    EXPECT_EQ(journal.size(), 4u) << "each reaction once per move";
 }
 
 TEST_F(PipelineTest, SetModeIsRefusedOutsideWait) {
