@@ -1,7 +1,7 @@
 // Headless frames per wall second of a level played by the autopilot, against frames of the same
-// board left idle, in the same run: the game started as lantervale-sim starts it, level 1 on the
+// board left idle, in the same run: the game started as lantervale-sim starts it, a level on the
 // board, first idle (the touch control in its regular mode with no input), then with the autopilot
-// tapping. Target: at least 60,000 frames (1,000 game seconds) per wall second while playing.
+// tapping until the level ends or the frames are counted. Target: at least 60,000 frames (1,000 game seconds) per wall second while playing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,11 +25,13 @@
 #include "engine/io/PlayerPrefs.h"
 #include "src/app/GameConfig.h"
 #include "src/app/GameController.h"
+#include "src/app/SceneLoadManager.h"
 #include "src/boot/StartupWiring.h"
 #include "src/net/NetTransport.h"
 #include "src/net/RpcSender.h"
 #include "src/rules/ControlAssistant.h"
 #include "src/rules/LevelRule.h"
+#include "src/rules/PlayingMode.h"
 #include "src/rules/LevelsManager.h"
 #include "src/rules/SessionInfo.h"
 #include "src/storage/UserLogic.h"
@@ -38,13 +40,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kFrames = 1800;
+// A level long enough for the autopilot to play through the measured frames (about 14 moves).
+constexpr int kLevel = 10;
 
-// Starts level 1, waits until it plays, then times kFrames idle frames and kFrames autopilot frames.
+// Starts the level, waits until it plays, then times kFrames idle frames and up to kFrames
+// autopilot frames (the level may end sooner: only frames of play count).
 class FrameTimer : public Engine::Component {
 public:
     Sim::FakeGateway* gateway = nullptr;
     double idleSeconds = 0;
     double playSeconds = 0;
+    int playFrames = 0;
     int moves = 0;
     bool done = false;
 
@@ -53,13 +59,20 @@ public:
         Match3::SessionInfo* session = Match3::SessionInfo::current.get();
         switch (m_phase) {
         case 0:
-            UserLogic::Inst()->User.Level(1);
+            // After start-up's own scene switch, as a player's tap on the level would come.
+            if (SceneLoadManager* loader = SceneLoadManager::Inst(); loader && loader->IsSwitching()) return;
+            UserLogic::Inst()->User.Level(kLevel);
             RpcSender::Inst()->url = "http://sim.invalid/gateway";
-            LevelsManager::Inst()->StartLevel(1);
+            LevelsManager::Inst()->StartLevel(kLevel);
             m_phase = 1;
             return;
         case 1:
             // Wait for play, and a little more so the control routine is feeding the rule.
+            if (++m_waited > 6000) {
+                Engine::Application::Quit();
+                m_phase = 4;
+                return;
+            }
             if (!session || !session->isPlaying || ++m_count < 60) return;
             if (auto* control = Match3::ControlAssistant::main.Get())
                 control->ChangeMode(Match3::ControlAssistant::ControlMode::Regular);
@@ -72,15 +85,19 @@ public:
                 control->ChangeMode(Match3::ControlAssistant::ControlMode::Autopilot);
             Begin(3);
             return;
-        case 3:
-            if (++m_count < kFrames) return;
+        case 3: {
+            Match3::LevelRule* rule = session ? session->rule.Get() : nullptr;
+            const bool playing = rule && session->isPlaying && rule->GetMode() != Match3::PlayingMode::YouWin &&
+                                 rule->GetMode() != Match3::PlayingMode::YouLose;
+            if (playing) moves = rule->UsedMoves;
+            if (playing && ++m_count < kFrames) return;
             playSeconds = Elapsed();
-            if (session)
-                if (Match3::LevelRule* rule = session->rule.Get()) moves = rule->UsedMoves;
+            playFrames = m_count;
             done = true;
             m_phase = 4;
             Engine::Application::Quit();
             return;
+        }
         default:
             return;
         }
@@ -96,6 +113,7 @@ private:
 
     int m_phase = 0;
     int m_count = 0;
+    int m_waited = 0;
     Clock::time_point m_start;
 };
 
@@ -114,7 +132,7 @@ void BM_AutopilotFrames(benchmark::State& state) {
         Net::NetTransport::Use(&gateway);
         Engine::Handle<FrameTimer> timer;
         double idle = 0, play = 0;
-        int moves = 0;
+        int moves = 0, playFrames = 0;
         bool done = false;
         Engine::Application::Setup setup;
         setup.configure = [&](const Engine::LaunchOptions& options) {
@@ -124,7 +142,7 @@ void BM_AutopilotFrames(benchmark::State& state) {
             Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
             GameController::CurrentWiring().loadFirstScene = [&] {
                 if (GameConfig* config = GameConfig::TryInst()) config->autoPilot = true;
-                UserLogic::Inst()->OnGameInit(Engine::Json{{"user", {{"level", 1}}},
+                UserLogic::Inst()->OnGameInit(Engine::Json{{"user", {{"level", kLevel}}},
                                                            {"userExtend", {{"chapters", Engine::Json::array()}}},
                                                            {"props", Engine::Json::array()},
                                                            {"buffs", Engine::Json::array()}});
@@ -142,6 +160,7 @@ void BM_AutopilotFrames(benchmark::State& state) {
                 idle = t->idleSeconds;
                 play = t->playSeconds;
                 moves = t->moves;
+                playFrames = t->playFrames;
                 done = t->done;
             }
         };
@@ -149,13 +168,16 @@ void BM_AutopilotFrames(benchmark::State& state) {
         Net::NetTransport::Use(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(data, ignored);
-        if (!done || idle <= 0 || play <= 0) {
+        if (!done || idle <= 0 || play <= 0 || playFrames < 300) {
             state.SkipWithError("the level did not play through the measured frames");
             return;
         }
         state.counters["idle_fps"] = kFrames / idle;
-        state.counters["autopilot_fps"] = kFrames / play;
-        state.counters["autopilot_to_idle"] = idle / play;
+        const double idleFps = kFrames / idle;
+        const double playFps = playFrames / play;
+        state.counters["autopilot_fps"] = playFps;
+        state.counters["autopilot_to_idle"] = playFps / idleFps;
+        state.counters["autopilot_frames"] = playFrames;
         state.counters["moves"] = moves;
         state.counters["target_fps"] = 60000;
     }
