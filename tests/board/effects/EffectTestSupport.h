@@ -9,19 +9,15 @@
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Instantiate.h"
 #include "src/board/effects/EffectManager.h"
+#include "support/ContentFolderFixture.h"
 
 namespace EffectTest {
 
 // A running engine whose effect objects are read straight from the game's content folder, with the
 // error lines of the case collected and the copies handed back counted.
-class EffectFixture {
+class EffectFixture : public TestSupport::ContentFolderFixture {
 public:
     EffectFixture() {
-        Engine::Assets::SetSource(
-            std::make_unique<Engine::FolderAssetSource>(std::string(LV_SOURCE_DIR) + "/content/bundles"));
-        m_logId = Engine::Log::AddListener([this](Engine::LogType type, const std::string& line) {
-            if (type == Engine::LogType::Error) errors.push_back(line);
-        });
         Match3::EffectManager::SetSource({
             [this](const std::string& path, bool) {
                 ++loads;
@@ -35,23 +31,10 @@ public:
     }
     ~EffectFixture() {
         Match3::EffectManager::SetSource({});
-        Engine::Log::RemoveListener(m_logId);
-        Engine::Assets::SetSource(nullptr);
     }
 
-    bool Logged(const std::string& text) const {
-        for (const auto& e : errors)
-            if (e.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    Engine::Runtime runtime;
-    std::vector<std::string> errors;
     std::vector<Engine::GameObject*> recycled;
     int loads = 0;
-
-private:
-    int m_logId = 0;
 };
 
 } // namespace EffectTest

@@ -16,21 +16,17 @@
 #include "src/board/field/FieldSource.h"
 #include "src/boosters/goals/ILevelGoal.h"
 #include "src/pieces/SimpleChip.h"
+#include "support/ContentFolderFixture.h"
 
 namespace GoalTest {
 
 // A running engine whose board objects come straight from the game's content folder, with error lines
 // and colour-goal arrivals collected.
-class GoalFixture {
+class GoalFixture : public TestSupport::ContentFolderFixture {
 public:
     GoalFixture() {
-        Engine::Assets::SetSource(
-            std::make_unique<Engine::FolderAssetSource>(std::string(LV_SOURCE_DIR) + "/content/bundles"));
         Match3::FieldSource::Set({[](const std::string& path, bool) { return Engine::InstantiateTemplate(path); },
                                   [](Engine::GameObject* go) { Engine::Object::Destroy(go); }});
-        m_logId = Engine::Log::AddListener([this](Engine::LogType type, const std::string& line) {
-            if (type == Engine::LogType::Error) errors.push_back(line);
-        });
         EventManager::Subscribe(EventManagerType::ColorCollectionGoalArrive, this, &GoalFixture::OnArrive);
     }
     ~GoalFixture() {
@@ -38,8 +34,6 @@ public:
         Match3::ILiveContent::Clear();
         Match3::Project::ClearDelegates();
         Match3::FieldSource::Set({});
-        Engine::Log::RemoveListener(m_logId);
-        Engine::Assets::SetSource(nullptr);
     }
 
     void OnArrive(const std::any&) { ++arrivals; }
@@ -53,18 +47,7 @@ public:
     // The board announcing that the chip is about to be destroyed.
     static void Destroy(Match3::ISlotContent* piece) { Match3::Project::onSlotContentPrepareToDestroy.Invoke(piece); }
 
-    bool Logged(const std::string& text) const {
-        for (const auto& e : errors)
-            if (e.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    Engine::Runtime runtime;
-    std::vector<std::string> errors;
     int arrivals = 0;
-
-private:
-    int m_logId = 0;
 };
 
 // A goal entry with named integer (and colour) parameters.
