@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/BackendDatabase.h"
 #include "boot/GameProcess.h"
 #include "boot/GoldenFiles.h"
 #include "engine/io/Json.h"
@@ -49,23 +50,7 @@ struct GameRun {
     }
 };
 
-std::string SqlText(const fs::path& db, const std::string& query) {
-    sqlite3* handle = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(handle, query.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
-                if (!out.empty()) out += "\n";
-                const unsigned char* text = sqlite3_column_text(stmt, 0);
-                out += text ? reinterpret_cast<const char*>(text) : "";
-            }
-            sqlite3_finalize(stmt);
-        }
-    }
-    sqlite3_close(handle);
-    return out;
-}
+using Flow::SqlText;
 
 void SqlExec(const fs::path& db, const std::string& statement) {
     sqlite3* handle = nullptr;
