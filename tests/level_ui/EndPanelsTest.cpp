@@ -16,6 +16,7 @@
 #include "src/tables/Table.h"
 #include "src/tables/TableTool.h"
 #include "support/PanelTestSupport.h"
+#include "support/ShippedTablesScope.h"
 
 namespace {
 
@@ -82,12 +83,7 @@ TEST_F(EndPanels, TheFailPanelAnswersTheExtraMovesOffer) {
         SessionInfo::SelectMoveBooster answer;
     };
     // The shipped goods tables; boosters are not made here, but the answer still reaches the waiting loss.
-    const std::string previousRoot = TableTool::ContentRoot();
-    TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-    TableTool::SetTextSource({});
-    TableTool::SetChannelSource({}, {});
-    Table::Inited = true;
-    Table::Clear();
+    TestSupport::ShippedTablesScope tables;
     for (const Case& c : {Case{"root/Close", SessionInfo::SelectMoveBooster::UnUse},
                           Case{"root/ExtraMoves", SessionInfo::SelectMoveBooster::Use}}) {
         Match3::LevelDesign design;
@@ -103,8 +99,6 @@ TEST_F(EndPanels, TheFailPanelAnswersTheExtraMovesOffer) {
         SessionInfo::current.reset();
     }
     Match3::RuleLoader::load = nullptr;
-    Table::Clear();
-    TableTool::SetContentRoot(previousRoot);
 }
 
 } // namespace

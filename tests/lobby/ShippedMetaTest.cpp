@@ -4,6 +4,7 @@
 #include "src/lobby/TaskLogic.h"
 #include "src/tables/TableTool.h"
 #include "tests/lobby/MetaTestSupport.h"
+#include "support/ShippedTablesScope.h"
 
 namespace {
 
@@ -16,20 +17,14 @@ protected:
     void SetUp() override {
         MetaTest::Fixture::SetUp();
         tables.reset();
-        previousRoot = TableTool::ContentRoot();
-        TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-        TableTool::SetTextSource({});
-        TableTool::SetChannelSource({}, {});
-        Table::Inited = true;
-        Table::Clear();
+        tables.emplace();
         SetPlayer(0, {{1, 1, {}}});
     }
     void TearDown() override {
-        Table::Clear();
-        TableTool::SetContentRoot(previousRoot);
+        tables.reset();
         MetaTest::Fixture::TearDown();
     }
-    std::string previousRoot;
+    std::optional<TestSupport::ShippedTablesScope> tables;
 };
 
 TEST_F(ShippedMetaTest, EveryTaskIsInAChapterAndNamesAStoryThatExists) {

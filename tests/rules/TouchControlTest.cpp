@@ -13,6 +13,7 @@
 #include "src/rules/ControlAssistant.h"
 #include "src/tables/Table.h"
 #include "src/tables/TableTool.h"
+#include "support/ShippedTablesScope.h"
 
 namespace {
 
@@ -184,20 +185,13 @@ TEST_F(TouchControlTest, ClickModeHandsSlotsToListeners) {
 
 TEST_F(TouchControlTest, TheAutopilotMovesEveryInterval) {
     // The move finder reads the element table.
-    const std::string previousRoot = Framework::Tables::TableTool::ContentRoot();
-    Framework::Tables::TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-    Framework::Tables::TableTool::SetTextSource({});
-    Framework::Tables::TableTool::SetChannelSource({}, {});
-    Table::Inited = true;
-    Table::Clear();
+    TestSupport::ShippedTablesScope tables;
     control->ChangeMode(ControlAssistant::ControlMode::Autopilot);
     rt.StepFrames(20);
     EXPECT_EQ(rule->taps, 0);
     rt.StepFrames(90); // 1.5 s: the first automatic move
     EXPECT_EQ(rule->taps, 1);
     EXPECT_EQ(rule->RemainMoves, 4) << "the autopilot taps the one group there is";
-    Table::Clear();
-    Framework::Tables::TableTool::SetContentRoot(previousRoot);
 }
 
 } // namespace

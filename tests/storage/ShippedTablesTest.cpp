@@ -10,6 +10,7 @@
 #include "src/tables/Table.h"
 #include "src/tables/TableTool.h"
 #include "tests/storage/PlayerTestSupport.h"
+#include "support/ShippedTablesScope.h"
 
 namespace {
 
@@ -20,19 +21,13 @@ class ShippedTablesTest : public PlayerTest::Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        previousRoot = TableTool::ContentRoot();
-        TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-        TableTool::SetTextSource({});
-        TableTool::SetChannelSource({}, {});
-        Table::Inited = true;
-        Table::Clear();
+        tables.emplace();
     }
     void TearDown() override {
-        Table::Clear();
-        TableTool::SetContentRoot(previousRoot);
+        tables.reset();
         Fixture::TearDown();
     }
-    std::string previousRoot;
+    std::optional<TestSupport::ShippedTablesScope> tables;
 };
 
 TEST_F(ShippedTablesTest, EveryChestHoldsRewardsTheAccountKnows) {

@@ -2,8 +2,11 @@
 #include "src/tables/LanguageTool.h"
 #include "src/tables/Table.h"
 #include "src/tables/TableTool.h"
+#include "support/ShippedTablesScope.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Framework::Tables;
 
@@ -11,19 +14,12 @@ using namespace Framework::Tables;
 class ShippedTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousRoot = TableTool::ContentRoot();
-        TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-        TableTool::SetTextSource({});
-        TableTool::SetChannelSource({}, {});
-        Table::Inited = true;
-        Table::Clear();
+        tables.emplace();
     }
     void TearDown() override {
-        Table::Clear();
-        TableTool::SetChannelSource({}, {});
-        TableTool::SetContentRoot(previousRoot);
+        tables.reset();
     }
-    std::string previousRoot;
+    std::optional<TestSupport::ShippedTablesScope> tables;
     Engine::LogCapture log;
 };
 

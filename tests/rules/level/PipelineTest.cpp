@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "src/tables/Table.h"
 #include "src/tables/TableTool.h"
 #include "src/ui/BaseUI.h"
+#include "support/ShippedTablesScope.h"
 
 namespace {
 
@@ -94,12 +97,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         // The shipped tables, with fixture rows added where a test needs them.
-        previousRoot = TableTool::ContentRoot();
-        TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-        TableTool::SetTextSource({});
-        TableTool::SetChannelSource({}, {});
-        Table::Inited = true;
-        Table::Clear();
+        tables.emplace();
         RuleLoader::load = [] { return Engine::GameObject::Create("MatchClick")->AddComponent<ScriptedRule>(); };
         RuleSeams& seams = RuleSeams::Get();
         seams.openPanel = [this](const std::string& path, const UIArgs& args) -> BaseUI* {
@@ -124,8 +122,7 @@ protected:
         LevelAnalytics::GoalTextHooks() = {};
         SessionInfo::GoalIsComplete = nullptr;
         SessionInfo::GoalId = nullptr;
-        Table::Clear();
-        TableTool::SetContentRoot(previousRoot);
+        tables.reset();
         SessionTest::TearDown();
     }
 
@@ -171,7 +168,7 @@ protected:
         Table::LevelInfo.AddItem(std::move(row));
     }
 
-    std::string previousRoot;
+    std::optional<TestSupport::ShippedTablesScope> tables;
     int goalToken = 0;
     bool goalsComplete = false;
     Engine::Handle<ScriptedRule> rule;
@@ -360,7 +357,9 @@ TEST_F(PipelineTest, TheBonusIsSkippedOnlyFromLevelThreeAndOnlyInTheBonusPhase) 
         const int score = SessionInfo::current->score;
         EXPECT_EQ(rule->skipBonus(), c.skipped) << c.level;
         EXPECT_EQ(rule->isSkip, c.skipped) << c.level;
-        if (!c.skipped) EXPECT_EQ(SessionInfo::current->score, score) << c.level;
+        if (!c.skipped) {
+            EXPECT_EQ(SessionInfo::current->score, score) << c.level;
+        }
         rule->mode = M::Wait;
         SessionInfo::current.reset();
         rt.StepFrames(1);

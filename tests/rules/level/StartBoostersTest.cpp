@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "src/tables/Table.h"
 #include "src/tables/TableTool.h"
 #include "tests/rules/level/BoosterTestSupport.h"
+#include "support/ShippedTablesScope.h"
 
 namespace {
 
@@ -38,20 +41,14 @@ TEST(StartBoosterPlan, FrontBoostersArePaidUnlessABuffCoversThem) {
 class GenerateBoostersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousRoot = TableTool::ContentRoot();
-        TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-        TableTool::SetTextSource({});
-        TableTool::SetChannelSource({}, {});
-        Table::Inited = true;
-        Table::Clear();
+        tables.emplace();
         BoosterTest::InstallMaker(nullptr);
     }
     void TearDown() override {
         queue.clear();
         ILiveContent::Clear();
         Boosters::SetMaker({});
-        Table::Clear();
-        TableTool::SetContentRoot(previousRoot);
+        tables.reset();
     }
     // A fresh player, queue and per-level data.
     void FreshLevel() {
@@ -81,7 +78,7 @@ protected:
 
     Engine::Runtime rt;
     Engine::LogCapture log;
-    std::string previousRoot;
+    std::optional<TestSupport::ShippedTablesScope> tables;
     std::vector<Engine::Handle<ILiveContent>> queue;
     bool selected = false;
 };
