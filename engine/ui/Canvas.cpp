@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
@@ -169,12 +171,31 @@ void Canvas::internal_UpdateRootPlacement() {
     if (rt->LocalScale() != localScale) rt->SetLocalScale(localScale);
 }
 
+namespace {
+
+// Every canvas alive, in creation order. The event system sizes the root canvases every frame, and
+// walking the whole scene for them cost more than the rest of a board frame.
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+} // namespace
+
+Canvas::Canvas() { LiveCanvases().push_back(this); }
+
+Canvas::~Canvas() {
+    auto& canvases = LiveCanvases();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
+
 void Canvas::ForceUpdateCanvases() {
-    ForEachActiveObject([](GameObject* go) {
-        for (Canvas* c : go->GetComponents<Canvas>())
-            if (c->IsActiveAndEnabled() && c->IsRootCanvas()) c->internal_UpdateRootPlacement();
-        return true;
-    });
+    // By index: a canvas made or destroyed meanwhile never leaves the loop on a stale entry.
+    const auto& canvases = LiveCanvases();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* c = canvases[i];
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) c->internal_UpdateRootPlacement();
+    }
     CanvasUpdateRegistry::PerformUpdate();
 }
 

@@ -20,6 +20,11 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // (and hit) as its own unit with its own layer and order.
 class Canvas : public Component, public RenderBatch {
 public:
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     Engine::UI::RenderMode RenderMode() const { return m_renderMode; }
     void SetRenderMode(Engine::UI::RenderMode m) { m_renderMode = m; }
     Camera* WorldCamera() const { return m_worldCamera.Get(); }
