@@ -19,7 +19,7 @@ public:
     using Entry = std::pair<int2, Engine::Handle<Slot>>;
 
     Slot* Get(int2 position) const;
-    bool Contains(int2 position) const { return m_index.count(position) != 0; }
+    bool Contains(int2 position) const { return IndexOf(position) >= 0; }
     // Adds the slot, or replaces the slot of a cell already listed (keeping its place).
     void Set(int2 position, Slot* slot);
     void Erase(int2 position);
@@ -32,8 +32,18 @@ public:
     std::vector<Slot*> Slots() const;
 
 private:
+    // The entry of a cell, or -1.
+    int IndexOf(int2 position) const;
+    void RebuildGrid();
+
     std::vector<Entry> m_entries;
     std::map<int2, size_t, CellOrder> m_index;
+    // A dense copy of the index over the cells' bounding box: falling chips ask for their cells every
+    // frame, and the tree lookup was the largest cost of a frame. Left empty when the box is too large.
+    std::vector<int> m_grid;
+    int2 m_gridMin;
+    int m_gridWidth = 0;
+    int m_gridHeight = 0;
 };
 
 } // namespace Match3
