@@ -159,7 +159,9 @@ TEST_F(MatchClickRuleTest, TapsOfOneFrame) {
         b.rule->StartCoroutine(b.rule->Match(b.board(c.x, c.y)));
         EXPECT_EQ(b.rule->mode == PlayingMode::Matching && c.mode == PlayingMode::Wait, c.accepted) << c.name;
         EXPECT_FALSE(b.rule->matching) << c.name << ": an empty combination list ends the tap at once";
-        if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        }
         ILiveContent::Clear();
     }
 }
