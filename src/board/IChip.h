@@ -34,6 +34,13 @@ public:
 
     Engine::Transform* iconTransform() const { return _iconTransform.Get(); }
 
+    // Whether the piece covers 2x2 cells. Gravity asks it for every resting chip every frame, and the
+    // piece's class never changes, so the answer is looked up once.
+    bool IsBigSize() const {
+        if (m_bigSize < 0) m_bigSize = dynamic_cast<const IBigSize*>(this) != nullptr ? 1 : 0;
+        return m_bigSize == 1;
+    }
+
     void Initialize() override;
     void Reset() override;
     // A moving piece has reached its slot at `velocity`.
@@ -58,6 +65,7 @@ protected:
     Engine::Handle<Engine::Transform> _iconTransform;
 
 private:
+    mutable signed char m_bigSize = -1;
     Engine::Routine ChipPhysics();
     // The one falling routine of this piece (a piece taken from the pool again starts a new one).
     Engine::Coroutine m_physics;

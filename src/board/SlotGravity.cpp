@@ -25,7 +25,8 @@ public:
     bool HasBlock(int2 cell) const override { return Slot::HasSlot(cell)->block() != nullptr; }
     bool HasCage(int2 cell) const override { return Slot::HasSlot(cell)->cage() != nullptr; }
     bool IsBig(int2 cell) const override {
-        return dynamic_cast<IBigSize*>(Slot::HasSlot(cell)->chip()) != nullptr;
+        const IChip* chip = Slot::HasSlot(cell)->chip();
+        return chip && chip->IsBigSize();
     }
     bool IsOccupied(int2 cell) const override { return Slot::IsOccupied(Slot::HasSlot(cell)); }
     std::vector<std::optional<int2>> Landings(int2 cell) const override {
