@@ -78,45 +78,40 @@ def cell(name, tint, order):
     })
 
 
-def small_match_fx():
-    write(PREFABS + "MatchEffect/SmallMatchFX", {
-        "name": "SmallMatchFX", "layer": "FightEffect",
+def burst_effect(rel, layer, duration, lifetime, speed, size, color, count, radius, order, gravity=None,
+                 max_particles=40):
+    """A one-shot spray of sparks from a particle child "lizi" (what the effect manager plays)."""
+    main = {"duration": duration, "loop": False, "startLifetime": lifetime, "startSpeed": speed,
+            "startSize": size, "startColor": color}
+    if gravity is not None:
+        main["gravityModifier"] = gravity
+    main.update({"maxParticles": max_particles, "playOnAwake": True})
+    write(rel, {
+        "name": os.path.basename(rel), "layer": layer,
         "children": [{
-            "name": "lizi", "layer": "FightEffect",
+            "name": "lizi", "layer": layer,
             "components": [
                 {"ParticleSystem": {
-                    "main": {"duration": 0.25, "loop": False, "startLifetime": [0.25, 0.45],
-                             "startSpeed": [1.2, 2.6], "startSize": [0.1, 0.22], "startColor": "#ffd27a",
-                             "gravityModifier": 0.4, "maxParticles": 40, "playOnAwake": True},
-                    "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 14}]},
-                    "shape": {"shape": "Circle", "radius": 0.18},
+                    "main": main,
+                    "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": count}]},
+                    "shape": {"shape": "Circle", "radius": radius},
                     "useAutoRandomSeed": True}},
                 {"ParticleSystemRenderer": {"sprite": TEX + "Effect/spark", "blend": "Additive",
-                                            "sortingOrder": 900}},
+                                            "sortingOrder": order}},
             ],
         }],
     })
+
+
+def small_match_fx():
+    burst_effect(PREFABS + "MatchEffect/SmallMatchFX", "FightEffect", 0.25, [0.25, 0.45], [1.2, 2.6],
+                 [0.1, 0.22], "#ffd27a", 14, 0.18, 900, gravity=0.4)
 
 
 def target_complete_fx():
     # Shown on a goal counter (in UI units) when its count changes or it completes.
-    write(PREFABS + "MatchEffect/TargetCompleteFX", {
-        "name": "TargetCompleteFX", "layer": "UI",
-        "children": [{
-            "name": "lizi", "layer": "UI",
-            "components": [
-                {"ParticleSystem": {
-                    "main": {"duration": 0.2, "loop": False, "startLifetime": [0.3, 0.5],
-                             "startSpeed": [60, 140], "startSize": [10, 22], "startColor": "#fff1c1",
-                             "maxParticles": 30, "playOnAwake": True},
-                    "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 10}]},
-                    "shape": {"shape": "Circle", "radius": 20},
-                    "useAutoRandomSeed": True}},
-                {"ParticleSystemRenderer": {"sprite": TEX + "Effect/spark", "blend": "Additive",
-                                            "sortingOrder": 50}},
-            ],
-        }],
-    })
+    burst_effect(PREFABS + "MatchEffect/TargetCompleteFX", "UI", 0.2, [0.3, 0.5], [60, 140], [10, 22],
+                 "#fff1c1", 10, 20, 50, max_particles=30)
 
 
 def colour_goal():

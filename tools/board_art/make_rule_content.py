@@ -2,23 +2,12 @@
 """Writes the tap rule's own content: the glow a chip shows while a big group is drawn together, the
 effect of a special piece being made, and the three short combine sounds. Run from anywhere; check the
 templates with `lantervale --validate-template PATH`."""
-import json
 import math
 import os
 import struct
 import wave
 
-EXPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "bundles",
-                      "Match3Submodule", "Export")
-TEX = "Match3Submodule/Export/Texture/"
-
-
-def write(rel, node):
-    path = os.path.join(EXPORT, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(node, f, indent=2)
-        f.write("\n")
+from make_board_templates import EXPORT, TEX, burst_effect, write
 
 
 def glow():
@@ -36,23 +25,8 @@ def glow():
 
 def synthesis():
     # Addressed in lower case by the rule, so it lives in a folder of that name.
-    write("Match/levelprefabs/MatchEffect/PropsSynthesis-FX", {
-        "name": "PropsSynthesis-FX", "layer": "FightEffect",
-        "children": [{
-            "name": "lizi", "layer": "FightEffect",
-            "components": [
-                {"ParticleSystem": {
-                    "main": {"duration": 0.3, "loop": False, "startLifetime": [0.3, 0.6],
-                             "startSpeed": [1.5, 3.2], "startSize": [0.12, 0.26], "startColor": "#fff1a8",
-                             "maxParticles": 40, "playOnAwake": True},
-                    "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 22}]},
-                    "shape": {"shape": "Circle", "radius": 0.25},
-                    "useAutoRandomSeed": True}},
-                {"ParticleSystemRenderer": {"sprite": TEX + "Effect/spark", "blend": "Additive",
-                                            "sortingOrder": 950}},
-            ],
-        }],
-    })
+    burst_effect("Match/levelprefabs/MatchEffect/PropsSynthesis-FX", "FightEffect", 0.3, [0.3, 0.6],
+                 [1.5, 3.2], [0.12, 0.26], "#fff1a8", 22, 0.25, 950)
 
 
 def tone(rel, notes, seconds=0.28, rate=22050):
