@@ -6,20 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 using namespace Framework::Tables;
 
 // The tables as they ship, read through the default file source.
 class ShippedTables : public ::testing::Test {
 protected:
-    void SetUp() override {
-        tables.emplace();
-    }
-    void TearDown() override {
-        tables.reset();
-    }
-    std::optional<TestSupport::ShippedTablesScope> tables;
+    TestSupport::ShippedTablesScope tables;
     Engine::LogCapture log;
 };
 
