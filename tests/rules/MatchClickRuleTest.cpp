@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/Tween.h"
 #include "src/app/GameConfig.h"
 #include "src/board/Content.h"
 #include "src/board/IChipMix.h"
@@ -247,6 +248,36 @@ TEST_F(MatchClickRuleTest, ABigGroupIsDrawnInAndTheMoveEndsEvenWhenItsSpecialCan
         EXPECT_TRUE(chip->combinating);
         EXPECT_LT(std::abs(chip->transform()->Position().x - tapped.x), 1e-3f)
             << "drawn into the tapped slot";
+    }
+}
+
+TEST_F(MatchClickRuleTest, AChipKilledWhileTheGroupIsDrawnInIsLeftAloneAndTheMoveStillEnds) {
+    RuleBoard b({"rrrr", "gbgb"});
+    b.rule->combinations = {{38, {}, 4}};
+    MatchClickRule* rule = b.rule;
+    BoardHooks::Get().combinating = [rule] { return rule->combinating; };
+    b.rule->StartCoroutine(b.rule->Match(b.board(0, 1)));
+    rt.StepFrames(2);
+    ASSERT_TRUE(b.rule->combinating) << "still spreading out before the draw";
+    IChip* killed = b.board(3, 1)->chip();
+    ASSERT_TRUE(killed);
+    Engine::Handle<Engine::Transform> killedTransform = killed->transform();
+    ASSERT_TRUE(Engine::Tween::IsTweening(killedTransform.Get()));
+    killed->Kill();
+    // The animation never reaches the killed piece again: its tweens stop, it gets no new one, and
+    // (under the sanitizers) nothing touches the freed content.
+    rt.StepFrames(1);
+    if (killedTransform) {
+        EXPECT_FALSE(Engine::Tween::IsTweening(killedTransform.Get()));
+    }
+    rt.StepFrames(60);
+    EXPECT_FALSE(b.rule->combinating);
+    EXPECT_EQ(b.rule->mode, PlayingMode::Matching);
+    const Engine::Vector3 tapped = b.board(0, 1)->transform()->Position();
+    for (int x = 0; x < 3; ++x) {
+        IChip* chip = b.board(x, 1)->chip();
+        ASSERT_TRUE(chip);
+        EXPECT_LT(std::abs(chip->transform()->Position().x - tapped.x), 1e-3f) << "the others drawn in";
     }
 }
 
