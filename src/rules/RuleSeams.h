@@ -87,6 +87,8 @@ struct RuleSeams {
     // Starts the level's guide; `done` runs when it has finished (at once without one).
     std::function<void(int level, std::function<void()> done)> startLevelGuide =
         [](int, std::function<void()> done) { done(); };
+    // A booster acts: the running level guide moves on when it stands at this guide and step.
+    std::function<void(int guideId, int step)> advanceGuideAt = [](int, int) {};
 
     static RuleSeams& Get() {
         static RuleSeams seams;
