@@ -8,6 +8,7 @@ void BoardLayers::Declare() {
     Engine::LayerMask::SetLayerName(kField2, "Field2");
     Engine::LayerMask::SetLayerName(kSlot, "Slot");
     Engine::LayerMask::SetLayerName(kFightEffect, "FightEffect");
+    Engine::LayerMask::SetLayerName(kBoosterEffect, "BoosterEffect");
 }
 
 namespace {

@@ -9,6 +9,7 @@ struct BoardLayers {
     static constexpr int kField2 = 8;      // the board's second field layer (field-camera extras)
     static constexpr int kSlot = 9;        // slots, cell tiles and the pieces in them
     static constexpr int kFightEffect = 10; // one-shot board effects, drawn by the effect camera
+    static constexpr int kBoosterEffect = 17; // the hammer and bonus rockets, over the board's effects
 
     // Idempotent; also run once when the program starts.
     static void Declare();
