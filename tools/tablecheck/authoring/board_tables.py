@@ -340,7 +340,7 @@ EFFECTS = {
     52: ("BigExplosionMix", "BigExplosionMixFX", "two bombs mix"),
     53: ("CrossExplosionMix", "CrossExplosionMixFX", "two rockets mix"),
     54: ("CrossBigExplosionMix", "CrossBigExplosionMixFX", "a rocket and a bomb mix"),
-    55: ("FullScreenExplosionMix", "FullScreenExplosionMixFX", "two colour bombs mix"),
+    55: ("FullScreenExplosionMix", "FullScreenExplosionMixFX", "a general bomb mixes with another bomb"),
     56: ("BubbleFishShoot", "BubbleFishShootFX", "a glow frog shoots a bubble"),
     57: ("FlowerPlant", "FlowerPlantFX", "moss is planted"),
     58: ("Shuffle", "ShuffleFX", "the board is shuffled"),
