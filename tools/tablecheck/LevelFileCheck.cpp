@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "engine/io/Files.h"
+#include "LevelValueCheck.h"
 #include "src/board/design/LevelDesignReader.h"
 #include "src/board/design/StartingBoardRules.h"
 
@@ -21,6 +25,15 @@ void TableCheck::CheckLevelFiles() {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     const Match3::LevelDesignCatalog catalog = Match3::LevelDesignCatalog::FromTables();
+    const std::set<int> bigPieces = Match3::BigSizedElements();
+    const std::string bundles = (fs::path(m_root) / "bundles").string();
+    std::map<std::string, std::optional<int>, std::less<>> visuals;
+    auto layerVisuals = [&](std::string_view templateName) -> std::optional<int> {
+        auto found = visuals.find(templateName);
+        if (found == visuals.end())
+            found = visuals.emplace(std::string(templateName), TemplateLayerVisuals(bundles, templateName)).first;
+        return found->second;
+    };
     for (const fs::path& file : files) {
         const std::string name = file.stem().string();
         if (name.rfind(Match3::LevelDesign::Level_prefix, 0) != 0) {
@@ -41,7 +54,9 @@ void TableCheck::CheckLevelFiles() {
         for (const std::string& note : read.notes)
             Fail(name, note);
         for (const std::string& problem :
-             Match3::CheckStartingBoard(Engine::ParseJson(*text).Value, *read.design))
+             Match3::CheckStartingBoard(Engine::ParseJson(*text).Value, *read.design, bigPieces))
+            Fail(name, problem);
+        for (const std::string& problem : CheckLevelValues(*read.design, layerVisuals))
             Fail(name, problem);
         if (name != read.design->ToString())
             Fail(name, "holds the design of " + read.design->ToString() + " (its \"ID\")");

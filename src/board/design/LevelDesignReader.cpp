@@ -123,9 +123,13 @@ std::set<std::string, std::less<>> LevelDesignCatalog::GoalKinds() {
 
 LevelDesignCatalog LevelDesignCatalog::FromTables() {
     LevelDesignCatalog catalog;
-    for (const auto* row : Table::MatchElement.GetAll())
-        if (row->prefabName && !row->prefabName->empty()) catalog.contents.insert(*row->prefabName);
     catalog.goals = GoalKinds();
+    for (const auto* row : Table::MatchElement.GetAll()) {
+        if (!row->prefabName || row->prefabName->empty()) continue;
+        catalog.contents.insert(*row->prefabName);
+        // A collectable piece's goal is the collection goal template named after the piece.
+        if (row->goalEditor && *row->goalEditor == "CollectionGoal") catalog.goals.insert(*row->prefabName + "Goal");
+    }
     return catalog;
 }
 

@@ -17,7 +17,8 @@ struct LevelDesignCatalog {
 
     // The goal kinds the game builds.
     static std::set<std::string, std::less<>> GoalKinds();
-    // Contents from the loaded element table (its template names), goals from GoalKinds.
+    // Contents from the loaded element table (its template names); goals from GoalKinds and, for each
+    // element the table collects with a "CollectionGoal", its template name followed by "Goal".
     static LevelDesignCatalog FromTables();
 };
 

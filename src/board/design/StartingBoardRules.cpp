@@ -1,10 +1,38 @@
 #include "src/board/design/StartingBoardRules.h"
 
 #include "src/board/design/LevelDesignReader.h"
+#include "src/tables/Table.h"
 
 namespace Match3 {
 
-std::vector<std::string> CheckStartingBoard(const Engine::Json& file, const LevelDesign& design) {
+namespace {
+
+bool HoldsPiece(const SlotSettings* slot) {
+    return slot && (slot->chip() || slot->block());
+}
+
+// Whether a 2x2 piece standing at one of the three cells up and to the left covers the cell.
+bool Covered(const LevelDesign& design, int2 cell, const std::set<int>& bigPieces) {
+    for (int2 anchor : {cell + int2(-1, 0), cell + int2(0, 1), cell + int2(-1, 1)}) {
+        const SlotSettings* slot = const_cast<LevelDesign&>(design).GetSlot(anchor);
+        const SlotContent* chip = slot ? slot->chip() : nullptr;
+        if (chip && bigPieces.count(chip->elementId)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::set<int> BigSizedElements() {
+    std::set<int> ids;
+    if (!Table::Inited) return ids;
+    for (const auto* row : Table::MatchElement.GetAll())
+        if (row->size && *row->size == "2x2") ids.insert(row->Id);
+    return ids;
+}
+
+std::vector<std::string> CheckStartingBoard(const Engine::Json& file, const LevelDesign& design,
+                                            const std::set<int>& bigPieces) {
     std::vector<std::string> problems;
     if (!file.is_object() || !file.contains("generatorExtension") || !file["generatorExtension"].is_object())
         problems.push_back("\"generatorExtension\" is not written out");
@@ -12,8 +40,8 @@ std::vector<std::string> CheckStartingBoard(const Engine::Json& file, const Leve
         for (int y = 0; y < design.height(); ++y) {
             const SlotSettings* slot = const_cast<LevelDesign&>(design).GetSlot(int2(x, y));
             std::string cell = int2(x, y).ToString();
-            if (!slot || !slot->HasContent(kSimpleChipName)) {
-                problems.push_back("slot " + cell + " has no " + kSimpleChipName + " at the start");
+            if (!HoldsPiece(slot) && !Covered(design, int2(x, y), bigPieces)) {
+                problems.push_back("slot " + cell + " has no chip at the start");
                 continue;
             }
             const SlotContent* generator = slot->GetSlotContent(kGeneratorName);

@@ -191,7 +191,7 @@ TEST_F(TablecheckLevels, EachFaultNamesFileAndField) {
          "LevelItem_2: \"slots[0].content[0].name\": \"Missing\" is not a known template"},
         {"board too wide", [](Json& d) { d["width"] = 13; }, "LevelItem_2: \"width\": 13 is outside 1..12"},
         {"slot without chip", [](Json& d) { d["slots"][3]["content"].erase(0); },
-         "LevelItem_2: slot (0, 3) has no SimpleChip at the start"},
+         "LevelItem_2: slot (0, 3) has no chip at the start"},
         {"column without generator", [](Json& d) { d["slots"][6]["content"].erase(1); },
          "LevelItem_2: column 0 has no generator at its top slot (0, 6)"},
         {"quota not written", [](Json& d) { d.erase("generatorExtension"); },
@@ -207,6 +207,111 @@ TEST_F(TablecheckLevels, EachFaultNamesFileAndField) {
         std::ofstream(LevelFile(2)) << original;
         EditLevel(2, c.change);
         ExpectBroken(c.naming);
+    }
+}
+
+// The first content of that template in a level document.
+Json& FirstContent(Json& doc, const std::string& name) {
+    for (auto& slot : doc["slots"])
+        for (auto& content : slot["content"])
+            if (content["name"] == name) return content;
+    throw std::runtime_error("no " + name + " in the level");
+}
+
+// The named parameter of a content; added (as the game writes one) when missing.
+Json& Parameter(Json& content, const std::string& name) {
+    for (auto& parameter : content["parameters"])
+        if (parameter["name"] == name) return parameter;
+    Json parameter = content["parameters"].empty() ? Json::object() : content["parameters"][0];
+    parameter["name"] = name;
+    content["parameters"].push_back(parameter);
+    return content["parameters"].back();
+}
+
+// A value a piece uses as an index or a colour must be in range: the game would clamp it with an
+// error line. Each case breaks one value of a shipped level; a value a piece reads as "random" passes.
+TEST_F(TablecheckLevels, ValuesUsedAsIndexOrColourOutOfRange) {
+    // The layer drawings of the sky lantern, as its template would list them.
+    const fs::path feature = root / "bundles/Match3Submodule/Export/Match/LevelPrefabs/Feature";
+    fs::create_directories(feature);
+    std::ofstream(feature / "BalloonChip.json")
+        << R"({"name":"BalloonChip","components":[{"BalloonChip":{"layerObjects":["l1","l2","l3"]}}]})";
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void(Json&)> change;
+        const char* naming; // "" when the level must still pass
+    };
+    const Case cases[] = {
+        {"as many layers as drawings", 12, [](Json& d) { Parameter(FirstContent(d, "BalloonChip"), "layer")["Float"] = 3; },
+         ""},
+        {"a layer beyond the drawings", 12,
+         [](Json& d) { Parameter(FirstContent(d, "BalloonChip"), "layer")["Float"] = 4; },
+         "LevelItem_12: slot (1, 1) BalloonChip: \"layer\" 4 is beyond its 3 layer drawings"},
+        {"a gourd of no layers", 22, [](Json& d) { Parameter(FirstContent(d, "Watermelon"), "layer")["Float"] = 0; },
+         "LevelItem_22: slot (1, 1) Watermelon: \"layer\" 0 leaves no layer to draw"},
+        {"a chip of no colour", 12, [](Json& d) { Parameter(FirstContent(d, "SimpleChip"), "color")["ItemColor"] = "Unknown"; },
+         "LevelItem_12: slot (0, 0) SimpleChip: \"color\" 100 is not a piece colour"},
+        {"a chip of colour 7", 12, [](Json& d) { Parameter(FirstContent(d, "SimpleChip"), "color")["ItemColor"] = "7"; },
+         "LevelItem_12: slot (0, 0) SimpleChip: \"color\" 7 is not a piece colour"},
+        {"a dyed lantern of no colour", 14,
+         [](Json& d) { Parameter(FirstContent(d, "ColorBalloon"), "color")["ItemColor"] = "Universal"; },
+         "ColorBalloon: \"color\" 102 is not a piece colour"},
+        {"a plain bomb of a random colour", 21,
+         [](Json& d) { Parameter(FirstContent(d, "SimpleBomb"), "color")["ItemColor"] = "Unknown"; }, ""},
+        {"a plain bomb of colour 9", 21, [](Json& d) { Parameter(FirstContent(d, "SimpleBomb"), "color")["ItemColor"] = "9"; },
+         "SimpleBomb: \"color\" 9 is not a piece colour (0 to 5, or Unknown)"},
+        {"a candle without colour rules", 24,
+         [](Json& d) {
+             auto& parameters = FirstContent(d, "DiscolorElement")["parameters"];
+             for (size_t i = 0; i < parameters.size(); ++i)
+                 if (parameters[i]["name"] == "ActiveRandomDiscolor") parameters.erase(i);
+         },
+         "LevelItem_24: slot (1, 1) DiscolorElement: has no \"ActiveRandomDiscolor\" colour rules"},
+        {"a candle listing colour 9", 24,
+         [](Json& d) {
+             Parameter(FirstContent(d, "DiscolorElement"), "ActiveRandomDiscolor")["discolorExtension"]["randomList"] =
+                 "[0,9]";
+         },
+         "DiscolorElement: lists the colour 9, not a piece colour"},
+        {"a candle with an empty list", 24,
+         [](Json& d) {
+             auto& rules = Parameter(FirstContent(d, "DiscolorElement"), "ActiveRandomDiscolor")["discolorExtension"];
+             rules["randomList"] = "[]";
+             rules["randomListCount"] = 0;
+         },
+         "DiscolorElement: has an empty colour list and draws no colours"},
+        {"a candle drawing from no colours", 26,
+         [](Json& d) {
+             auto& group = Parameter(FirstContent(d, "DiscolorElement"), "ActiveRandomDiscolor")["discolorExtension"]
+                                                                                           ["discolorElementOfGroup"];
+             group["keys"] = "[]";
+             group["values"] = "[]";
+         },
+         "DiscolorElement: draws its colours from a group with no colours"},
+        {"an element group beyond the groups", 12,
+         [](Json& d) {
+             Json& chip = FirstContent(d, "SimpleChip");
+             chip["name"] = "SlotElementGroup";
+             chip["elementId"] = 3;
+             Parameter(chip, "randomElementIndex")["Float"] = 2;
+         },
+         "is not an index of \"elementGroups\" (0 entries)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = [&] {
+            std::ifstream in(LevelFile(c.level));
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        EditLevel(c.level, c.change);
+        if (*c.naming) {
+            ExpectBroken(c.naming);
+        } else {
+            Result r = Run();
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+        }
+        std::ofstream(LevelFile(c.level)) << original;
     }
 }
 
