@@ -11,6 +11,7 @@
 #include "src/board/design/LevelDesign.h"
 #include "src/board/field/FieldAssistant.h"
 #include "src/board/kit/Utils.h"
+#include "src/pieces/IngredientChip.h"
 #include "src/rules/BoosterAssistant.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleSeams.h"
@@ -28,11 +29,8 @@ bool IsStrikeTarget(Slot* slot, bool refuseIngredients) {
     if (!content || dynamic_cast<IBomb*>(content)) return false;
     const bool colored = ItemColorUtils::IsPhysicalColor(slot->color());
     if (!colored && !dynamic_cast<IDestroyable*>(content)) return false;
-    if (refuseIngredients) {
-        const std::vector<IChip*> ingredients = RuleSeams::Get().ingredients();
-        IChip* chip = slot->chip();
-        if (chip && std::find(ingredients.begin(), ingredients.end(), chip) != ingredients.end()) return false;
-    }
+    // Big ingredients are ingredients too.
+    if (refuseIngredients && dynamic_cast<IngredientChip*>(content)) return false;
     return true;
 }
 
