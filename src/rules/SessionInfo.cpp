@@ -40,6 +40,10 @@ SessionInfo::SessionInfo(const LevelDesign& source) : _design(source.Clone()) {
         const ItemColor c = ItemColorUtils::physiscalColors[i];
         colorMask[c] = c;
     }
+    if (GoalRecordProblem)
+        for (const LevelGoalInfo& goal : _design.goals)
+            if (std::string problem = GoalRecordProblem(goal, colorMask); !problem.empty())
+                throw std::runtime_error(problem);
     Bake(true);
 }
 

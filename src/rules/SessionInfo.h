@@ -34,6 +34,10 @@ public:
     static inline std::function<int(ILevelGoal*)> GoalId;
     // How much a slot is worth to a goal (the move finder's scores); installed with GoalIsComplete.
     static inline std::function<int(ILevelGoal*, Slot*)> GoalAssess;
+    // What is wrong with a goal record for this level's colours (empty when nothing): a session is not
+    // made for a design whose goals ask for colours the level does not play. Installed by the goals.
+    static inline std::function<std::string(const LevelGoalInfo&, const std::map<ItemColor, ItemColor>&)>
+        GoalRecordProblem;
 
     SelectMoveBooster selectMoveBoosterResult = SelectMoveBooster::Wait;
     bool baked = false;

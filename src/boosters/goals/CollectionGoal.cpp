@@ -9,9 +9,10 @@
 #include "src/board/Project.h"
 #include "src/board/Slot.h"
 #include "src/board/design/LevelDesign.h"
-#include "src/boosters/goals/CollectionFlight.h"
+#include "src/boosters/goals/GoalParts.h"
 #include "src/boosters/goals/GoalTables.h"
 #include "src/boosters/goals/TargetCounter.h"
+#include "src/boosters/goals/TargetCounterIngredient.h"
 #include "src/rules/SessionInfo.h"
 
 LV_REGISTER_COMPONENT(Match3::CollectionGoal)
@@ -61,26 +62,12 @@ void CollectionGoal::OnSlotContentPrepareToDestroy(ISlotContent* content) {
         return;
     }
     if (m_session) m_session->AddScorePoint(GoalTables::CollectScore(content->elementId));
-    if (content->hitReason == HitReason::BombExplosion) BoardHooks::Get().addLevelCounter("totalBoostTarget", 1);
-    try {
-        TargetCounter* live = _counter.Get();
-        if (!live || !live->nodeTarget) throw std::runtime_error("no counter to fly to");
-        _counterPosition = live->nodeTarget->Position();
-        CollectionFlight::Request flight;
-        flight.from = content;
-        flight.effectName = collectionEffect->Root().name;
-        if (!NoSetIcon)
-            flight.iconName = content->GetGoalIconName(GoalTables::GoalIcon(counts.goalId), ItemColor::Unknown);
-        flight.target = _counterPosition;
-        Engine::Handle<CollectionGoal> self = this;
-        flight.onReach = [self] {
-            if (CollectionGoal* g = self.Get()) g->Control();
-        };
-        CollectionFlight::run(std::move(flight));
-    } catch (const std::exception& e) {
-        Engine::Log::Error(e.what());
-        Engine::Log::Warning("collect effect  colorCounters is null");
-    }
+    GoalParts::CountBoostTarget(content);
+    const std::string icon =
+        NoSetIcon ? std::string()
+                  : content->GetGoalIconName(GoalTables::GoalIcon(counts.goalId), ItemColor::Unknown);
+    GoalParts::FlyToCounter(this, content, _counter.Get(), collectionEffect->Root().name, icon, false,
+                            ItemColor::Unknown, &_counterPosition);
 }
 
 bool CollectionGoal::IsComplete() {
@@ -103,21 +90,21 @@ void CollectionGoal::ShowValue(TargetCounter* c) {
 }
 
 std::vector<TargetCounter*> CollectionGoal::GetCurrentCounters(SessionInfo*, bool isTarget) {
-    if (!counter) return {};
-    TargetCounter* c = Content::Emit<TargetCounter>(counter->Root().name, ContentType::TargetCounter);
+    TargetCounter* c = GoalParts::NewCounter(counter, this);
     if (!c) return {};
     if (isTarget) {
         _counter = c;
-        c->SetGoal(this);
+        // An ingredient-style counter shows the goal element's own icon.
+        if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite();
     }
     return {c};
 }
 
 std::vector<TargetCounter*> CollectionGoal::GetPreviewCounters(ILevelGoal* goal, const LevelDesign& design,
                                                                LevelGoalInfo& info, PreviewType type) {
-    if (!counter) return {};
-    TargetCounter* c = Content::Emit<TargetCounter>(counter->Root().name, ContentType::TargetCounter);
+    TargetCounter* c = GoalParts::NewCounter(counter, goal ? goal : this);
     if (!c) return {};
+    if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite(info.goalId);
     switch (type) {
     case PreviewType::Target: {
         int value = info[targetCount_parameter].Int();
@@ -145,12 +132,14 @@ std::vector<TargetCounter*> CollectionGoal::GetPreviewCounters(ILevelGoal* goal,
 }
 
 int CollectionGoal::GetAssess(Slot* slot) {
-    if (!slot) return 0;
-    bool holds = false;
-    for (ISlotContent* c : slot->Content())
-        if (c && c->elementId == counts.goalId) holds = true;
-    ISlotContent* current = slot->GetCurrentContent();
-    return holds && current && current->destroyable() ? 3 : 0;
+    return GoalParts::AssessElement(slot, counts.goalId);
+}
+
+std::vector<std::string> CollectionGoal::MissingParts() const {
+    std::vector<std::string> missing;
+    if (!counter) missing.push_back("counter");
+    if (!collectionEffect && !NoCollectionEff) missing.push_back("collectionEffect");
+    return missing;
 }
 
 } // namespace Match3

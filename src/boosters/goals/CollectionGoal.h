@@ -42,11 +42,12 @@ public:
     int GetCount(ItemColor color) override;
     void ShowValue(TargetCounter* counter) override;
     std::vector<TargetCounter*> GetCurrentCounters(SessionInfo* session, bool isTarget) override;
-    std::vector<TargetCounter*> GetPreviewCounters(ILevelGoal* goal, const LevelDesign& design, LevelGoalInfo& info,
-                                                   PreviewType type) override;
+    std::vector<TargetCounter*> GetPreviewCounters(ILevelGoal* goal, const LevelDesign& design,
+                                                   LevelGoalInfo& info, PreviewType type) override;
     std::string GetInfo() override { return counts.Info(); }
     std::string GetProgressInfo(int move) override { return counts.ProgressInfo(move); }
     int GetAssess(Slot* slot) override;
+    std::vector<std::string> MissingParts() const override;
 
     LV_FIELDS_DERIVED(CollectionGoal, ILevelGoal, counter, collectionEffect, target, toDestroyAllTargets,
                       refreshEveryRound, NoCollectionEff, NoSetIcon)

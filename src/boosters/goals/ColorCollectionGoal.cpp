@@ -12,7 +12,7 @@
 #include "src/board/Project.h"
 #include "src/board/Slot.h"
 #include "src/board/design/LevelDesign.h"
-#include "src/boosters/goals/CollectionFlight.h"
+#include "src/boosters/goals/GoalParts.h"
 #include "src/boosters/goals/GoalTables.h"
 #include "src/boosters/goals/TargetCounterColor.h"
 #include "src/pieces/SimpleChip.h"
@@ -40,7 +40,8 @@ void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo* sessio
     ILevelGoal::SetInfo(info, session);
     m_session = session;
     if (!m_listening) {
-        Project::onSlotContentPrepareToDestroy.Add({this, &ColorCollectionGoal::OnSlotContentPrepareToDestroy});
+        Project::onSlotContentPrepareToDestroy.Add(
+            {this, &ColorCollectionGoal::OnSlotContentPrepareToDestroy});
         m_listening = true;
     }
     colorTarget = ColorCounts{};
@@ -52,8 +53,8 @@ void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo* sessio
         if (session) {
             auto mapped = session->colorMask.find(color);
             if (mapped == session->colorMask.end())
-                throw std::runtime_error("ColorCollectionGoal: " + CountParameter(i) + " names " + ColorName(color) +
-                                         ", which the level's colour mask does not map");
+                throw std::runtime_error("ColorCollectionGoal: " + CountParameter(i) + " names " +
+                                         ColorName(color) + ", which the level's colour mask does not map");
             color = mapped->second;
         }
         colorTarget.Set(color, entry.Int());
@@ -62,7 +63,8 @@ void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo* sessio
 
 void ColorCollectionGoal::OnKill() {
     if (m_listening) {
-        Project::onSlotContentPrepareToDestroy.Remove({this, &ColorCollectionGoal::OnSlotContentPrepareToDestroy});
+        Project::onSlotContentPrepareToDestroy.Remove(
+            {this, &ColorCollectionGoal::OnSlotContentPrepareToDestroy});
         m_listening = false;
     }
     colorCounters.clear();
@@ -76,39 +78,42 @@ void ColorCollectionGoal::OnSlotContentPrepareToDestroy(ISlotContent* content) {
     const ItemColor color = colored->color();
     if (colorTarget.Remaining(color) < 1) return;
     if (m_session) m_session->AddScorePoint(GoalTables::CollectScore(content->elementId));
-    const bool bombHit = content->hitReason == HitReason::BombExplosion;
     if (!collectionEffect) {
-        if (bombHit) BoardHooks::Get().addLevelCounter("totalBoostTarget", 1);
+        GoalParts::CountBoostTarget(content);
         colorTarget.Collect(color);
         Control();
         EventManager::Fire(EventManagerType::ColorCollectionGoalArrive);
         return;
     }
     colorTarget.Collect(color);
-    if (bombHit) BoardHooks::Get().addLevelCounter("totalBoostTarget", 1);
-    try {
-        TargetCounterColor* live = nullptr;
-        for (auto& [c, counter] : colorCounters)
-            if (c == color) live = counter.Get();
-        if (!live || !live->nodeTarget) throw std::runtime_error("no counter for " + ColorName(color));
-        CollectionFlight::Request flight;
-        flight.from = content;
-        flight.effectName = "CommonCollectionEffect";
-        flight.iconName = GoalTables::GoalIcon(goalInfo.goalId) + LowerName(color);
-        flight.target = live->nodeTarget->Position();
-        flight.color = color;
-        Engine::Handle<ColorCollectionGoal> self = this;
-        flight.onReach = [self] {
-            if (ColorCollectionGoal* g = self.Get()) {
-                g->Control();
-                EventManager::Fire(EventManagerType::ColorCollectionGoalArrive);
-            }
-        };
-        CollectionFlight::run(std::move(flight));
-    } catch (const std::exception& e) {
-        Engine::Log::Error(e.what());
-        Engine::Log::Warning("collect effect  colorCounters is null");
+    GoalParts::CountBoostTarget(content);
+    TargetCounterColor* live = nullptr;
+    for (auto& [c, held] : colorCounters)
+        if (c == color) live = held.Get();
+    GoalParts::FlyToCounter(this, content, live, flightName,
+                            GoalTables::GoalIcon(goalInfo.goalId) + LowerName(color), false, color, nullptr,
+                            [] { EventManager::Fire(EventManagerType::ColorCollectionGoalArrive); });
+}
+
+std::string ColorCollectionGoal::ColourProblem(const LevelGoalInfo& info,
+                                               const std::map<ItemColor, ItemColor>& mask) {
+    if (!info.HasParameter(TargetColorCount_parameter)) return {};
+    LevelGoalInfo copy = info;
+    const int colours = copy[TargetColorCount_parameter].Int();
+    for (int i = 0; i < colours && i < 64; ++i) {
+        const ItemColor color = copy[CountParameter(i)].ItemColor;
+        if (!mask.contains(color))
+            return "goal '" + info.prefabName + "': " + CountParameter(i) + " names " + ColorName(color) +
+                   ", which the level's colour mask does not map";
     }
+    return {};
+}
+
+std::vector<std::string> ColorCollectionGoal::MissingParts() const {
+    std::vector<std::string> missing;
+    if (!counter) missing.push_back("counter");
+    if (!collectionEffect) missing.push_back("collectionEffect");
+    return missing;
 }
 
 void ColorCollectionGoal::ShowValue(TargetCounter* counter) {
@@ -164,7 +169,8 @@ std::vector<TargetCounter*> ColorCollectionGoal::GetPreviewCounters(ILevelGoal* 
         const LevelParameter& entry = info[CountParameter(i)];
         const int value = entry.Int();
         if (value <= 0) continue;
-        const ItemColor color = ItemColorUtils::IsPhysicalColor(entry.ItemColor) ? entry.ItemColor : physical[i];
+        const ItemColor color =
+            ItemColorUtils::IsPhysicalColor(entry.ItemColor) ? entry.ItemColor : physical[i];
         TargetCounterColor* c = NewCounter(color);
         if (!c) continue;
         if (type == PreviewType::Target)

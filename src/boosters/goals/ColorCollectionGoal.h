@@ -39,11 +39,15 @@ public:
     int GetCount(ItemColor color) override { return colorTarget.Remaining(color); }
     void ShowValue(TargetCounter* counter) override;
     std::vector<TargetCounter*> GetCurrentCounters(SessionInfo* session, bool isTarget) override;
-    std::vector<TargetCounter*> GetPreviewCounters(ILevelGoal* goal, const LevelDesign& design, LevelGoalInfo& info,
-                                                   PreviewType type) override;
+    std::vector<TargetCounter*> GetPreviewCounters(ILevelGoal* goal, const LevelDesign& design,
+                                                   LevelGoalInfo& info, PreviewType type) override;
     std::string GetInfo() override { return colorTarget.Info(); }
     std::string GetProgressInfo(int move) override { return colorTarget.ProgressInfo(move); }
     int GetAssess(Slot* slot) override;
+    std::vector<std::string> MissingParts() const override;
+    // Why a colour-goal record cannot be played with the level's colour mask; empty when it can.
+    static std::string ColourProblem(const LevelGoalInfo& info, const std::map<ItemColor, ItemColor>& mask);
+    static inline const std::string flightName = "CommonCollectionEffect";
 
     LV_FIELDS_DERIVED(ColorCollectionGoal, ILevelGoal, counter, collectionEffect)
 

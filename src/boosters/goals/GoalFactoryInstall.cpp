@@ -1,53 +1,70 @@
 // The goals' side of the goal factory and of the session's goal questions, installed when the program
 // starts (the goals sit above the board and the rules, which only see the hooks).
-#include <array>
-#include <string_view>
+#include <cctype>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "src/board/Content.h"
 #include "src/board/GoalFactory.h"
+#include "src/boosters/goals/ColorCollectionGoal.h"
 #include "src/boosters/goals/ILevelGoal.h"
+#include "src/rules/RuleSeams.h"
 #include "src/rules/SessionInfo.h"
 
 namespace Match3 {
 namespace {
 
-// The goal kinds that have a class; a design naming anything else gets no goal and an error line.
-constexpr std::array<std::string_view, 2> kGoalKinds{"CollectionGoal", "ColorCollectionGoal"};
+// A goal record names its template in the goal folder: a plain name, never a path of its own.
+bool PlainName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
+    return true;
+}
 
-bool KnownKind(const std::string& name) {
-    for (std::string_view kind : kGoalKinds)
-        if (kind == name) return true;
-    return false;
+std::string Where(const LevelGoalInfo& info) {
+    const SessionInfo* session = SessionInfo::current.get();
+    std::string where = "Goal '" + info.prefabName + "' (goal id " + std::to_string(info.goalId);
+    if (session) where += ", level " + std::to_string(session->level());
+    return where + ")";
 }
 
 void InstallSessionQuestions() {
     SessionInfo::GoalIsComplete = [](ILevelGoal* goal) { return goal && goal->IsComplete(); };
     SessionInfo::GoalId = [](ILevelGoal* goal) { return goal ? goal->goalInfo.goalId : 0; };
-    SessionInfo::GoalAssess = [](ILevelGoal* goal, Slot* slot) { return goal && slot ? goal->GetAssess(slot) : 0; };
+    SessionInfo::GoalAssess = [](ILevelGoal* goal, Slot* slot) {
+        return goal && slot ? goal->GetAssess(slot) : 0;
+    };
+    SessionInfo::GoalRecordProblem = &ColorCollectionGoal::ColourProblem;
+    // The level end reads a bonus level's coins through the rule seams.
+    RuleSeams::Get().goalCount = [](ILevelGoal* goal, ItemColor color) {
+        return goal ? goal->GetCount(color) : 0;
+    };
 }
 
 ILiveContent* CreateGoal(LevelGoalInfo& info, Engine::Transform* parent) {
     // Set again with every goal: the session's hooks are variables of another library, whose start-up
     // may come after ours.
     InstallSessionQuestions();
-    if (!KnownKind(info.prefabName)) {
-        Engine::Log::Error("Goal '" + info.prefabName + "' (goal id " + std::to_string(info.goalId) +
-                           ") is not a goal kind; no goal made");
+    if (!PlainName(info.prefabName)) {
+        Engine::Log::Error(Where(info) + " is not a goal template name; no goal made");
         return nullptr;
     }
     ILevelGoal* goal = nullptr;
     try {
         goal = Content::Emit<ILevelGoal>(info.prefabName, ContentType::Goal);
     } catch (const std::exception& e) {
-        Engine::Log::Error("Goal '" + info.prefabName + "': " + e.what());
+        Engine::Log::Error(Where(info) + ": the template holds no goal (" + e.what() + "); no goal made");
         return nullptr;
     }
     if (!goal) {
-        Engine::Log::Error("Goal template '" + info.prefabName + "' not found");
+        Engine::Log::Error(Where(info) + ": no goal template of that name; no goal made");
         return nullptr;
     }
+    // A template without its counter or flight still counts, but its HUD or flights are missing.
+    for (const std::string& part : goal->MissingParts())
+        Engine::Log::Error(Where(info) + ": the goal template has no " + part);
     Engine::Transform* t = goal->transform();
     if (parent) t->SetParent(parent, false);
     t->SetLocalPosition({0, 0, 0});
@@ -57,7 +74,7 @@ ILiveContent* CreateGoal(LevelGoalInfo& info, Engine::Transform* parent) {
     try {
         goal->SetInfo(info, session);
     } catch (const std::exception& e) {
-        Engine::Log::Error(e.what());
+        Engine::Log::Error(Where(info) + ": " + e.what() + "; the level cannot be played");
         goal->Kill();
         return nullptr;
     }

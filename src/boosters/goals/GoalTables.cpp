@@ -11,6 +11,14 @@ const Framework::Tables::TableMatchElement* Row(int elementId) {
         return nullptr;
     }
 }
+
+template <class Read> int IdOr(Read read) {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
 } // namespace
 
 int GoalTables::CollectScore(int elementId) {
@@ -21,6 +29,18 @@ int GoalTables::CollectScore(int elementId) {
 std::string GoalTables::GoalIcon(int elementId) {
     const auto* row = Row(elementId);
     return row && row->goalIcon ? *row->goalIcon : std::string();
+}
+
+int GoalTables::FlowerPotId() {
+    return IdOr([] { return ::Table::MatchElementId.FlowerPot(); });
+}
+
+int GoalTables::IngredientId() {
+    return IdOr([] { return ::Table::MatchElementId.Ingredient(); });
+}
+
+int GoalTables::BigIngredientId() {
+    return IdOr([] { return ::Table::MatchElementId.BigIngredient(); });
 }
 
 } // namespace Match3

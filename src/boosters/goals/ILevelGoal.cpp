@@ -6,6 +6,10 @@
 
 namespace Match3 {
 
+std::function<void(const std::string&)> ILevelGoal::playSound = [](const std::string& clip) {
+    SoundPlay::PlaySFX(clip);
+};
+
 void ILevelGoal::SetInfo(const LevelGoalInfo& info, SessionInfo* /*session*/) {
     goalInfo = info;
 }
@@ -28,7 +32,7 @@ void ILevelGoal::SubsribeToUpdate(TargetCounter* counter) {
 }
 
 void ILevelGoal::Control() {
-    SoundPlay::PlaySFX(collectSound);
+    if (playSound) playSound(collectSound);
     std::erase_if(counters, [](const Engine::Handle<TargetCounter>& c) { return !c; });
     for (const auto& held : std::vector(counters)) {
         TargetCounter* counter = held.Get();

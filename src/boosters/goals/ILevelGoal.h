@@ -23,7 +23,9 @@ enum class PreviewType { Target = 0, Complete = 1, Current = 2 };
 // A parameterless event a goal may refresh its counters on.
 class GoalControlEvent {
 public:
-    void Add(const void* owner, std::function<void()> listener) { m_listeners.push_back({owner, std::move(listener)}); }
+    void Add(const void* owner, std::function<void()> listener) {
+        m_listeners.push_back({owner, std::move(listener)});
+    }
     void Remove(const void* owner) {
         std::erase_if(m_listeners, [owner](const auto& l) { return l.first == owner; });
     }
@@ -47,6 +49,8 @@ public:
     static inline const std::string postfix = "Goal";
     // Played by every counter refresh.
     static inline const std::string collectSound = "Audio/Sound/item_collect";
+    // How the collect sound is played (the sound player unless replaced).
+    static std::function<void(const std::string& clip)> playSound;
 
     virtual bool IsComplete() = 0;
     virtual bool IsFailed() = 0;
@@ -60,6 +64,9 @@ public:
     virtual std::string GetProgressInfo(int /*move*/) { return ""; }
     virtual void ShowValue(TargetCounter* counter) = 0;
     virtual int GetAssess(Slot* slot) = 0;
+    // The template parts a goal of this template lacks ("counter", "collectionEffect"): each is a fault
+    // of the authored template, reported when the goal is made.
+    virtual std::vector<std::string> MissingParts() const { return {}; }
 
     void Initialize() override;
     void OnKill() override;

@@ -50,7 +50,8 @@ TEST_F(ColorCollectionGoalTest, CountersShowEachListedColourInOrder) {
     // The counter's icon shows the colour's own picture.
     auto* icon = shown[1]->transform()->Find("Icon")->GetComponent<Engine::UI::Image>();
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->Sprite(), shown[1]->transform()->Find("Icon")->GetComponent<SetSpriteColor>()->GetSprite(ItemColor::Blue));
+    EXPECT_EQ(icon->Sprite(), shown[1]->transform()->Find("Icon")->GetComponent<SetSpriteColor>()->GetSprite(
+                                  ItemColor::Blue));
     EXPECT_EQ(goal->GetInfo(), R"({"Red":5,"Blue":3})");
 }
 
@@ -104,12 +105,24 @@ TEST_F(ColorCollectionGoalTest, TargetPreviewShowsEveryPositiveEntryInItsColour)
     EXPECT_TRUE(done[0]->complete);
 }
 
-TEST_F(ColorCollectionGoalTest, TheFactoryRefusesNamesThatAreNoGoalKind) {
-    for (const char* name : {"NoSuchGoal", "../../Prefab/GameUI/Panel/GameStartPanel", ""}) {
-        SCOPED_TRACE(name);
+// A goal record that names no goal template makes no goal; the error line names the record and the level.
+TEST_F(ColorCollectionGoalTest, TheFactoryRefusesRecordsWithoutAGoalTemplateNamingThem) {
+    struct Case {
+        const char* name;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"NoSuchGoal", "no goal template of that name"},
+        {"../../Prefab/GameUI/Panel/GameStartPanel", "is not a goal template name"},
+        {"", "is not a goal template name"},
+        {"SimpleChip", "no goal template of that name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         errors.clear();
-        LevelGoalInfo info(name, 21);
+        LevelGoalInfo info(c.name, 21);
         EXPECT_EQ(GoalFactory::Create(info, nullptr), nullptr);
-        EXPECT_TRUE(Logged("is not a goal kind"));
+        EXPECT_TRUE(Logged(std::string("Goal '") + c.name + "' (goal id 21)"));
+        EXPECT_TRUE(Logged(c.says));
     }
 }
