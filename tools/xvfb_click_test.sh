@@ -52,10 +52,16 @@ if [ -z "$WINDOW" ]; then
 fi
 
 # Give the first scene a moment to load, then click until the click is logged (a click that lands
-# before the scene exists is simply lost).
-for attempt in $(seq 1 10); do
+# before the scene exists is simply lost). The window is looked up again on every attempt: the first
+# id found can be gone by then, and on a loaded machine the scene may take many seconds to appear.
+for attempt in $(seq 1 40); do
   sleep 0.5
-  xdotool mousemove --window "$WINDOW" "$BUTTON_X" "$BUTTON_Y" click 1
+  if ! kill -0 "$GAME_PID" 2>/dev/null; then
+    break
+  fi
+  WINDOW=$(xdotool search --name '^Lantervale$' 2>/dev/null | head -n 1)
+  [ -z "$WINDOW" ] && continue
+  xdotool mousemove --window "$WINDOW" "$BUTTON_X" "$BUTTON_Y" click 1 2>/dev/null
   for _ in $(seq 1 10); do
     if grep -qF "$EXPECTED" "$WORK/game.log"; then
       echo "PASS: click received (attempt $attempt)"
