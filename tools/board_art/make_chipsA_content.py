@@ -119,10 +119,15 @@ def wax_drip():
 
 
 def glass_star():
-    return (f'<polygon points="{star_points(50, 52, 44, 20)}" fill="#bfe8ff" fill-opacity="0.85" '
-            f'stroke="#2f6a9a" stroke-width="5" stroke-linejoin="round"/>'
-            f'<polygon points="{star_points(50, 52, 20, 9)}" fill="#ffffff" fill-opacity="0.85"/>'
-            f'<path d="M30 32 L44 44" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>')
+    """A diamond pane of glass with a star etched in it: its outline is no plain chip's, so it never
+    reads as a yellow star."""
+    return ('<polygon points="50,6 92,50 50,94 8,50" fill="#bfe8ff" fill-opacity="0.9" stroke="#2f6a9a" '
+            'stroke-width="5" stroke-linejoin="round"/>'
+            '<polygon points="50,16 82,50 50,84 18,50" fill="none" stroke="#ffffff" stroke-width="3" '
+            'stroke-opacity="0.7" stroke-linejoin="round"/>'
+            f'<polygon points="{star_points(50, 52, 22, 10)}" fill="#ffffff" fill-opacity="0.9" '
+            'stroke="#2f6a9a" stroke-width="2.5" stroke-linejoin="round"/>'
+            '<path d="M28 38 L40 26" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>')
 
 
 def brass_key():
