@@ -1,0 +1,47 @@
+#include "src/pieces/Reaction.h"
+
+#include <algorithm>
+
+#include "src/pieces/Bulb.h"
+#include "src/pieces/DiscolorElement.h"
+#include "src/pieces/Egg.h"
+#include "src/pieces/PearlChip.h"
+#include "src/pieces/Shell.h"
+#include "src/pieces/Watermelon.h"
+
+namespace Match3 {
+
+Reaction* Reaction::AtPlace(Place place) {
+    static ShellReaction shell;
+    static PearlReaction pearl;
+    static EggReaction egg;
+    static BulbReaction bulb;
+    static WatermelonReaction watermelon;
+    static DiscolorElementReaction discolor;
+    switch (place) {
+        case Place::Shell: return &shell;
+        case Place::Pearl: return &pearl;
+        case Place::Egg: return &egg;
+        case Place::Bulb: return &bulb;
+        case Place::Watermelon: return &watermelon;
+        case Place::DiscolorElement: return &discolor;
+        default: return nullptr;
+    }
+}
+
+std::vector<Reaction*> Reaction::ByPriority(std::vector<Reaction*> reactions) {
+    std::stable_sort(reactions.begin(), reactions.end(),
+                     [](const Reaction* a, const Reaction* b) { return a->GetPriority() < b->GetPriority(); });
+    return reactions;
+}
+
+std::vector<IReaction*> Reaction::GetReactions() {
+    std::vector<Reaction*> placed;
+    for (int place = 1; place <= kPlaces; ++place)
+        if (Reaction* reaction = AtPlace(static_cast<Place>(place))) placed.push_back(reaction);
+    std::vector<IReaction*> list;
+    for (Reaction* reaction : ByPriority(std::move(placed))) list.push_back(reaction);
+    return list;
+}
+
+} // namespace Match3
