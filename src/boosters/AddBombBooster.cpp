@@ -47,7 +47,7 @@ Engine::Routine AddBombBooster::Logic() {
                            " is not a rocket, bomb or colour bomb");
         co_return;
     }
-    ISlotContent* piece = field->Add(matchElementId, nullptr, ItemColor::Unknown, HitReason::Unknown);
+    ISlotContent* piece = BoosterSupport::AddPiece(matchElementId, nullptr);
     if (!piece) co_return;
     // Counted only for a piece that is on the board.
     BoosterSupport::AddCounter(counter);

@@ -40,7 +40,7 @@ Engine::Routine AddMoveBooster::Logic() {
     if (!self) co_return;
     FieldAssistant* field = FieldAssistant::main();
     for (int id : bombIds) {
-        ISlotContent* piece = field ? field->Add(id, nullptr, ItemColor::Unknown, HitReason::Unknown) : nullptr;
+        ISlotContent* piece = field ? BoosterSupport::AddPiece(id, nullptr) : nullptr;
         if (!piece) co_return;
         Engine::Handle<ContentAnimator> animator = piece->gameObject()->GetComponent<ContentAnimator>();
         if (animator) animator->Play("Add");

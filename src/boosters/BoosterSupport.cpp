@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "src/board/BoardHooks.h"
+#include "src/board/IChip.h"
 #include "src/board/ISlotContent.h"
 #include "src/board/ItemColor.h"
 #include "src/board/design/LevelDesign.h"
@@ -84,6 +85,19 @@ std::vector<Slot*> Live(const std::vector<Engine::Handle<Slot>>& slots) {
     for (const Engine::Handle<Slot>& slot : slots)
         if (Slot* s = slot.Get()) live.push_back(s);
     return live;
+}
+
+ISlotContent* AddPiece(int elementId, Slot* slot) {
+    FieldAssistant* field = FieldAssistant::main();
+    if (!field) return nullptr;
+    std::vector<Engine::Handle<IChip>> before;
+    for (IChip* chip : ILiveContent::GetAll<IChip>()) before.emplace_back(chip);
+    ISlotContent* placed = field->Add(elementId, slot, ItemColor::Unknown, HitReason::Unknown);
+    const std::vector<ILiveContent*>& live = ILiveContent::all();
+    for (const Engine::Handle<IChip>& chip : before)
+        if (IChip* gone = chip.Get(); gone && std::find(live.begin(), live.end(), gone) == live.end())
+            gone->StopAllCoroutines();
+    return placed;
 }
 
 SpecialIds Specials() {

@@ -41,6 +41,12 @@ int LevelWidth();
 std::vector<Engine::Handle<Slot>> Handles(const std::vector<Slot*>& slots);
 std::vector<Slot*> Live(const std::vector<Engine::Handle<Slot>>& slots);
 
+// The field's Add (the field picks the slot when none is given), with the chip it replaces kept from
+// running on in its pool: the replaced chip is killed while its falling routine goes on, and that
+// routine would kill it a second time once it finds itself without a slot. None when nothing could be
+// placed.
+ISlotContent* AddPiece(int elementId, Slot* slot);
+
 // The element ids of the three special pieces (rocket, bomb, colour bomb), from the id table when it
 // is open.
 struct SpecialIds {

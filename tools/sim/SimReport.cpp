@@ -27,7 +27,9 @@ std::string ReportJson(const std::vector<RunResult>& runs) {
         int wins = 0, losses = 0, stalls = 0, errors = 0;
         long long moves = 0, score = 0, frames = 0;
         std::map<int, long long> destroyed;
+        std::map<std::string, long long> boosts;
         for (const RunResult* run : list) {
+            for (const auto& [name, count] : run->boosts) boosts[name] += count;
             wins += run->outcome == Outcome::Win;
             losses += run->outcome == Outcome::Loss;
             stalls += run->outcome == Outcome::Stall;
@@ -53,6 +55,7 @@ std::string ReportJson(const std::vector<RunResult>& runs) {
         entry["frames"] = Mean(frames, count);
         entry["destroyed"] = pieces;
         entry["errors"] = errors;
+        for (const std::string& name : BoostNames()) entry[name] = boosts[name];
         levels.push_back(entry);
     }
     return Engine::DumpJson(Engine::Json{{"levels", levels}}, Engine::JsonStyle::Pretty);
@@ -62,6 +65,9 @@ std::string RunToJson(const RunResult& run) {
     Engine::Json pieces = Engine::Json::object();
     for (auto [id, count] : run.destroyed)
         pieces[std::to_string(id)] = count;
+    Engine::Json boosts = Engine::Json::object();
+    for (const auto& [name, count] : run.boosts)
+        boosts[name] = count;
     return Engine::DumpJson(Engine::Json{{"level", run.level},
                                          {"seed", run.seed},
                                          {"outcome", static_cast<int>(run.outcome)},
@@ -71,7 +77,8 @@ std::string RunToJson(const RunResult& run) {
                                          {"destroyed", pieces},
                                          {"errors", run.errors},
                                          {"boardHash", run.boardHash},
-                                         {"hashMoves", run.hashMoves}});
+                                         {"hashMoves", run.hashMoves},
+                                         {"boosts", boosts}});
 }
 
 bool RunFromJson(const std::string& text, RunResult& run) {
@@ -96,6 +103,7 @@ bool RunFromJson(const std::string& text, RunResult& run) {
             if (!ParseLevel(id, element)) return false;
             out.destroyed[element] = count.get<int>();
         }
+        for (const auto& [name, count] : j.at("boosts").items()) out.boosts[name] = count.get<int>();
         run = std::move(out);
         return true;
     } catch (const std::exception&) {

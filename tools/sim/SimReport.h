@@ -24,11 +24,21 @@ struct RunResult {
     // comes first, and the moves used by then (not part of the document; see --hashes).
     std::string boardHash;
     int hashMoves = 0;
+    // The boosters and the bonus over the run, by their names in the level record: the level's
+    // analytics counters of the boosters and "bonusRockets", the rockets the bonus put on the board.
+    std::map<std::string, int> boosts;
 };
+
+// The names of the booster totals of a level record, in their order there.
+inline const std::vector<std::string>& BoostNames() {
+    static const std::vector<std::string> names = {"boostRocket", "boostBomb", "bootsDisco", "boostHammer",
+                                                   "boostCropper", "bonusRockets"};
+    return names;
+}
 
 // The simulator's document: one entry per level in level order, with the counts of outcomes, the
 // means over the level's runs of the moves used, the score and the frames, the destroyed pieces
-// summed by element id and the error lines summed. Nothing in it depends on the machine or the wall
+// summed by element id, the error lines summed and the booster totals (BoostNames) summed. Nothing in it depends on the machine or the wall
 // clock, so one build gives one document for one set of runs.
 std::string ReportJson(const std::vector<RunResult>& runs);
 

@@ -13,6 +13,9 @@
 #include "src/app/SceneLoadManager.h"
 #include "src/board/ISlotContent.h"
 #include "src/board/Project.h"
+#include "src/boosters/bonus/BombsBonus.h"
+#include "src/rules/BIMatch.h"
+#include "src/rules/LevelHelper.h"
 #include "src/rules/BoardHash.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/LevelsManager.h"
@@ -94,12 +97,15 @@ void SimRunner::StartRun() {
     m_ended = false;
     m_session = nullptr;
 
-    // A fresh player who has reached the level and nothing else.
+    // A fresh player who has reached the level and holds one of each booster the run names.
     Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
+    Engine::Json props = Engine::Json::array();
+    for (const std::vector<int>* list : {&frontBoosters, &inLevelBoosters})
+        for (int goods : *list) props.push_back({{"propId", goods}, {"num", 1}});
     try {
         UserLogic::Inst()->OnGameInit(Engine::Json{{"user", {{"level", job.level}}},
                                                    {"userExtend", {{"chapters", Engine::Json::array()}}},
-                                                   {"props", Engine::Json::array()},
+                                                   {"props", props},
                                                    {"buffs", Engine::Json::array()}});
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("sim: the player could not be built: ") + e.what());
@@ -113,6 +119,11 @@ void SimRunner::StartRun() {
     Match3::SessionAssistant::SerialLoseCount = 0;
     if (GameConfig* config = GameConfig::TryInst()) config->autoPilot = true;
     if (gateway) gateway->Forget();
+    if (Match3::LevelHelper* helper = Match3::LevelHelper::Inst())
+        helper->FrontBoosters.assign(frontBoosters.begin(), frontBoosters.end());
+    Match3::BombsBonus::rocketsAdded = 0;
+    for (const std::string& name : BoostNames()) m_run.boosts[name] = 0;
+    m_pilot.Begin(inLevelBoosters);
     // Gateway calls go to the fake backend, as a registered player's would.
     RpcSender::Inst()->url = "http://sim.invalid/gateway";
     RpcSender::Inst()->uid = 1;
@@ -146,7 +157,16 @@ void SimRunner::Observe() {
     }
     if (session && session == m_session) {
         m_run.score = session->GetScore();
+        if (!m_ended) m_pilot.Step();
+        m_run.boosts["bonusRockets"] = Match3::BombsBonus::rocketsAdded;
         if (Match3::LevelRule* rule = session->rule.Get()) {
+            if (const Match3::BIMatch* record = rule->bIMatch.get()) {
+                m_run.boosts["boostRocket"] = record->boostRocket;
+                m_run.boosts["boostBomb"] = record->boostBomb;
+                m_run.boosts["bootsDisco"] = record->bootsDisco;
+                m_run.boosts["boostHammer"] = record->boostHammer;
+                m_run.boosts["boostCropper"] = record->boostCropper;
+            }
             m_run.movesUsed = rule->UsedMoves;
             const Match3::PlayingMode mode = rule->GetMode();
             if (mode == Match3::PlayingMode::YouWin && !m_ended) m_outcome = Outcome::Win, m_ended = true;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "BoosterPilot.h"
 #include "SimReport.h"
 #include "engine/core/Component.h"
 
@@ -31,6 +32,10 @@ public:
     // The moves after which the board's hash is taken (at the level's end when sooner).
     static constexpr int kHashMoves = 20;
     FakeGateway* gateway = nullptr;
+    // Goods ids of the boosters the run's player holds one of each: the front boosters start the
+    // level on the board, the in-level ones are each used once by the booster pilot.
+    std::vector<int> frontBoosters;
+    std::vector<int> inLevelBoosters;
     // Called once every job has a result.
     std::function<void(const std::vector<RunResult>&)> finished;
 
@@ -57,6 +62,7 @@ private:
     Outcome m_outcome = Outcome::Stall;
     Match3::SessionInfo* m_session = nullptr;
     std::vector<RunResult> m_results;
+    BoosterPilot m_pilot;
 };
 
 // The seed of the engine's random for one run: the same (level, seed) always plays the same game.

@@ -3,6 +3,7 @@
 // or any error line is written, 2 on a bad command line. Each run is played by a process of its own
 // (up to --jobs at once), so no state of one run can reach another, and the document does not depend
 // on how many ran side by side.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,11 +39,14 @@ struct Arguments {
     int jobs = 1;
     bool hashes = false;
     std::string log;
+    std::vector<int> frontBoosters;
+    std::vector<int> boosters;
 };
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr,
-                 "lantervale-sim: %s\nusage: lantervale-sim --levels A-B --seeds N [--jobs J] [--frame-bound F] [--log FILE] [--hashes]\n",
+                 "lantervale-sim: %s\nusage: lantervale-sim --levels A-B --seeds N [--jobs J] [--frame-bound F] [--log FILE] [--hashes]\n"
+                 "       [--front-boosters 101,102,103] [--boosters 201,202,203,204,205]\n",
                  problem.c_str());
     return 2;
 }
@@ -53,6 +57,22 @@ bool ParseCount(const std::string& text, int low, int high, int& out) {
     if (text.empty() || *end || value < low || value > high) return false;
     out = static_cast<int>(value);
     return true;
+}
+
+// A comma-separated list of goods ids, each one of `allowed` and none twice; false when malformed.
+bool ParseGoods(const std::string& text, const std::vector<int>& allowed, std::vector<int>& out) {
+    out.clear();
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        const size_t comma = std::min(text.find(',', begin), text.size());
+        int goods = 0;
+        if (!ParseCount(text.substr(begin, comma - begin), 1, 999, goods)) return false;
+        if (std::find(allowed.begin(), allowed.end(), goods) == allowed.end()) return false;
+        if (std::find(out.begin(), out.end(), goods) != out.end()) return false;
+        out.push_back(goods);
+        begin = comma + 1;
+    }
+    return !out.empty();
 }
 
 // Plays one run in this process and returns its result; a game that ends before the run did is a
@@ -99,6 +119,8 @@ Sim::RunResult PlayOne(const Sim::Job& job, const Arguments& args) {
             r->jobs = {job};
             r->frameBound = args.frameBound;
             r->gateway = &gateway;
+            r->frontBoosters = args.frontBoosters;
+            r->inLevelBoosters = args.boosters;
             r->finished = [&](const std::vector<Sim::RunResult>& all) {
                 results = all;
                 done = true;
@@ -212,6 +234,12 @@ int main(int argc, char** argv) {
             if (!ParseCount(value, 60, 100000000, args.frameBound)) return Usage("--frame-bound wants frames");
         } else if (flag == "--jobs") {
             if (!ParseCount(value, 1, 64, args.jobs)) return Usage("--jobs wants 1 to 64");
+        } else if (flag == "--front-boosters") {
+            if (!ParseGoods(value, {101, 102, 103}, args.frontBoosters))
+                return Usage("--front-boosters wants goods ids among 101, 102 and 103, comma-separated");
+        } else if (flag == "--boosters") {
+            if (!ParseGoods(value, {201, 202, 203, 204, 205}, args.boosters))
+                return Usage("--boosters wants goods ids among 201 to 205, comma-separated");
         } else if (flag == "--log") {
             args.log = value;
         } else {

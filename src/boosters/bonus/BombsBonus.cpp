@@ -178,9 +178,7 @@ void BombsBonus::Land(Slot* target) {
     if (!target) return;
     BoosterSupport::ShowRowEffect(kLandRow, 1.f, target->transform(), target->transform()->Position(), {1, 1, 1});
     BoosterSupport::PlayRowSound(kFlightRow);
-    FieldAssistant* field = FieldAssistant::main();
-    ISlotContent* rocket =
-        field ? field->Add(BoosterSupport::Specials().rocket, target, ItemColor::Unknown, HitReason::Unknown) : nullptr;
+    ISlotContent* rocket = BoosterSupport::AddPiece(BoosterSupport::Specials().rocket, target);
     if (!rocket) return;
     ++rocketsAdded;
     Engine::Transform* t = rocket->transform();

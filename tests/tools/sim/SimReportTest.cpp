@@ -50,12 +50,33 @@ TEST(SimReportTest, OneEntryPerLevelWithCountsMeansAndTotals) {
     EXPECT_EQ(ReportJson(runs), ReportJson(runs));
 }
 
+// The booster totals are sums over the level's runs (not means), every name present even when no run
+// used a booster.
+TEST(SimReportTest, BoosterTotalsAreSummedPerLevel) {
+    RunResult a = MakeRun(1, 1, Outcome::Win, 10, 0, 100);
+    a.boosts = {{"boostRocket", 1}, {"boostHammer", 1}, {"bonusRockets", 4}};
+    RunResult b = MakeRun(1, 2, Outcome::Win, 12, 0, 100);
+    b.boosts = {{"boostRocket", 1}, {"boostCropper", 1}, {"bonusRockets", 3}};
+    const RunResult c = MakeRun(2, 1, Outcome::Loss, 12, 0, 100);
+    const Engine::Json doc = Engine::ParseJson(ReportJson({a, b, c})).Value;
+    const Engine::Json& one = doc["levels"][0];
+    EXPECT_EQ(one["boostRocket"], 2);
+    EXPECT_EQ(one["boostBomb"], 0);
+    EXPECT_EQ(one["bootsDisco"], 0);
+    EXPECT_EQ(one["boostHammer"], 1);
+    EXPECT_EQ(one["boostCropper"], 1);
+    EXPECT_EQ(one["bonusRockets"], 7);
+    for (const std::string& name : BoostNames()) EXPECT_EQ(doc["levels"][1][name], 0) << name;
+}
+
 TEST(SimReportTest, ARunCrossesFromItsProcessUnchanged) {
-    const RunResult run = MakeRun(4, 9, Outcome::Loss, 25, 1234, 7777, 3, {{21, 40}, {1003, 2}});
+    RunResult run = MakeRun(4, 9, Outcome::Loss, 25, 1234, 7777, 3, {{21, 40}, {1003, 2}});
+    run.boosts = {{"boostBomb", 1}, {"bonusRockets", 5}};
     RunResult back;
     ASSERT_TRUE(RunFromJson(RunToJson(run), back));
     EXPECT_EQ(RunToJson(back), RunToJson(run));
     EXPECT_EQ(back.destroyed, run.destroyed);
+    EXPECT_EQ(back.boosts, run.boosts);
     EXPECT_EQ(back.outcome, Outcome::Loss);
     // A cut or forged line is no run.
     const std::string text = RunToJson(run);
