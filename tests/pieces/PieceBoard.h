@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/Instantiate.h"
 #include "src/board/BoardHooks.h"
+#include "src/board/IBlock.h"
 #include "src/board/ICage.h"
 #include "src/board/Project.h"
 #include "src/board/Slot.h"
