@@ -52,12 +52,16 @@ void Shell::OnKill() {
 }
 
 void Shell::setOpen(bool value) {
+    const bool wasOpen = _open;
     _open = value;
     if (value) {
         if (ContentSound* s = sound.Get()) s->Play(kOpenRow);
         StartCoroutine(OpenAnimation());
-    } else {
+    } else if (wasOpen) {
         StartCoroutine(CloseAnimation());
+    } else {
+        // Set closed while closed (a shutter placed closed): nothing to animate, only the still drawing.
+        ShowStill();
     }
 }
 
