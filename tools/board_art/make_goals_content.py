@@ -117,10 +117,14 @@ def counter(name, icon_sprite):
 
 # ---------------------------------------------------------------- flights
 
-def flight(kind, gravity_locker, path_tween=False):
-    components = [{kind: {"speed": [1.5, 1.9], "offsetDistace": [40, 110], "offsetAngle": [0, 360],
-                          "gravityLocker": gravity_locker}},
-                  {"ContentSound": {}}]
+def flight(kind, gravity_locker, path_tween=False, own_path=False):
+    """A flight in the level screen's plane (interface pixels). `own_path`: the kind flies its own
+    MoveToTarget (the lantern stack's arc, the straight flight) instead of the bent node path."""
+    fields = {"speed": [1.5, 1.9], "offsetDistace": [40, 110], "offsetAngle": [0, 360],
+              "gravityLocker": gravity_locker, "flightSpeed": 1600, "minSpeed": 200}
+    if own_path:
+        fields["isUseSelfEffect"] = False
+    components = [{kind: fields}, {"ContentSound": {}}]
     if path_tween:
         components.append({"UGUICurvePathTween": {
             "duration": 0.6, "offDistance": 90, "speedType": "Duration",
@@ -244,8 +248,8 @@ def main():
     counter("TargetCounterIngredient", "fetureIcon_ingredient")
     flight("CommonCollectionEffect", False, path_tween=True)
     flight("CollectionEffectNormal", False)
-    flight("CollectionEffectTrigger", True)
-    flight("CollectionEffectCanTower", True)
+    flight("CollectionEffectTrigger", True, own_path=True)
+    flight("CollectionEffectCanTower", True, own_path=True)
     effects()
     icons()
     print("goal content written under", os.path.normpath(EXPORT))

@@ -57,6 +57,8 @@ Engine::Routine CollectionEffectCanTower::MoveToTarget(Engine::Vector3 point) {
                    Engine::PathMode::Full3D, 10)
         .SetEase(Engine::Ease::InCubic);
     co_await Engine::WaitForSeconds{1.0};
+    Engine::Tween::Kill(transform());
+    transform()->SetPosition(point);
 }
 
 void CommonCollectionEffect::Initialize() {
@@ -75,6 +77,7 @@ Engine::Routine CommonCollectionEffect::MoveToTarget(Engine::Vector3 point) {
     // A path authored too slow still lands in time (the flight is then put on its target).
     co_await Engine::WaitForSeconds{std::min(path->duration, FlightPath::kMaxFlightSeconds)};
     if (PathTween) Engine::Tween::Kill(path);
+    transform()->SetPosition(point);
 }
 
 } // namespace Match3

@@ -153,28 +153,50 @@ TEST_F(FlightTest, AFlightEndedFromOutsideReleasesGravityAndNeverCallsBack) {
     }
 }
 
-TEST_F(FlightTest, ACommonFlightFliesWithOrWithoutItsPathTweenAndCallsBack) {
-    for (bool withPath : {false, true}) {
-        SCOPED_TRACE(withPath ? "path tween" : "no path tween: the move animator's flight");
+// Every collection flight lands exactly on its target and calls back once, also when its path tween
+// is authored slower than the flight limit (it is then put on its target at the limit).
+TEST_F(FlightTest, EachCollectionFlightLandsOnItsTargetWithinTheLimit) {
+    struct Case {
+        const char* name;
+        bool common;
+        float pathSeconds; // 0: no path tween
+    };
+    const Case cases[] = {
+        {"common, no path tween: the move animator's flight", true, 0.0f},
+        {"common, path tween", true, 0.4f},
+        {"common, path tween slower than the limit", true, 5.0f},
+        {"lantern stack", false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         reached = 0;
-        auto* go = Engine::GameObject::Create("common");
+        auto* go = Engine::GameObject::Create("flight");
         go->SetActive(false);
-        if (withPath) {
-            auto* path = go->AddComponent<Tavrin::Scripts::Animation::UGUICurvePathTween>();
-            path->duration = 0.4f;
+        if (c.pathSeconds > 0)
+            go->AddComponent<Tavrin::Scripts::Animation::UGUICurvePathTween>()->duration = c.pathSeconds;
+        StrikeEffect* fx = nullptr;
+        if (c.common) {
+            auto* common = go->AddComponent<CommonCollectionEffect>();
+            ILiveContent::Add(common);
+            EXPECT_FALSE(common->isUseSelfEffect);
+            EXPECT_EQ(static_cast<bool>(common->PathTween), c.pathSeconds > 0);
+            fx = common;
+        } else {
+            Engine::GameObject::Create("lanterns", go);
+            auto* tower = go->AddComponent<CollectionEffectCanTower>();
+            tower->isUseSelfEffect = false;
+            ILiveContent::Add(tower);
+            fx = tower;
         }
-        auto* fx = go->AddComponent<CommonCollectionEffect>();
-        ILiveContent::Add(fx);
-        EXPECT_FALSE(fx->isUseSelfEffect);
-        EXPECT_EQ(static_cast<bool>(fx->PathTween), withPath);
         fx->SetTarget(Vector3{2, 5, 0});
         fx->onReach = [this, fx] {
             ++reached;
             landedAt = fx->transform()->Position();
         };
         fx->Play();
-        Fly(fx, 200);
+        const int frames = Fly(fx, 400);
         EXPECT_EQ(reached, 1);
+        EXPECT_LE(frames, static_cast<int>(FlightPath::kMaxFlightSeconds * 60) + 30);
         EXPECT_NEAR(landedAt.x, 2.0f, FlightPath::kArriveDistance);
         EXPECT_NEAR(landedAt.y, 5.0f, FlightPath::kArriveDistance);
     }

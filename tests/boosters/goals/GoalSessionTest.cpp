@@ -59,3 +59,23 @@ TEST_F(GoalSessionTest, AGoalColourOutsideTheLevelsColoursMakesNoGoal) {
     EXPECT_TRUE(Logged("colour mask does not map"));
     EXPECT_TRUE(SessionInfo::current->goals.empty());
 }
+
+// The same fault found when the session is made: the level is refused, naming the goal and colour.
+TEST_F(GoalSessionTest, ADesignWhoseColourGoalAsksForAColourNotInPlayMakesNoSession) {
+    LevelDesign design;
+    design.colorCount = 2;
+    design.movesCount = 10;
+    design.goals.push_back(Info("ColorCollectionGoal", 21,
+                                {{"targetColorCount", 2, ItemColor::Unknown},
+                                 {"count_0", 3, ItemColor::Red},
+                                 {"count_1", 3, ItemColor::Purple}}));
+    try {
+        SessionInfo refused(design);
+        ADD_FAILURE() << "a session was made";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "goal 'ColorCollectionGoal': count_1 names Purple, which the level's colour mask does not map");
+    }
+    design.goals[0]["count_1"].ItemColor = ItemColor::Green;
+    EXPECT_NO_THROW(SessionInfo{design});
+}
