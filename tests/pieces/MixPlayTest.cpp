@@ -11,13 +11,13 @@
 #include "engine/io/Json.h"
 #include "pieces/PieceBoard.h"
 #include "src/app/GameConfig.h"
+#include "src/board/IChip.h"
 #include "src/board/IChipMix.h"
 #include "src/board/ISlotContent.h"
 #include "src/board/Project.h"
 #include "src/pieces/CrossExplosionMix.h"
-#include "src/pieces/CrossGrayBomb.h"
-#include "src/pieces/GrayBomb.h"
-#include "src/pieces/HorVCrossGrayBomb.h"
+#include "src/board/field/FieldAssistant.h"
+#include "src/rules/LevelHelper.h"
 #include "src/rules/MatchClickRule.h"
 
 // Taps on touching bombs of the game, through the tap rule, the shipped mix list and the shipped mix
@@ -49,18 +49,29 @@ public:
         config->DebugEnable = true;
         GameConfig::internal_SetInstance(std::move(config));
         Project::onSlotContentPrepareToDestroy.Add(m_announced);
+        Project::onSlotContentDestroyed.Add(m_destroyed);
     }
     ~MixPlay() {
         Project::onSlotContentPrepareToDestroy.Remove(m_announced);
+        Project::onSlotContentDestroyed.Remove(m_destroyed);
         GameConfig::internal_Reset();
     }
 
-    // Rows from the top, cells separated by spaces: a colour letter a plain chip, "G" a bomb, "H" / "V"
-    // a rocket lying across / upright, "X" a cross rocket firing up and right.
+    // Rows from the top, cells separated by spaces: a colour letter a plain chip, and a bomb of the
+    // game from its shipped template: "G" a bomb, "H" / "V" a rocket lying across / upright, "D" a
+    // colour bomb (red); the general ones "S" plain bomb, "B" cross bomb, "X" cross rocket, "N" node
+    // bomb, "C" coloured node bomb (red).
     bool Setup(const std::vector<std::string>& rows) {
+        struct Kind {
+            int elementId;
+            int rocketDirection;
+        };
+        const std::map<std::string, Kind> kinds = {{"G", {38, 0}}, {"H", {37, 1}}, {"V", {37, 2}}, {"D", {39, 0}},
+                                                   {"S", {44, 0}}, {"B", {45, 0}}, {"X", {46, 0}}, {"N", {47, 0}},
+                                                   {"C", {48, 0}}};
         std::vector<std::string> chips;
         struct Bomb {
-            char kind;
+            Kind kind;
             int x, y;
         };
         std::vector<Bomb> bombs;
@@ -70,8 +81,8 @@ public:
             std::string line;
             int x = 0;
             for (std::string t; in >> t; ++x) {
-                if (t == "G" || t == "H" || t == "V" || t == "X") {
-                    bombs.push_back({t[0], x, height - 1 - r});
+                if (auto it = kinds.find(t); it != kinds.end()) {
+                    bombs.push_back({it->second, x, height - 1 - r});
                     t = ".";
                 }
                 line += t + " ";
@@ -80,16 +91,14 @@ public:
         }
         if (!Build(chips)) return false;
         for (const Bomb& b : bombs) {
-            switch (b.kind) {
-                case 'G': Place<GrayBomb>("GrayBomb", 38, b.x, b.y, 0); break;
-                case 'H': Place<HorVCrossGrayBomb>("HorVGrayBomb", 37, b.x, b.y, 1); break;
-                case 'V': Place<HorVCrossGrayBomb>("HorVGrayBomb", 37, b.x, b.y, 2); break;
-                case 'X': {
-                    auto* cross = Place<CrossGrayBomb>("CrossGrayBomb", 46, b.x, b.y, 0);
-                    cross->top = cross->right = true;
-                    break;
-                }
+            LevelHelper::Inst()->rocketDirection = b.kind.rocketDirection;
+            auto* bomb = dynamic_cast<IChip*>(field->Add(b.kind.elementId, At(b.x, b.y), ItemColor::Red, HitReason::Replace));
+            LevelHelper::Inst()->rocketDirection = 0;
+            if (!bomb) {
+                ADD_FAILURE() << "no bomb " << b.kind.elementId;
+                return false;
             }
+            placed.push_back(bomb);
         }
         rule = Engine::GameObject::Create("MatchClick")->AddComponent<MatchClickRule>();
         rule->mode = PlayingMode::Wait;
@@ -97,16 +106,6 @@ public:
         // Gravity waits while the rule draws the bombs in, as the level installs it.
         BoardHooks::Get().combinating = [this] { return rule && rule->combinating; };
         return true;
-    }
-
-    template <class T> T* Place(const char* name, int elementId, int x, int y, int direction) {
-        T* bomb = Engine::GameObject::Create(name)->AddComponent<T>();
-        bomb->elementId = elementId;
-        bomb->Direction = direction;
-        ILiveContent::Add(bomb);
-        bomb->Setup(At(x, y), nullptr);
-        placed.push_back(bomb);
-        return bomb;
     }
 
     static IChipMix* RunningMix() {
@@ -120,7 +119,7 @@ public:
     void Tap(int x, int y) {
         std::vector<Engine::Handle<IChip>> bombs(placed.begin(), placed.end());
         rule->StartCoroutine(rule->Match(At(x, y)));
-        for (int frame = 0; frame < 60 * 10; ++frame) {
+        for (int frame = 0; frame < 60 * 40; ++frame) {
             runtime.StepFrames(1);
             if (IChipMix* mix = RunningMix()) {
                 if (mixName.empty()) {
@@ -151,10 +150,16 @@ public:
         auto it = announced.find(c);
         return it == announced.end() ? 0 : it->second;
     }
+    // How often the piece started its own destruction (a bomb: went off).
+    int Destroyed(ILiveContent* c) const {
+        auto it = destroyed.find(c);
+        return it == destroyed.end() ? 0 : it->second;
+    }
 
     MatchClickRule* rule = nullptr;
     std::vector<IChip*> placed;
     std::map<ILiveContent*, int> announced;
+    std::map<ILiveContent*, int> destroyed;
     std::string mixName;
     int crossOffset = -1;
     bool bombsHeld = true;
@@ -162,6 +167,7 @@ public:
 
 private:
     Engine::Delegate<void(ISlotContent*)> m_announced{[this](ISlotContent* c) { ++announced[c]; }};
+    Engine::Delegate<void(ISlotContent*)> m_destroyed{[this](ISlotContent* c) { ++destroyed[c]; }};
 };
 
 TEST(MixPlayTest, EveryPairOfTheGamesBombsMakesItsMixAndEachBombIsConsumedOnce) {
@@ -189,6 +195,18 @@ TEST(MixPlayTest, EveryPairOfTheGamesBombsMakesItsMixAndEachBombIsConsumedOnce) 
         {"a rocket and a general rocket", {row, row, "r g b y p X H g b y p", row, row}, {6, 2},
          "FullScreenExplosionMix", -1,
          {"...........", "...........", "...........", "...........", "..........."}},
+        {"two general bombs", {row, row, "r g b y p S B g b y p", row, row}, {5, 2}, "FullScreenExplosionMix", -1,
+         {"...........", "...........", "...........", "...........", "..........."}},
+        // Every pair with a colour bomb is the colour bomb's own mix; what it clears is the colour
+        // bomb's business, so only the mix, the consumed bombs and a clean end are checked.
+        {"two colour bombs", {row, "r g b y p D D g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
+        {"a colour bomb and a bomb", {row, "r g b y p D G g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
+        {"a colour bomb and a rocket", {row, "r g b y p H D g b y p", row}, {6, 1}, "IMixableChipMix", -1, {}},
+        {"a colour bomb and a general bomb", {row, "r g b y p D S g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
+        {"a node bomb and a coloured node bomb", {row, "r g b y p N C g b y p", row}, {5, 1}, "IMixableChipMix", -1,
+         {}},
+        {"a colour bomb among two bombs leads", {row, "r g b y G G D g b y p", row}, {5, 1}, "IMixableChipMix", -1,
+         {}},
         // The rocket beside the two bombs joins the area and is consumed: it never fires along its row.
         {"three bombs in one area: the first row of the list", {row, row, "r g b y H G G g b y p", row, row},
          {5, 2}, "BigExplosionMix", -1,
@@ -204,16 +222,13 @@ TEST(MixPlayTest, EveryPairOfTheGamesBombsMakesItsMixAndEachBombIsConsumedOnce) 
         board.Tap(c.tap.x, c.tap.y);
         EXPECT_EQ(board.mixName, c.mix);
         EXPECT_EQ(board.crossOffset, c.offset);
-        EXPECT_EQ(board.Left(), c.left);
+        if (!c.left.empty()) {
+            EXPECT_EQ(board.Left(), c.left);
+        }
         for (IChip* bomb : bombs) EXPECT_EQ(board.Announced(bomb), 1) << "each bomb announced (and counted) once";
         EXPECT_TRUE(board.bombsHeld) << "no bomb went back to its pool while the mix ran";
         EXPECT_FALSE(board.bombsLeft) << "every bomb of the area goes back to its pool after the mix";
-        // A bomb going off by itself shows its blast; a rocket would clear its whole row (see the
-        // three-bomb case). The rockets' trails of the rocket-and-bomb mix are the rule's own.
-        EXPECT_EQ(std::count_if(board.effects.begin(), board.effects.end(),
-                                [](const std::string& e) { return e.find("BombExplodeFX") != std::string::npos; }),
-                  0)
-            << "no bomb of the area goes off by itself";
+        for (IChip* bomb : bombs) EXPECT_EQ(board.Destroyed(bomb), 0) << "no bomb of the area goes off by itself";
         EXPECT_FALSE(board.rule->matching);
         EXPECT_EQ(board.rule->mode, PlayingMode::Matching);
         EXPECT_TRUE(ISlotContent::gravityLockers().empty());
@@ -222,17 +237,33 @@ TEST(MixPlayTest, EveryPairOfTheGamesBombsMakesItsMixAndEachBombIsConsumedOnce) 
 }
 
 TEST(MixPlayTest, WithGravityRunningTheConsumedBombsWaitOffTheBoardUntilTheMixEnds) {
-    MixPlay board;
-    const std::string row = "r g b y p o r";
-    ASSERT_TRUE(board.Setup({row, "r g H G G b y", row}));
-    const std::vector<IChip*> bombs = board.placed;
-    board.Tap(3, 1);
-    EXPECT_EQ(board.mixName, "BigExplosionMix");
-    EXPECT_TRUE(board.bombsHeld) << "a slotless bomb is not recycled by its fall while the mix runs";
-    EXPECT_FALSE(board.bombsLeft);
-    for (IChip* bomb : bombs) EXPECT_EQ(board.Announced(bomb), 1);
-    EXPECT_TRUE(ISlotContent::gravityLockers().empty());
-    EXPECT_EQ(board.errors, std::vector<std::string>{});
+    // A colour-bomb mix runs on the leading bomb itself: a bomb pooled by its own fall while the mix
+    // runs would take the mix's work with it.
+    struct Case {
+        const char* name;
+        const char* middle;
+        const char* mix;
+    };
+    const Case cases[] = {
+        {"three bombs", "r g H G G b y", "BigExplosionMix"},
+        {"a colour bomb and a bomb", "r g b D G b y", "IMixableChipMix"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MixPlay board;
+        const std::string row = "r g b y p o r";
+        ASSERT_TRUE(board.Setup({row, c.middle, row}));
+        const std::vector<IChip*> bombs = board.placed;
+        board.Tap(3, 1);
+        EXPECT_EQ(board.mixName, c.mix);
+        EXPECT_TRUE(board.bombsHeld) << "a slotless bomb is not recycled by its fall while the mix runs";
+        EXPECT_FALSE(board.bombsLeft);
+        for (IChip* bomb : bombs) EXPECT_EQ(board.Announced(bomb), 1);
+        for (IChip* bomb : bombs) EXPECT_EQ(board.Destroyed(bomb), 0);
+        EXPECT_FALSE(board.rule->matching);
+        EXPECT_TRUE(ISlotContent::gravityLockers().empty());
+        EXPECT_EQ(board.errors, std::vector<std::string>{});
+    }
 }
 
 } // namespace
