@@ -5,7 +5,10 @@
 #include "boosters/BoosterBoard.h"
 #include "board/TestPieces.h"
 #include "engine/routine/Awaitables.h"
+#include "src/boosters/BoosterSupport.h"
 #include "src/boosters/bonus/BombsBonus.h"
+#include "src/boosters/bonus/CoinBonus.h"
+#include "src/rules/LevelHelper.h"
 #include "src/boosters/bonus/BonusPlan.h"
 
 using namespace Match3;
@@ -186,6 +189,71 @@ TEST(BombsBonusCases, IsComplete) {
     EXPECT_TRUE(board.bonus->IsComplete());
     NotingBomb::Place(board.At(0, 0));
     EXPECT_FALSE(board.bonus->IsComplete());
+}
+
+} // namespace
+
+namespace {
+
+class BonusSteps {
+public:
+    int steps = 0;
+    BonusSteps() { EventManager::Subscribe(EventManagerType::LevelBonusStep, this, &BonusSteps::On); }
+    ~BonusSteps() { EventManager::Unsubscribe(EventManagerType::LevelBonusStep, this, &BonusSteps::On); }
+    void On(const std::any&) { ++steps; }
+};
+
+// The game's own bombs in the bonus phase: every bomb that goes off, the ones set off by another's
+// blast included, adds its coins to the level's clear reward once (bomb 3, rocket 2) and raises one
+// bonus step.
+TEST(BombsBonusCases, EveryBombSetOffPaysItsCoinsOnce) {
+    BonusBoard board;
+    ASSERT_TRUE(board.Begin({"r g b y", "g b y p", "b y p r", "y p r g"}, 0));
+    ASSERT_NE(BoosterSupport::AddPiece(38, board.At(0, 3)), nullptr);
+    ASSERT_NE(BoosterSupport::AddPiece(38, board.At(1, 3)), nullptr);
+    ASSERT_NE(BoosterSupport::AddPiece(37, board.At(3, 0)), nullptr);
+    board.Rule()->mode = PlayingMode::Bonus;
+    LevelHelper& helper = *LevelHelper::Inst();
+    const int before = helper.LevelClearReward;
+    BonusSteps steps;
+    ASSERT_TRUE(board.RunBonus());
+    EXPECT_EQ(helper.LevelClearReward - before, CoinBonus::BombCoin * 2 + CoinBonus::RocketCoin);
+    EXPECT_EQ(steps.steps, 3);
+    EXPECT_TRUE(ILiveContent::GetAll<IBomb>().empty());
+}
+
+} // namespace
+
+namespace {
+
+// With an emitter the rocket flies 0.3 s to its chip and lands there; when the flight's effect cannot
+// be shown it lands at once instead of leaving the bonus waiting for it.
+TEST(BombsBonusCases, ARocketWhoseFlightIsMissingLandsAtOnce) {
+    struct Case {
+        const char* what;
+        bool effects;
+        float landsAfter;
+    };
+    const Case cases[] = {{"flight shown", true, 0.5f}, {"flight missing", false, 0.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BonusBoard board;
+        ASSERT_TRUE(board.Begin({"r g", "b y"}, 1));
+        if (!c.effects)
+            EffectManager::SetSource({[](const std::string&, bool) -> Engine::GameObject* { return nullptr; },
+                                      [](Engine::GameObject* go) { Engine::Object::DestroyImmediate(go); }});
+        BombsBonus::emitterPoint = [] { return std::optional<Engine::Vector3>(Engine::Vector3{0, 6, 0}); };
+        const int start = Engine::Time::FrameCount();
+        const bool ended = board.RunBonus();
+        BombsBonus::emitterPoint = nullptr;
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(board.Moves(), 0);
+        // The chip under the rocket is replaced the moment the rocket lands.
+        ASSERT_FALSE(board.hits.empty());
+        const float landed = static_cast<float>(board.hits.front().frame - start) / 60.f;
+        EXPECT_GE(landed, c.landsAfter - 1.f / 60.f);
+        EXPECT_LE(landed, c.landsAfter + 3.f / 60.f);
+    }
 }
 
 } // namespace
