@@ -1,7 +1,9 @@
 // 1,000 collection flights (the plain node flight of the goals) played and stepped frame by frame until
 // every one has called back on arrival, against the tween library alone moving 1,000 objects on the
 // same bent paths (the same clock, the same blend, the same shrink before the arrival callback) in the
-// same run. Target: the flights cost at most three times the tweens.
+// same run. Both sides make their objects before and remove them after the timing, so what is timed
+// is the flight to its arrival callback (the flight's end of life, its kill, is left out like the
+// tweened objects' removal). Target: the flights cost at most three times the tweens.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -22,10 +24,10 @@ using namespace Engine;
 namespace {
 
 constexpr int kFlights = 1000;
-constexpr float kSpeed = 1.5f;   // the node clock's speed: the path takes 1 / kSpeed seconds
-constexpr float kBend = 2.0f;    // the sideways offset's length
-constexpr float kShrink = 0.1f;  // the flight shrinks this long before it calls back
-constexpr int kMaxFrames = 600;  // a safety net: a run that never lands ends the benchmark with an error
+constexpr float kSpeed = 1.5f;  // the node clock's speed: the path takes 1 / kSpeed seconds
+constexpr float kBend = 2.0f;   // the sideways offset's length
+constexpr float kShrink = 0.1f; // the flight shrinks this long before it calls back
+constexpr int kMaxFrames = 600; // a safety net: a run that never lands ends the benchmark with an error
 
 struct Path {
     Vector3 start, target;
@@ -36,7 +38,8 @@ std::vector<Path> Paths() {
     std::vector<Path> paths;
     for (int i = 0; i < kFlights; ++i) {
         const float a = static_cast<float>(i) * 0.37f;
-        paths.push_back({{std::cos(a) * 5, std::sin(a) * 8, 0}, {3, 9, 0}, static_cast<float>((i * 37) % 360)});
+        paths.push_back(
+            {{std::cos(a) * 5, std::sin(a) * 8, 0}, {3, 9, 0}, static_cast<float>((i * 37) % 360)});
     }
     return paths;
 }
@@ -57,6 +60,8 @@ void BM_CollectionFlights(benchmark::State& state) {
             fx->offsetDistace = MinMaxFloat(kBend, kBend);
             fx->offsetAngle = MinMaxFloat(p.angle, p.angle);
             fx->gravityLocker = false;
+            // Both sides remove their objects outside the timing: the flight is not killed at its end.
+            fx->killAfterLifetime = false;
             Match3::ILiveContent::Add(fx);
             go->transform()->SetPosition(p.start);
             fx->SetTarget(p.target);
@@ -102,10 +107,12 @@ void BM_TweensOnTheSamePaths(benchmark::State& state) {
             const Vector3 offset = Match3::FlightPath::NodeOffset(p.angle, kBend);
             Tween::Float(1.0f, 0.0f, 1.0f / kSpeed,
                          [t, p, offset](float time) {
-                             t->SetPosition(Match3::FlightPath::NodePosition(p.start, p.target, offset, time));
+                             t->SetPosition(
+                                 Match3::FlightPath::NodePosition(p.start, p.target, offset, time));
                          })
                 .SetEase(Ease::Linear)
-                .OnComplete([t, &arrived] { DOScale(t, 0.8f, kShrink).OnComplete([&arrived] { ++arrived; }); });
+                .OnComplete(
+                    [t, &arrived] { DOScale(t, 0.8f, kShrink).OnComplete([&arrived] { ++arrived; }); });
         }
         for (frames = 0; arrived < kFlights && frames < kMaxFrames; ++frames)
             rt.StepFrames(1);
