@@ -35,6 +35,13 @@ Engine::Routine NodeBomb::Explode() {
     co_return;
 }
 
+std::vector<Slot*> NodeBomb::GetExplodeScope() {
+    if (!BombPlans::IsBombColour(targetColor)) return {};
+    std::vector<Slot*> scope = GetTargets(nullptr);
+    scope.erase(std::remove(scope.begin(), scope.end(), slot.Get()), scope.end());
+    return scope;
+}
+
 Engine::Routine NodeBomb::Destroying() {
     BombFx::BonusReward(kBonusCoins, slot.Get());
     co_await Mixing(nullptr, nullptr, {});

@@ -23,8 +23,8 @@ public:
     void Reset() override;
 
     Engine::Routine Explode() override;
-    // A colour bomb names no fixed scope.
-    std::vector<Slot*> GetExplodeScope() override { return {}; }
+    // The cells it will go for: those of its colour once it has one (none before).
+    std::vector<Slot*> GetExplodeScope() override;
     Engine::Routine Destroying() override;
     int destroyReward() const override { return 5; }
     bool destroying() const override { return ISlotContent::destroying(); }

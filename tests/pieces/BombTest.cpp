@@ -292,6 +292,32 @@ TEST(ColourBomb, RepaintReplacesTheLookAndMendsAColourOutOfRange) {
     }
 }
 
+// Two colour bombs turn every chip into a colour bomb and set them all off; a wax drip (a block no
+// chip may stand under) is hit instead of getting a bomb, and a key is left alone.
+TEST(ColourBomb, TwoColourBombsOverBlocksAndKeys) {
+    BombBoard board;
+    ASSERT_TRUE(board.Build({"r g W", "g b g", "I g r"}));
+    auto* bomb = board.Put<NodeGrayBomb>(kColourBomb, 1, 1, ItemColor::Red);
+    auto* second = board.Put<NodeGrayBomb>(kColourBomb, 1, 2, ItemColor::Green);
+    ASSERT_TRUE(bomb && second);
+    board.hitCells.clear();
+    bomb->StartCoroutine(bomb->Mixing(second, second, {}));
+    // The beams have grown: every chip cell holds a new colour bomb, the drip's cell none.
+    board.Run(1.2f);
+    std::set<std::pair<int, int>> bombs;
+    for (Slot* s : Slot::allActive.Slots())
+        if (auto* made = dynamic_cast<NodeGrayBomb*>(s->chip()); made && made != bomb && made != second) {
+            bombs.insert({s->position.x, s->position.y});
+            EXPECT_EQ(made->generateType, ISlotContent::GenerateType::Mix);
+        }
+    const std::set<std::pair<int, int>> chipCells{{0, 2}, {1, 0}, {0, 1}, {2, 1}, {2, 0}, {1, 2}};
+    EXPECT_EQ(bombs, chipCells) << "a bomb wherever a chip stood (the tapped cell too), none under the drip";
+    board.Run(8.0f);
+    EXPECT_GE(board.Count(int2(2, 2)), 1) << "the drip is hit";
+    EXPECT_EQ(board.Count(int2(0, 0)), 0) << "the key is no target";
+    EXPECT_EQ(BombFx::LoopSound::Running(), 0);
+}
+
 // A bomb and a rocket caught in the middle of their blast and handed back: the pool resets a piece
 // when it is killed and sets it up again when it is spawned (board tests have no pool, so the two
 // steps are run here as the kill and the spawn run them).
