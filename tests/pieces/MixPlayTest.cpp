@@ -15,7 +15,9 @@
 #include "src/board/IChipMix.h"
 #include "src/board/ISlotContent.h"
 #include "src/board/Project.h"
+#include "src/pieces/BigIngredientChip.h"
 #include "src/pieces/CrossExplosionMix.h"
+#include "src/pieces/IngredientChip.h"
 #include "src/board/field/FieldAssistant.h"
 #include "src/rules/LevelHelper.h"
 #include "src/rules/MatchClickRule.h"
@@ -57,18 +59,18 @@ public:
         GameConfig::internal_Reset();
     }
 
-    // Rows from the top, cells separated by spaces: a colour letter a plain chip, and a bomb of the
-    // game from its shipped template: "G" a bomb, "H" / "V" a rocket lying across / upright, "D" a
-    // colour bomb (red); the general ones "S" plain bomb, "B" cross bomb, "X" cross rocket, "N" node
-    // bomb, "C" coloured node bomb (red).
+    // Rows from the top, cells separated by spaces, as the piece board reads them, and a bomb of the
+    // game from its shipped template: "Gb" a bomb, "R-" / "R|" a rocket lying across / upright, "Db" a
+    // colour bomb (red); the general ones "Sb" plain bomb, "Cb" cross bomb, "Xr" cross rocket, "Nb"
+    // node bomb, "Cn" coloured node bomb (red).
     bool Setup(const std::vector<std::string>& rows) {
         struct Kind {
             int elementId;
             int rocketDirection;
         };
-        const std::map<std::string, Kind> kinds = {{"G", {38, 0}}, {"H", {37, 1}}, {"V", {37, 2}}, {"D", {39, 0}},
-                                                   {"S", {44, 0}}, {"B", {45, 0}}, {"X", {46, 0}}, {"N", {47, 0}},
-                                                   {"C", {48, 0}}};
+        const std::map<std::string, Kind> kinds = {{"Gb", {38, 0}}, {"R-", {37, 1}}, {"R|", {37, 2}}, {"Db", {39, 0}},
+                                                   {"Sb", {44, 0}}, {"Cb", {45, 0}}, {"Xr", {46, 0}}, {"Nb", {47, 0}},
+                                                   {"Cn", {48, 0}}};
         std::vector<std::string> chips;
         struct Bomb {
             Kind kind;
@@ -181,34 +183,34 @@ TEST(MixPlayTest, EveryPairOfTheGamesBombsMakesItsMixAndEachBombIsConsumedOnce) 
     };
     const std::string row = "r g b y p o r g b y p";
     const Case cases[] = {
-        {"two bombs: the 9 x 9 square", {row, row, "r g b y p G G g b y p", row, row}, {5, 2}, "BigExplosionMix", -1,
+        {"two bombs: the 9 x 9 square", {row, row, "r g b y p Gb Gb g b y p", row, row}, {5, 2}, "BigExplosionMix", -1,
          {"x.........x", "x.........x", "x.........x", "x.........x", "x.........x"}},
         {"a rocket and a bomb: three rows and three columns",
-         {row, row, "r g b y p H G g b y p", row, row}, {5, 2}, "CrossBigExplosionMix", 1,
+         {row, row, "r g b y p R- Gb g b y p", row, row}, {5, 2}, "CrossBigExplosionMix", 1,
          {"xxxx...xxxx", "...........", "...........", "...........", "xxxx...xxxx"}},
         {"two rockets, whatever way they lie: one row and one column",
-         {row, row, "r g b y p H V g b y p", row, row}, {5, 2}, "CrossExplosionMix", 0,
+         {row, row, "r g b y p R- R| g b y p", row, row}, {5, 2}, "CrossExplosionMix", 0,
          {"xxxxx.xxxxx", "xxxxx.xxxxx", "...........", "xxxxx.xxxxx", "xxxxx.xxxxx"}},
-        {"a bomb and a general rocket: the whole board", {row, row, "r g b y p G X g b y p", row, row}, {5, 2},
+        {"a bomb and a general rocket: the whole board", {row, row, "r g b y p Gb Xr g b y p", row, row}, {5, 2},
          "FullScreenExplosionMix", -1,
          {"...........", "...........", "...........", "...........", "..........."}},
-        {"a rocket and a general rocket", {row, row, "r g b y p X H g b y p", row, row}, {6, 2},
+        {"a rocket and a general rocket", {row, row, "r g b y p Xr R- g b y p", row, row}, {6, 2},
          "FullScreenExplosionMix", -1,
          {"...........", "...........", "...........", "...........", "..........."}},
-        {"two general bombs", {row, row, "r g b y p S B g b y p", row, row}, {5, 2}, "FullScreenExplosionMix", -1,
+        {"two general bombs", {row, row, "r g b y p Sb Cb g b y p", row, row}, {5, 2}, "FullScreenExplosionMix", -1,
          {"...........", "...........", "...........", "...........", "..........."}},
         // Every pair with a colour bomb is the colour bomb's own mix; what it clears is the colour
         // bomb's business, so only the mix, the consumed bombs and a clean end are checked.
-        {"two colour bombs", {row, "r g b y p D D g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
-        {"a colour bomb and a bomb", {row, "r g b y p D G g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
-        {"a colour bomb and a rocket", {row, "r g b y p H D g b y p", row}, {6, 1}, "IMixableChipMix", -1, {}},
-        {"a colour bomb and a general bomb", {row, "r g b y p D S g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
-        {"a node bomb and a coloured node bomb", {row, "r g b y p N C g b y p", row}, {5, 1}, "IMixableChipMix", -1,
+        {"two colour bombs", {row, "r g b y p Db Db g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
+        {"a colour bomb and a bomb", {row, "r g b y p Db Gb g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
+        {"a colour bomb and a rocket", {row, "r g b y p R- Db g b y p", row}, {6, 1}, "IMixableChipMix", -1, {}},
+        {"a colour bomb and a general bomb", {row, "r g b y p Db Sb g b y p", row}, {5, 1}, "IMixableChipMix", -1, {}},
+        {"a node bomb and a coloured node bomb", {row, "r g b y p Nb Cn g b y p", row}, {5, 1}, "IMixableChipMix", -1,
          {}},
-        {"a colour bomb among two bombs leads", {row, "r g b y G G D g b y p", row}, {5, 1}, "IMixableChipMix", -1,
+        {"a colour bomb among two bombs leads", {row, "r g b y Gb Gb Db g b y p", row}, {5, 1}, "IMixableChipMix", -1,
          {}},
         // The rocket beside the two bombs joins the area and is consumed: it never fires along its row.
-        {"three bombs in one area: the first row of the list", {row, row, "r g b y H G G g b y p", row, row},
+        {"three bombs in one area: the first row of the list", {row, row, "r g b y R- Gb Gb g b y p", row, row},
          {5, 2}, "BigExplosionMix", -1,
          {"x.........x", "x.........x", "x.........x", "x.........x", "x.........x"}},
     };
@@ -245,8 +247,8 @@ TEST(MixPlayTest, WithGravityRunningTheConsumedBombsWaitOffTheBoardUntilTheMixEn
         const char* mix;
     };
     const Case cases[] = {
-        {"three bombs", "r g H G G b y", "BigExplosionMix"},
-        {"a colour bomb and a bomb", "r g b D G b y", "IMixableChipMix"},
+        {"three bombs", "r g R- Gb Gb b y", "BigExplosionMix"},
+        {"a colour bomb and a bomb", "r g b Db Gb b y", "IMixableChipMix"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +266,24 @@ TEST(MixPlayTest, WithGravityRunningTheConsumedBombsWaitOffTheBoardUntilTheMixEn
         EXPECT_TRUE(ISlotContent::gravityLockers().empty());
         EXPECT_EQ(board.errors, std::vector<std::string>{});
     }
+}
+
+// Two colour bombs make a colour bomb of every piece that can be destroyed, but keys and bells are
+// left out (they would vanish uncounted and their level could not be won); the drip over a cell is
+// still hit.
+TEST(MixPlayTest, TwoColourBombsLeaveKeysAndBellsOutOfTheirTargets) {
+    MixPlay board;
+    BoardHooks::Get().beginGravity = [] { return false; };
+    ASSERT_TRUE(board.Setup({"r g b y p", "G . Db Db r", ". . W I g"}));
+    board.Tap(2, 1);
+    EXPECT_EQ(board.mixName, "IMixableChipMix");
+    EXPECT_EQ(board.Condemned("IngredientChip"), 0);
+    EXPECT_EQ(board.Condemned("BigIngredientChip"), 0);
+    EXPECT_NE(board.Piece<IngredientChip>(3, 0), nullptr) << "the key stays";
+    EXPECT_NE(board.Piece<BigIngredientChip>(0, 1), nullptr) << "the bell stays";
+    EXPECT_GE(board.Condemned("Honey"), 1) << "the drip is hit";
+    EXPECT_TRUE(ISlotContent::gravityLockers().empty());
+    EXPECT_EQ(board.errors, std::vector<std::string>{});
 }
 
 } // namespace
