@@ -10,6 +10,7 @@
 #include "src/pieces/CrossGrayBomb.h"
 #include "src/pieces/GrayBomb.h"
 #include "src/pieces/HorVCrossGrayBomb.h"
+#include "src/pieces/NodeBomb.h"
 #include "src/pieces/NodeGrayBomb.h"
 #include "src/rules/LevelHelper.h"
 
@@ -316,6 +317,57 @@ TEST(ColourBomb, TwoColourBombsOverBlocksAndKeys) {
     EXPECT_GE(board.Count(int2(2, 2)), 1) << "the drip is hit";
     EXPECT_EQ(board.Count(int2(0, 0)), 0) << "the key is no target";
     EXPECT_EQ(BombFx::LoopSound::Running(), 0);
+}
+
+// The general bombs of the level files go off when hit, each with its own pattern.
+TEST(GeneralBombs, EachGoesOffWithItsPattern) {
+    struct Case {
+        int elementId;
+        const char* what;
+        std::set<std::pair<int, int>> cells;
+    };
+    const std::set<std::pair<int, int>> ring{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
+    const std::set<std::pair<int, int>> cross{{0, 2}, {1, 2}, {3, 2}, {4, 2}, {2, 0}, {2, 1}, {2, 3}, {2, 4}};
+    const Case cases[] = {
+        {44, "the plain bomb: its eight neighbours", ring},
+        {45, "the cross bomb: its row and column", cross},
+        {46, "the cross rocket: its row and column", cross},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BombBoard board;
+        ASSERT_TRUE(board.Build(Rows(5, 5)));
+        ISlotContent* bomb = board.field->Add(c.elementId, board.At(2, 2), ItemColor::Unknown, HitReason::Replace);
+        ASSERT_NE(bomb, nullptr);
+        board.hitCells.clear();
+        board.At(2, 2)->HitAndScore(HitReason::Matching, nullptr);
+        board.Run(1.5f);
+        std::set<std::pair<int, int>> hit = board.HitSet();
+        hit.erase({2, 2});
+        EXPECT_EQ(hit, c.cells);
+        EXPECT_FALSE(PieceBoard::Alive(bomb));
+        EXPECT_TRUE(board.errors.empty()) << board.errors.front();
+    }
+}
+
+// The general colour bombs fly a strike to each cell of their colour and hit it.
+TEST(GeneralBombs, ColourBombsStrikeTheCellsOfTheirColour) {
+    for (int elementId : {47, 48}) {
+        SCOPED_TRACE(elementId);
+        BombBoard board;
+        ASSERT_TRUE(board.Build({"r g r", "g g g", "r g r"}));
+        auto* bomb = dynamic_cast<NodeBomb*>(board.field->Add(elementId, board.At(1, 1), ItemColor::Red, HitReason::Replace));
+        ASSERT_NE(bomb, nullptr);
+        bomb->targetColor = ItemColor::Red;
+        board.hitCells.clear();
+        board.At(1, 1)->HitAndScore(HitReason::Matching, nullptr);
+        board.Run(4.0f);
+        std::set<std::pair<int, int>> hit = board.HitSet();
+        hit.erase({1, 1});
+        EXPECT_EQ(hit, (std::set<std::pair<int, int>>{{0, 0}, {2, 0}, {0, 2}, {2, 2}}));
+        EXPECT_FALSE(PieceBoard::Alive(bomb));
+        EXPECT_TRUE(ISlotContent::gravityLockers().empty()) << "every strike has landed";
+    }
 }
 
 // A bomb and a rocket caught in the middle of their blast and handed back: the pool resets a piece
