@@ -370,3 +370,68 @@ TEST_F(GoalKindsTest, AGoalTemplateWithoutCounterOrFlightIsReported) {
         ILiveContent::Clear();
     }
 }
+
+// Counter previews: the level's target, the live value of a running goal, or done.
+TEST_F(GoalKindsTest, PreviewsShowTheTargetTheLiveValueOrDone) {
+    struct Case {
+        const char* name;
+        LevelGoalInfo info;
+        Event event;
+        Piece piece; // destroyed twice before the previews
+        std::string target, current;
+    };
+    const Case cases[] = {
+        {"collection", Info("BoxGoal", 5, {{"count", 4, ItemColor::Unknown}}), Event::PrepareToDestroy, kBox,
+         "4", "2"},
+        {"bonus coins: the target is what was collected",
+         Info("CoinChipGoal", 23, {{"count", 4, ItemColor::Unknown}}), Event::PrepareToDestroy, kCoin, "2",
+         "2"},
+        {"ingredients", Info("IngredientChipGoal", 28, {{"count", 3, ItemColor::Unknown}}), Event::Destroyed,
+         kKey, "3", "1"},
+    };
+    const LevelDesign design;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ILevelGoal* goal = MakeGoal(c.info);
+        ASSERT_NE(goal, nullptr);
+        Announce(c.event, Make(c.piece));
+        Announce(c.event, Make(c.piece));
+        LevelGoalInfo info = c.info;
+        const auto text = [](const std::vector<TargetCounter*>& made) {
+            return made.size() == 1 && made[0]->counter ? made[0]->counter->GetText() : "<none>";
+        };
+        EXPECT_EQ(text(goal->GetPreviewCounters(goal, design, info, PreviewType::Target)), c.target);
+        EXPECT_EQ(text(goal->GetPreviewCounters(goal, design, info, PreviewType::Current)), c.current);
+        const auto done = goal->GetPreviewCounters(goal, design, info, PreviewType::Complete);
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_TRUE(done[0]->complete);
+        SessionInfo::current->goals.clear();
+        ILiveContent::Clear();
+    }
+}
+
+// A goal that follows the live board previews its target as the number of design cells holding its
+// piece (a cell listing it twice counts once).
+TEST_F(GoalKindsTest, AnAllTargetsGoalPreviewsTheCellsHoldingItsPiece) {
+    auto* goal = Engine::GameObject::Create("CollectionGoal")->AddComponent<CollectionGoal>();
+    goal->counter = Engine::Assets::Load<Engine::Template>(
+        "Match3Submodule/Export/Match/LevelPrefabs/TargetCounter/TargetCounter");
+    goal->target = Engine::Assets::Load<Engine::Template>(
+        "Match3Submodule/Export/Match/LevelPrefabs/Feature/SimpleChip");
+    ASSERT_TRUE(goal->target);
+    goal->toDestroyAllTargets = true;
+    ILiveContent::Add(goal);
+    LevelDesign design;
+    const std::vector<std::vector<std::string>> cells = {
+        {"SimpleChip"}, {"SimpleChip", "SimpleChip"}, {"Box"}, {}};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SlotSettings slot(int2(static_cast<int>(i), 0));
+        for (const std::string& name : cells[i])
+            slot.content.emplace_back(21, name, SlotContent::Type::Chip);
+        design.slots.push_back(slot);
+    }
+    LevelGoalInfo info = Info("SimpleChipGoal", 21, {{"count", 9, ItemColor::Unknown}});
+    const auto made = goal->GetPreviewCounters(goal, design, info, PreviewType::Target);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->counter->GetText(), "2");
+}
