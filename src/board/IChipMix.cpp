@@ -65,8 +65,8 @@ Engine::Routine IChipMix::Process() {
         Engine::Log::Error("MatchLR:ISlotContent Sub Class Destroying Error:" + std::string(e.what()) + "\n" + trace);
     }
     if (!self) co_return;
-    Unlock(this);
-    m_active = false;
+    // Killed while still active, so that each mix's OnKill lets go of what it holds: a failed step
+    // skips the releases at the end of its Destroying.
     Kill();
 }
 

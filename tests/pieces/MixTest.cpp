@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
         hitters.push_back(from);
         return 0;
     }
+};
+
+// A piece that fails when it is hit.
+class FailingChip : public SlotTest::TestChip {
+public:
+    int Hit(HitReason, ILiveContent*, bool) override { throw std::runtime_error("the piece broke"); }
 };
 
 // A bomb as the mixes see one: destroyable with a reward, coloured or not, mixable or not.
@@ -218,6 +225,34 @@ TEST_F(MixTest, LineMixesKeepTheRefillOffEveryActiveSlotUntilTheyEnd) {
         rt.StepFrames(static_cast<int>(c.lastsAtLeast / kFrame) - 5, kFrame);
         for (Slot* s : Slot::allActive.Slots()) EXPECT_TRUE(Slot::IsForceOccupy(s)) << s->position.ToString();
         rt.StepFrames(1000, kFrame);
+        for (Slot* s : Slot::allActive.Slots()) EXPECT_FALSE(Slot::IsForceOccupy(s)) << s->position.ToString();
+        ILiveContent::Clear();
+    }
+}
+
+TEST_F(MixTest, AMixWhoseHitFailsLogsItAndStillHandsTheBoardBack) {
+    struct Case {
+        const char* name;
+        std::function<IChipMix*(MixTest&)> make;
+    };
+    const Case cases[] = {
+        {"cross", [](MixTest& t) { return static_cast<IChipMix*>(t.MakeMix<CrossExplosionMix>()); }},
+        {"full screen", [](MixTest& t) { return static_cast<IChipMix*>(t.MakeMix<FullScreenExplosionMix>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        MixBoard b({"...", "...", "..."});
+        // The mixes centre on (0, 0): both reach (1, 0) first.
+        b.board(1, 0)->SetChip(nullptr);
+        b.board(1, 0)->SetChip(SlotTest::MakePiece<FailingChip>("broken"));
+        IChipMix* mix = c.make(*this);
+        Engine::Handle<IChipMix> handle = mix;
+        mix->Activate();
+        rt.StepFrames(1000, kFrame);
+        EXPECT_TRUE(log.Contains("Destroying Error:the piece broke"));
+        EXPECT_FALSE(handle && Listed(handle.Get()));
+        EXPECT_TRUE(ISlotContent::gravityLockers().empty());
         for (Slot* s : Slot::allActive.Slots()) EXPECT_FALSE(Slot::IsForceOccupy(s)) << s->position.ToString();
         ILiveContent::Clear();
     }
