@@ -155,6 +155,6 @@ if __name__ == "__main__":
     cell("CellSpine_lightGroup", "#ffd9a0", 1)
     small_match_fx()
     target_complete_fx()
-    colour_goal()
+    # The colour goal's template is written with the other goals (make_goals_content.py).
     colour_counter()
     print("board templates written under", os.path.normpath(EXPORT))
