@@ -101,6 +101,13 @@ ISlotContent* NodeBomb::EmitBomb(int elementId, Slot* target, ItemColor color, E
     return made;
 }
 
+Slot* NodeBomb::TappedSlot(IChip* clickChip, const std::vector<Slot*>& combineSlots) {
+    if (clickChip)
+        if (Slot* s = clickChip->slot.Get()) return s;
+    // The tap rule takes the bombs of a mix off the board first; its bomb area starts at the tapped cell.
+    return combineSlots.empty() ? nullptr : combineSlots.front();
+}
+
 void NodeBomb::HitTarget(Slot* target) {
     if (!target) return;
     ISlotContent* content = target->GetCurrentContent();
@@ -115,6 +122,7 @@ Engine::Routine NodeBomb::Mixing(IChip* secondChip, IChip* clickChip, std::vecto
     BombFx::HeldSlots combine;
     std::vector<Engine::Handle<Slot>> targets;
     int secondBomb = -1;
+    Engine::Vector3 from = transform()->Position();
     try {
         targetColor = ChooseTargetColor(targetColor, secondChip);
         Slot* own = slot.Get();
@@ -124,9 +132,11 @@ Engine::Routine NodeBomb::Mixing(IChip* secondChip, IChip* clickChip, std::vecto
         for (Slot* s : combineSlots) combine.Hold(s);
         if (secondChip && dynamic_cast<IBomb*>(secondChip)) {
             secondBomb = secondChip->elementId;
-            if (clickChip)
-                if (Slot* tapped = clickChip->slot.Get()) targets.emplace_back(tapped);
+            if (Slot* tapped = TappedSlot(clickChip, combineSlots)) targets.emplace_back(tapped);
         }
+        // A bomb of a mix has already left the board: its strikes start from the tapped cell.
+        if (own) from = own->transform()->Position();
+        else if (Slot* tapped = TappedSlot(clickChip, combineSlots)) from = tapped->transform()->Position();
         for (const auto& t : targets) held.Hold(t.Get());
         if (secondChip) secondChip->ParentRemove();
         if (clickChip && clickChip != this) clickChip->ParentRemove();
@@ -135,7 +145,6 @@ Engine::Routine NodeBomb::Mixing(IChip* secondChip, IChip* clickChip, std::vecto
         targets.clear();
     }
 
-    const Engine::Vector3 from = transform()->Position();
     const ItemColor colour = targetColor;
     for (const auto& handle : targets) {
         Slot* target = handle.Get();

@@ -45,6 +45,8 @@ protected:
     static bool IsColourBomb(IChip* second);
     // Whether a chip may stand in the slot (no block or cage there that cannot hold one).
     static bool ChipMayStand(Slot* slot);
+    // The cell of the tapped chip of a mix (the first of the mix's cells once the chip has left it).
+    static Slot* TappedSlot(IChip* clickChip, const std::vector<Slot*>& combineSlots);
     // Hits the target: a bomb in it (made by the mix) or the piece there, with this bomb as hitter.
     void HitTarget(Slot* target);
 };

@@ -190,9 +190,9 @@ Engine::Routine NodeGrayBomb::Mixing(IChip* secondChip, IChip* clickChip, std::v
         Slot* secondSlot = secondChip ? secondChip->slot.Get() : nullptr;
         for (Slot* s : GetTargets(secondChip))
             if (s != own && s != secondSlot) targets.emplace_back(s);
-        Slot* tapped = clickChip ? clickChip->slot.Get() : nullptr;
+        Slot* tapped = TappedSlot(clickChip, combineSlots);
         centre = (secondChip && tapped) ? tapped : own;
-        if (!centre && !combineSlots.empty()) centre = combineSlots.front();
+        if (!centre) centre = tapped;
         for (Slot* s : combineSlots) combine.Hold(s);
         if (Engine::GameObject* core = BombFx::ShowRow(kCoreRow, 0, centre.Get())) {
             fx.core = core;
