@@ -36,8 +36,9 @@ protected:
 } // namespace
 
 TEST_F(GoalSessionTest, GoalsJoinTheSessionWhichAsksThemWhetherTheLevelIsDone) {
-    LevelGoalInfo info = Info("ColorCollectionGoal", 21,
-                              {{"targetColorCount", 1, ItemColor::Unknown}, {"count_0", 2, ItemColor::Green}});
+    LevelGoalInfo info =
+        Info("ColorCollectionGoal", 21,
+             {{"targetColorCount", 1, ItemColor::Unknown}, {"count_0", 2, ItemColor::Green}});
     std::vector<LevelGoalInfo> goals{info};
     std::vector<ILiveContent*> made = GoalFactory::CreateAll(goals, nullptr);
     ASSERT_EQ(made.size(), 1u) << (errors.empty() ? "" : errors.front());
@@ -53,8 +54,9 @@ TEST_F(GoalSessionTest, GoalsJoinTheSessionWhichAsksThemWhetherTheLevelIsDone) {
 // The design and the session must agree on the colours: a goal colour the level does not play is a
 // design error, so no goal is made and the reason is logged.
 TEST_F(GoalSessionTest, AGoalColourOutsideTheLevelsColoursMakesNoGoal) {
-    LevelGoalInfo info = Info("ColorCollectionGoal", 21,
-                              {{"targetColorCount", 1, ItemColor::Unknown}, {"count_0", 3, ItemColor::Purple}});
+    LevelGoalInfo info =
+        Info("ColorCollectionGoal", 21,
+             {{"targetColorCount", 1, ItemColor::Unknown}, {"count_0", 3, ItemColor::Purple}});
     EXPECT_EQ(GoalFactory::Create(info, nullptr), nullptr);
     EXPECT_TRUE(Logged("colour mask does not map"));
     EXPECT_TRUE(SessionInfo::current->goals.empty());
@@ -73,9 +75,53 @@ TEST_F(GoalSessionTest, ADesignWhoseColourGoalAsksForAColourNotInPlayMakesNoSess
         SessionInfo refused(design);
         ADD_FAILURE() << "a session was made";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "goal 'ColorCollectionGoal': count_1 names Purple, which the level's colour mask does not map");
+        EXPECT_STREQ(
+            e.what(),
+            "goal 'ColorCollectionGoal': count_1 names Purple, which the level's colour mask does not map");
     }
     design.goals[0]["count_1"].ItemColor = ItemColor::Green;
     EXPECT_NO_THROW(SessionInfo{design});
+}
+
+// The session asks its goals in order, stops at the first one not reached, and once all were reached
+// keeps the answer without asking again.
+TEST_F(GoalSessionTest, TheTargetIsAskedInGoalOrderUpToTheFirstOpenGoalAndThenLatched) {
+    std::vector<LevelGoalInfo> goals{Info("BoxGoal", 5, {{"count", 1, ItemColor::Unknown}}),
+                                     Info("IngredientChipGoal", 28, {{"count", 1, ItemColor::Unknown}})};
+    ASSERT_EQ(GoalFactory::CreateAll(goals, nullptr).size(), 2u);
+    SessionInfo& session = *SessionInfo::current;
+    std::vector<int> asked;
+    const auto installed = SessionInfo::GoalIsComplete;
+    SessionInfo::GoalIsComplete = [&](ILevelGoal* goal) {
+        asked.push_back(goal->goalInfo.goalId);
+        return installed(goal);
+    };
+    struct Step {
+        const char* name;
+        int destroyed; // element of the piece leaving the board first (0: none)
+        bool ingredient;
+        bool complete;
+        std::vector<int> asked;
+    };
+    const Step steps[] = {
+        {"nothing collected", 0, false, false, {5}},
+        {"an ingredient only", 28, true, false, {5}},
+        {"the box too", 5, false, true, {5, 28}},
+        {"latched", 0, false, true, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        asked.clear();
+        if (s.destroyed) {
+            SimpleChip* piece = Chip(ItemColor::Red);
+            piece->elementId = s.destroyed;
+            if (s.ingredient)
+                Project::onSlotContentDestroyed.Invoke(piece);
+            else
+                Destroy(piece);
+        }
+        EXPECT_EQ(session.IsCompleteTarget(), s.complete);
+        EXPECT_EQ(asked, s.asked);
+    }
+    SessionInfo::GoalIsComplete = installed;
 }
