@@ -11,6 +11,7 @@
 #include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
 #include "src/board/Content.h"
 #include "src/board/IChipMix.h"
 #include "src/pieces/BigExplosionMix.h"
@@ -156,6 +157,50 @@ TEST_F(MixTemplates, TheTapRulesCombinationsMakeTheBombsTheMoveFinderCountsOn) {
             << c.size << " chips make " << c.piece;
     }
     Engine::Object::DestroyImmediate(go);
+}
+
+// A mix's cell in a template: whole numbers as [x, y] or {"x", "y"}; anything else is refused with an
+// error line naming the field, and the cell keeps its value.
+TEST_F(MixTemplates, ACellInATemplateIsTwoWholeNumbers) {
+    struct Case {
+        const char* value;
+        bool read;
+        int2 cell;
+    };
+    const Case cases[] = {
+        {"[3, -4]", true, int2(3, -4)},
+        {"{\"x\": 2, \"y\": 5}", true, int2(2, 5)},
+        {"[2.0, 1]", true, int2(2, 1)},
+        {"[1.5, 2]", false, int2(7, 7)},
+        {"[1]", false, int2(7, 7)},
+        {"[1, 2, 3]", false, int2(7, 7)},
+        {"{\"x\": 1}", false, int2(7, 7)},
+        {"\"(1, 2)\"", false, int2(7, 7)},
+        {"[4294967296, 0]", false, int2(7, 7)},
+        {"[1e300, 0]", false, int2(7, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        errors.clear();
+        auto t = Engine::Template::Parse(std::string(R"({"name": "mix", "components": [{"BigExplosionMix": {"position": [7, 7]}},
+            {"FullScreenExplosionMix": {"position": )") + c.value + "}}]}",
+                                         "inline");
+        ASSERT_TRUE(t);
+        Engine::GameObject* go = Engine::Instantiate(*t);
+        ASSERT_NE(go, nullptr);
+        auto* full = go->GetComponent<FullScreenExplosionMix>();
+        ASSERT_NE(full, nullptr);
+        if (c.read) {
+            EXPECT_EQ(full->position, c.cell);
+            EXPECT_TRUE(Engine::LastInstantiateErrors().empty());
+        } else {
+            EXPECT_EQ(full->position, int2()) << "left as it was";
+            ASSERT_EQ(Engine::LastInstantiateErrors().size(), 1u);
+            EXPECT_NE(Engine::LastInstantiateErrors().front().find("position"), std::string::npos);
+        }
+        EXPECT_EQ(go->GetComponent<BigExplosionMix>()->position, int2(7, 7));
+        Engine::Object::DestroyImmediate(go);
+    }
 }
 
 } // namespace
