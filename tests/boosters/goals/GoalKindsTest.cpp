@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/board/GoalFactory.h"
 #include "src/board/Slot.h"
@@ -12,6 +14,7 @@
 #include "src/rules/RuleLoader.h"
 #include "src/rules/RuleSeams.h"
 #include "src/rules/SessionInfo.h"
+#include "src/ui/UIRes.h"
 #include "tests/board/TestPieces.h"
 #include "tests/boosters/goals/GoalTestSupport.h"
 
@@ -434,4 +437,42 @@ TEST_F(GoalKindsTest, AnAllTargetsGoalPreviewsTheCellsHoldingItsPiece) {
     const auto made = goal->GetPreviewCounters(goal, design, info, PreviewType::Target);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->counter->GetText(), "2");
+}
+
+// With a level screen to fly in, a collected chip's flight is made from its template under the screen's
+// root at the chip's place, shows the colour's icon, lands on the counter and only
+// then refreshes it.
+TEST_F(GoalKindsTest, AFlightFliesFromThePieceToItsCounterInTheLevelScreen) {
+    realFlights = true;
+    Engine::Transform* root = Engine::GameObject::Create("LevelUI")->transform();
+    const auto previousRoot = CollectionFlight::uiRoot;
+    CollectionFlight::uiRoot = [root] { return root; };
+    ILevelGoal* goal =
+        MakeGoal(Info("ColorCollectionGoal", 21,
+                      {{"targetColorCount", 1, ItemColor::Unknown}, {"count_0", 2, ItemColor::Red}}));
+    ASSERT_NE(goal, nullptr);
+    counter->transform()->SetPosition({300, 400, 0});
+    ISlotContent* chip = Make({21, ItemColor::Red});
+    chip->transform()->SetPosition({-50, 20, 0});
+    Announce(Event::PrepareToDestroy, chip);
+    EXPECT_FALSE(Warned(CollectionFlight::warning));
+    ASSERT_EQ(root->ChildCount(), 1);
+    Engine::Transform* flight = root->GetChild(0);
+    EXPECT_EQ(flight->Position(), (Engine::Vector3{-50, 20, 0}));
+    auto* head = flight->Find("Head")->GetComponent<Engine::UI::Image>();
+    EXPECT_EQ(head->Sprite(),
+              UIRes::Load<Engine::Sprite>("Match3Submodule/Export/Texture/public/fetureIcon_red"));
+    EXPECT_EQ(Shown(), "2") << "the counter waits for the flight";
+    EXPECT_EQ(arrivals, 0);
+    Engine::Handle<Engine::Transform> held = flight;
+    Engine::Vector3 last;
+    for (int i = 0; i < 240 && arrivals == 0; ++i) {
+        if (held) last = held->Position();
+        runtime.StepFrames(1);
+    }
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(Shown(), "1");
+    EXPECT_EQ(Sounds(), 2);
+    EXPECT_NEAR(Engine::Vector3::Distance(last, counter->nodeTarget->Position()), 0.0f, 1.0f);
+    CollectionFlight::uiRoot = previousRoot;
 }
