@@ -56,6 +56,8 @@ public:
     LevelDesign design;
     // The colour rules every candle of the board is set up with; unset: no rules at all.
     std::optional<DiscolorElementExtension> candleRules;
+    // The level's colour count.
+    int colorCount = 6;
     // Every effect template shown, in order.
     std::vector<std::string> effects;
 
@@ -105,7 +107,7 @@ public:
         design.SetWidth(width);
         design.SetHeight(height);
         design.number = level;
-        design.colorCount = 6;
+        design.colorCount = colorCount;
         LevelDesign::selected = &design;
         Engine::Coroutine build = field->StartCoroutine(field->CreateField(design));
         for (int i = 0; i < 20 && build.IsRunning(); ++i) runtime.StepFrames(1);

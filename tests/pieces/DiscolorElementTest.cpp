@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ChipBoard.h"
 #include "src/pieces/DiscolorElement.h"
 
@@ -105,6 +107,41 @@ TEST_F(DiscolorElementTest, AReusedCandleForgetsItsRulesAndPlaceInTheList) {
     EXPECT_EQ(candle->index, 0);
     EXPECT_FALSE(candle->discolorData.has_value());
     EXPECT_FALSE(candle->alreadyDiscolor);
+}
+
+// Rules drawing by weights, in a level of three colours: each colour comes from the group's weights
+// as the generators fit them to the level (a colour the group lacks gets the generators' share).
+TEST(DiscolorElementCases, WeightedRulesDrawByTheGroupsWeights) {
+    struct Case {
+        std::vector<ItemColor> keys;
+        std::vector<int> weights;
+        std::vector<ItemColor> allowed;
+    };
+    const Case cases[] = {
+        {{R, G, B}, {0, 10, 0}, {G}},
+        {{R, G, B}, {10, 0, 10}, {R, B}},
+        {{}, {}, {R, G, B}},
+    };
+    for (const Case& c : cases) {
+        ChipBoard board;
+        board.colorCount = 3;
+        DiscolorElementExtension rules;
+        rules.activeDiscolorRandom = true;
+        rules.discolorElementOfGroup.keys = c.keys;
+        rules.discolorElementOfGroup.values = c.weights;
+        board.candleRules = rules;
+        ASSERT_TRUE(board.Build({"g K"}));
+        auto* candle = board.Piece<DiscolorElement>(1, 0);
+        std::set<ItemColor> seen;
+        for (int move = 0; move < 12; ++move) {
+            seen.insert(candle->color());
+            board.EndMove();
+        }
+        for (ItemColor colour : seen)
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), colour), c.allowed.end())
+                << "colour " << static_cast<int>(colour);
+        EXPECT_TRUE(board.errors.empty()) << board.errors.front();
+    }
 }
 
 } // namespace

@@ -80,6 +80,22 @@ TEST_F(OncePerMoveChipTest, ADirectHitCracksACocoonToAColourOfTheLevel) {
     EXPECT_TRUE(ItemColorUtils::IsPhysicalColor(egg->eggColor));
 }
 
+TEST_F(OncePerMoveChipTest, TheCrackBurstStaysWithTheSlotNotWithThePooledCocoon) {
+    ASSERT_TRUE(Build(Around("E")));
+    auto* egg = Piece<Egg>(1, 1);
+    At(1, 1)->Hit(HitReason::BombExplosion, nullptr);
+    ASSERT_EQ(std::count(effects.begin(), effects.end(), "Match3Submodule/Export/Match/LevelPrefabs/MatchEffect/EggCrackFX"), 1);
+    // The burst's copy, wherever it went, and whether it sits under the cocoon.
+    auto bursts = [](const Engine::GameObject* under) {
+        int n = 0;
+        for (const auto& child : under->Children())
+            if (child->Name().find("EggCrackFX") != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(bursts(egg->gameObject()), 0) << "a burst under the cocoon would go back to the pool with it";
+    EXPECT_EQ(bursts(At(1, 1)->gameObject()), 1);
+}
+
 TEST_F(OncePerMoveChipTest, ACocoonSetUpOpenShowsItsColourAtOnce) {
     ASSERT_TRUE(Build(Around("E1p")));
     auto* egg = Piece<Egg>(1, 1);
