@@ -249,17 +249,31 @@ TEST_F(GoalKindsTest, AFlightWithoutALevelScreenIsReportedAndTheCountKept) {
     EXPECT_EQ(Sounds(), 1);
 }
 
-// A flight landing after its goal is gone (the level was left) does nothing.
-TEST_F(GoalKindsTest, AFlightLandingAfterItsGoalIsGoneDoesNothing) {
-    holdFlights = true;
-    ILevelGoal* goal = MakeGoal(Info("CoinChipGoal", 23, {{"count", 2, ItemColor::Unknown}}));
-    ASSERT_NE(goal, nullptr);
-    Announce(Event::PrepareToDestroy, Make(kCoin));
-    ASSERT_EQ(flights.size(), 1u);
-    SessionInfo::current->goals.clear();
-    Engine::Object::DestroyImmediate(goal->gameObject());
-    LandFlights();
-    EXPECT_EQ(Sounds(), 1);
+// A flight landing after its goal is gone (the level was left) does nothing; one landing after the
+// goal's counter is gone (the HUD was closed) refreshes what is left.
+TEST_F(GoalKindsTest, AFlightLandingAfterItsGoalOrCounterIsGoneIsHarmless) {
+    for (bool goalGone : {true, false}) {
+        SCOPED_TRACE(goalGone ? "goal gone" : "counter gone");
+        holdFlights = true;
+        sounds.clear();
+        ILevelGoal* goal = MakeGoal(Info("CoinChipGoal", 23, {{"count", 2, ItemColor::Unknown}}));
+        ASSERT_NE(goal, nullptr);
+        Announce(Event::PrepareToDestroy, Make(kCoin));
+        ASSERT_FALSE(flights.empty());
+        if (goalGone) {
+            SessionInfo::current->goals.clear();
+            Engine::Object::DestroyImmediate(goal->gameObject());
+        } else {
+            Engine::Object::DestroyImmediate(counter->gameObject());
+        }
+        LandFlights();
+        EXPECT_EQ(Sounds(), goalGone ? 1 : 2);
+        if (!goalGone) {
+            EXPECT_TRUE(goal->counters.empty());
+        }
+        SessionInfo::current->goals.clear();
+        ILiveContent::Clear();
+    }
 }
 
 // The level end pays a bonus level's coins from the coin goal's count, read through the rule seams.
