@@ -123,6 +123,12 @@ Engine::Routine NodeBomb::Mixing(IChip* secondChip, IChip* clickChip, std::vecto
     std::vector<Engine::Handle<Slot>> targets;
     int secondBomb = -1;
     Engine::Vector3 from = transform()->Position();
+    // The bombs of a mix are off the board: they must not fall back to their pools while the mix
+    // still runs on them (the mix's owner ends them).
+    if (secondChip) {
+        otherMoving = true;
+        secondChip->otherMoving = true;
+    }
     try {
         targetColor = ChooseTargetColor(targetColor, secondChip);
         Slot* own = slot.Get();

@@ -184,6 +184,12 @@ Engine::Routine NodeGrayBomb::Mixing(IChip* secondChip, IChip* clickChip, std::v
     Engine::Handle<Engine::GameObject> colourChild;
     int secondBomb = -1;
     const bool secondIsPlain = secondChip && dynamic_cast<IDefaultSlotContent*>(secondChip);
+    // The bombs of a mix are off the board: they must not fall back to their pools while the mix
+    // still runs on them (the mix's owner ends them).
+    if (secondChip) {
+        otherMoving = true;
+        secondChip->otherMoving = true;
+    }
     try {
         targetColor = ChooseTargetColor(targetColor, secondChip);
         Slot* own = slot.Get();

@@ -319,6 +319,40 @@ TEST(ColourBomb, TwoColourBombsOverBlocksAndKeys) {
     EXPECT_EQ(BombFx::LoopSound::Running(), 0);
 }
 
+// A colour bomb mixed with a rocket, both already taken off the board as the tap rule does: every
+// chip of the bomb's colour, and the tapped cell, becomes a mix-made rocket, and each goes off.
+TEST(ColourBomb, MixedWithARocketAfterBothLeftTheBoard) {
+    BombBoard board;
+    ASSERT_TRUE(board.Build({"r g r g", "g g g g", "r g g r"}));
+    auto* bomb = board.Put<NodeGrayBomb>(kColourBomb, 1, 1, ItemColor::Red);
+    LevelHelper::Inst()->rocketDirection = 1;
+    auto* rocket = board.Put<HorVCrossGrayBomb>(kRocket, 2, 1);
+    ASSERT_TRUE(bomb && rocket);
+    const std::vector<Slot*> area{board.At(1, 1), board.At(2, 1)};
+    for (ISlotContent* piece : std::vector<ISlotContent*>{bomb, rocket}) {
+        piece->slot->DetachContent(piece);
+        piece->transform()->Translate({100, 0, 0});
+    }
+    board.hitCells.clear();
+    bomb->StartCoroutine(bomb->Mixing(rocket, bomb, area));
+    board.Run(1.2f);
+    std::set<std::pair<int, int>> rockets;
+    for (Slot* s : Slot::allActive.Slots())
+        if (auto* made = dynamic_cast<HorVCrossGrayBomb*>(s->chip())) {
+            rockets.insert({s->position.x, s->position.y});
+            EXPECT_EQ(made->generateType, ISlotContent::GenerateType::Mix);
+        }
+    const std::set<std::pair<int, int>> expected{{0, 2}, {2, 2}, {0, 0}, {3, 0}, {1, 1}};
+    EXPECT_EQ(rockets, expected) << "the red chips and the tapped cell";
+    board.Run(6.0f);
+    for (const auto& cell : expected) EXPECT_GE(board.Count(int2(cell.first, cell.second)), 1);
+    EXPECT_EQ(BombFx::LoopSound::Running(), 0);
+    EXPECT_TRUE(ISlotContent::gravityLockers().empty());
+    EXPECT_TRUE(PieceBoard::Alive(bomb) && PieceBoard::Alive(rocket))
+        << "the mixed bombs stay with the mix (its owner ends them), not back in their pools mid-way";
+    LevelHelper::Inst()->rocketDirection = 0;
+}
+
 // The general bombs of the level files go off when hit, each with its own pattern.
 TEST(GeneralBombs, EachGoesOffWithItsPattern) {
     struct Case {
