@@ -111,8 +111,13 @@ void NodeGrayBomb::OnKill() {
     NodeBomb::OnKill();
 }
 
+void NodeGrayBomb::OnDestroy() {
+    m_destroyed = true;
+    NodeBomb::OnDestroy();
+}
+
 void NodeGrayBomb::DropLook() {
-    if (Engine::GameObject* old = m_look.Get()) FieldSource::Recycle(old);
+    if (Engine::GameObject* old = m_look.Get(); old && !m_destroyed) FieldSource::Recycle(old);
     m_look.Reset();
 }
 

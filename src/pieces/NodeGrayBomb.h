@@ -30,6 +30,7 @@ public:
 
     void Reset() override;
     void OnKill() override;
+    void OnDestroy() override;
     void OnSetupByContentInfo(Slot* slot, const SlotContent* info) override;
     void OnSetup(Slot* slot) override;
     void sortingLayer(int y) override;
@@ -46,6 +47,8 @@ protected:
 private:
     void DropLook();
     Engine::Handle<Engine::GameObject> m_look;
+    // The piece's object is being destroyed: its look goes with it and is not handed back.
+    bool m_destroyed = false;
 };
 
 } // namespace Match3
