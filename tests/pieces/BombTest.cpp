@@ -6,7 +6,9 @@
 
 #include "PieceBoard.h"
 #include "engine/core/Log.h"
+#include "src/pieces/BombColour.h"
 #include "src/pieces/BombFx.h"
+#include "src/pieces/BombPlans.h"
 #include "src/pieces/CrossGrayBomb.h"
 #include "src/pieces/GrayBomb.h"
 #include "src/pieces/HorVCrossGrayBomb.h"
@@ -401,6 +403,42 @@ TEST(GeneralBombs, ColourBombsStrikeTheCellsOfTheirColour) {
         EXPECT_EQ(hit, (std::set<std::pair<int, int>>{{0, 0}, {2, 0}, {0, 2}, {2, 2}}));
         EXPECT_FALSE(PieceBoard::Alive(bomb));
         EXPECT_TRUE(ISlotContent::gravityLockers().empty()) << "every strike has landed";
+    }
+}
+
+// The colour a coloured general bomb takes from its level record: one of the six as it stands, none
+// drawn from the level's colours, any other value the nearest of the six with an error line.
+TEST(GeneralBombs, RecordColoursOutsideTheSixAreMended) {
+    struct Case {
+        const char* what;
+        bool hasColour;
+        int colour;
+        int expected;  // -1: any of the six
+        bool error;
+    };
+    const Case cases[] = {
+        {"blue", true, 2, 2, false},
+        {"unknown draws one", true, static_cast<int>(ItemColor::Unknown), -1, false},
+        {"no record value draws one", false, 0, -1, false},
+        {"colour 9 is orange", true, 9, 5, true},
+        {"colour -4 is red", true, -4, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BombBoard board;
+        ASSERT_TRUE(board.Build({"r g", "b y"}));
+        SlotContent record(44, "SimpleBomb", SlotContent::Type::Chip);
+        if (c.hasColour) record["color"].ItemColor = static_cast<ItemColor>(c.colour);
+        board.errors.clear();
+        const ItemColor got = BombColour::FromRecord(board.At(0, 0), &record, "SimpleBomb");
+        if (c.expected >= 0)
+            EXPECT_EQ(static_cast<int>(got), c.expected);
+        else
+            EXPECT_TRUE(BombPlans::IsBombColour(got));
+        ASSERT_EQ(board.errors.size(), c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_NE(board.errors[0].find("cell (0, 0) SimpleBomb"), std::string::npos) << board.errors[0];
+        }
     }
 }
 
