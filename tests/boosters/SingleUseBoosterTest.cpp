@@ -136,3 +136,36 @@ TEST(DoNothingBoosters, EndAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Each of the three special pieces lands on a plain chip of the board, is counted once in the level
+// record under its own name, and the booster ends 0.3 s later.
+TEST(AddBombBoosterCases, EachSpecialPieceLandsAndIsCountedOnce) {
+    struct Case {
+        int element;
+        const char* counter;
+    };
+    const Case cases[] = {{37, "boostRocket"}, {38, "boostBomb"}, {39, "bootsDisco"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        BoosterBoard board;
+        ASSERT_TRUE(board.Make({"r g b", "g b y", "b y p"}));
+        auto* booster = board.Booster<AddBombBooster>();
+        booster->matchElementId = c.element;
+        booster->source = IBooster::Source::FrontBooster;
+        board.Start(booster);
+        board.Seconds(0.25f);
+        EXPECT_TRUE(board.Running());
+        board.Seconds(0.1f);
+        EXPECT_FALSE(board.Running());
+        const std::vector<ISlotContent*> placed =
+            ILiveContent::GetAll<ISlotContent>([&](ISlotContent* p) { return p->elementId == c.element; });
+        ASSERT_EQ(placed.size(), 1u);
+        ASSERT_TRUE(placed.front()->slot);
+        EXPECT_EQ(board.hits.size(), 1u) << "the plain chip it replaced";
+        EXPECT_EQ(board.counters, (std::map<std::string, int>{{c.counter, 1}}));
+    }
+}
+
+} // namespace

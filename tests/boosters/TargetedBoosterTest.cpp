@@ -254,3 +254,35 @@ TEST(TargetedBoosters, HammerRefusesBombsAndIngredients) {
 }
 
 } // namespace
+
+namespace {
+
+// A bomb cannot be picked, but a strike whose area holds one sets it off.
+TEST(TargetedBoosters, StrikesSetOffBombsInTheirArea) {
+    struct Case {
+        const char* what;
+        std::function<IBooster*(BoosterBoard&)> make;
+        int2 pick;
+    };
+    const Case cases[] = {
+        {"column", Make<Anchor>(), {1, 0}},
+        {"row", Make<Cannon>(), {0, 2}},
+        {"3x3", Make<BombBooster>(), {0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoosterBoard board;
+        ASSERT_TRUE(board.Make({"r g b y", "g b y p", "b y p r", "y p r g"}));
+        ISlotContent* bomb = BoosterSupport::AddPiece(38, board.At(1, 2));
+        ASSERT_NE(bomb, nullptr);
+        EXPECT_FALSE(BoosterSupport::IsStrikeTarget(board.At(1, 2), false));
+        board.hits.clear();  // the plain chip the bomb replaced
+        ASSERT_TRUE(board.Run(c.make(board), board.At(c.pick.x, c.pick.y)));
+        board.Seconds(2.f);
+        EXPECT_FALSE(PieceTest::PieceBoard::Alive(bomb));
+        const std::vector<int2> cells = board.Cells();
+        EXPECT_NE(std::find(cells.begin(), cells.end(), int2(1, 2)), cells.end());
+    }
+}
+
+} // namespace
