@@ -238,6 +238,36 @@ TEST(MixPlayTest, EveryPairOfTheGamesBombsMakesItsMixAndEachBombIsConsumedOnce) 
     }
 }
 
+// Every row of the shipped list, its two bombs tapped together: the listed mix runs, both bombs are
+// consumed once, neither goes off by itself, and the tap ends cleanly.
+TEST(MixPlayTest, EveryListedPairTappedTogetherMakesItsMix) {
+    const std::map<std::string, std::string> token = {
+        {"GrayBomb", "Gb"}, {"HorVGrayBomb", "R-"},  {"DiscoBomb", "Db"},       {"SimpleBomb", "Sb"},
+        {"CrossBomb", "Cb"}, {"CrossGrayBomb", "Xr"}, {"NodeBomb", "Nb"}, {"ColoredNodeBomb", "Cn"}};
+    const std::vector<BombMix> rows = ShippedMixes();
+    ASSERT_FALSE(rows.empty());
+    for (const BombMix& row : rows) {
+        SCOPED_TRACE(row.firstBomb + " with " + row.secondBomb);
+        ASSERT_TRUE(token.count(row.firstBomb) && token.count(row.secondBomb));
+        MixPlay board;
+        BoardHooks::Get().beginGravity = [] { return false; };
+        const std::string plain = "r g b y p o r";
+        ASSERT_TRUE(board.Setup({plain, "r g b " + token.at(row.firstBomb) + " " + token.at(row.secondBomb) + " y p", plain}));
+        const std::vector<IChip*> bombs = board.placed;
+        board.Tap(3, 1);
+        EXPECT_EQ(board.mixName, row.mix);
+        for (IChip* bomb : bombs) {
+            EXPECT_EQ(board.Announced(bomb), 1);
+            EXPECT_EQ(board.Destroyed(bomb), 0);
+        }
+        EXPECT_TRUE(board.bombsHeld);
+        EXPECT_FALSE(board.bombsLeft);
+        EXPECT_FALSE(board.rule->matching);
+        EXPECT_TRUE(ISlotContent::gravityLockers().empty());
+        EXPECT_EQ(board.errors, std::vector<std::string>{});
+    }
+}
+
 TEST(MixPlayTest, WithGravityRunningTheConsumedBombsWaitOffTheBoardUntilTheMixEnds) {
     // A colour-bomb mix runs on the leading bomb itself: a bomb pooled by its own fall while the mix
     // runs would take the mix's work with it.
