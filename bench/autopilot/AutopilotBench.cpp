@@ -12,6 +12,13 @@
 
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define LV_CG_MARK(name) do { CALLGRIND_DUMP_STATS_AT(name); } while (0)
+#else
+#define LV_CG_MARK(name) do {} while (0)
+#endif
+
 #include "FakeGateway.h"
 #include "engine/app/Application.h"
 #include "engine/core/Component.h"
@@ -76,11 +83,13 @@ public:
             if (!session || !session->isPlaying || ++m_count < 60) return;
             if (auto* control = Match3::ControlAssistant::main.Get())
                 control->ChangeMode(Match3::ControlAssistant::ControlMode::Regular);
+            LV_CG_MARK("start-up");
             Begin(2);
             return;
         case 2:
             if (++m_count < kFrames) return;
             idleSeconds = Elapsed();
+            LV_CG_MARK("idle");
             if (auto* control = Match3::ControlAssistant::main.Get())
                 control->ChangeMode(Match3::ControlAssistant::ControlMode::Autopilot);
             Begin(3);
@@ -92,6 +101,7 @@ public:
             if (playing) moves = rule->UsedMoves;
             if (playing && ++m_count < kFrames) return;
             playSeconds = Elapsed();
+            LV_CG_MARK("autopilot");
             playFrames = m_count;
             done = true;
             m_phase = 4;
