@@ -112,8 +112,31 @@ void Slot::BreakFallingCycles() {
     }
 }
 
+namespace {
+
+bool FreeForFall(const Slot* slot) { return slot && !slot->chip() && !slot->block() && !slot->cage(); }
+
+// Whether the first step of a fall from `slot` could be taken, answered as the falling rule would
+// before it chooses a landing. Most chips rest on a full board, so this is asked of nearly every chip
+// on nearly every frame; a "no" here is exactly the rule's own "no" (nothing moves, nothing is drawn
+// from the random stream), without the rule's board or lists.
+bool MayStartFall(const Slot* slot) {
+    const Slot* at = Slot::HasSlot(slot->position);
+    if (!at || !at->gravity) return false;
+    const IChip* chip = at->chip();
+    if (!chip || at->block() || at->cage() || at->falling.empty()) return false;
+    // A 2x2 piece's own checks are left to the rule.
+    if (chip->IsBigSize()) return true;
+    for (const auto& [side, target] : at->falling)
+        if (const Slot* landing = target.Get(); landing && FreeForFall(Slot::HasSlot(landing->position))) return true;
+    return false;
+}
+
+} // namespace
+
 bool Slot::GravityReaction2(Slot* slot) {
     if (!slot || !BoardHooks::Get().isPlaying() || !BoardHooks::Get().beginGravity()) return false;
+    if (!MayStartFall(slot)) return false;
     SlotFallBoard board;
     const FallOutcome out = LetChipFall(board, slot->position, [](int n) { return Engine::Random::Range(0, n); });
     // Once per cell and field, not on every frame the chip's routine asks again.
