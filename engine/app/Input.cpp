@@ -26,6 +26,11 @@ struct InputState {
     bool textInput = false;
     void (*startText)() = nullptr;
     void (*stopText)() = nullptr;
+    // The stamps were found not stale at this frame, and no key, button or pointer stamp has been
+    // written since: they are not stale at any later frame either (only a new runtime's smaller
+    // frame numbers can make them so).
+    int freshSince = kNever;
+    bool stamped = false;
 };
 
 InputState& S() {
@@ -44,6 +49,7 @@ int Now() {
 // A stamp from the future means a new runtime started since it was made: forget everything.
 void DropStale() {
     auto& s = S();
+    if (!s.stamped && Now() >= s.freshSince) return;
     const int limit = Now() + 1;
     bool stale = false;
     for (const auto& k : s.keys)
@@ -52,16 +58,23 @@ void DropStale() {
         stale |= b.down > limit || b.up > limit;
     for (const auto& p : s.pointer)
         stale |= p.first > limit;
-    if (stale) Input::Reset();
+    if (stale) {
+        Input::Reset();
+        return;
+    }
+    s.freshSince = Now();
+    s.stamped = false;
 }
 
 void Press(Stamped& s) {
     s.down = Stamp();
     s.held = true;
+    S().stamped = true;
 }
 void Release(Stamped& s) {
     s.up = Stamp();
     s.held = false;
+    S().stamped = true;
 }
 
 void Prune() {
@@ -77,6 +90,7 @@ void Push(PointerEvent e) {
     DropStale();
     Prune();
     S().pointer.push_back({Stamp(), e});
+    S().stamped = true;
 }
 
 int ButtonIndex(int b) {

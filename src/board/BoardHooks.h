@@ -52,11 +52,9 @@ struct BoardHooks {
     // A cell a guide keeps for itself; the refill treats it like a masked one.
     std::function<bool(int2 cell)> isCellReserved = [](int2) { return false; };
 
-    // The board's one set of hooks.
-    static BoardHooks& Get() {
-        static BoardHooks hooks;
-        return hooks;
-    }
+    // The board's one set of hooks. Defined out of line: gravity asks it on every frame of every
+    // chip, and an inline first-use construction of all the defaults weighs on each of those calls.
+    static BoardHooks& Get();
     // Back to the harmless defaults (a test's tear-down, the end of a level session).
     static void Reset() { Get() = BoardHooks{}; }
 };
