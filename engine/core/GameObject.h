@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
@@ -122,7 +123,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+        if (auto* t = FastCast<T>(c.get()); t && !c->IsDestroyPending()) return t;
     return nullptr;
 }
 
@@ -130,7 +131,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+        if (auto* t = FastCast<T>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
     return out;
 }
 

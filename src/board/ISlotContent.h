@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FastCast.h"
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
@@ -82,9 +83,9 @@ public:
     // --- the rest ------------------------------------------------------------------------------
     // In a slot that is active.
     bool isActiveContent() const;
-    ILayered* layered() { return dynamic_cast<ILayered*>(this); }
-    IDestroyable* destroyable() { return dynamic_cast<IDestroyable*>(this); }
-    IColored* colored() { return dynamic_cast<IColored*>(this); }
+    ILayered* layered() { return Engine::FastCast<ILayered>(this); }
+    IDestroyable* destroyable() { return Engine::FastCast<IDestroyable>(this); }
+    IColored* colored() { return Engine::FastCast<IColored>(this); }
     void setContentInfo(int id) { elementId = id; }
     void InvalidClick();
     void ShowCanClickTip();

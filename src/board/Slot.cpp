@@ -154,10 +154,10 @@ std::vector<ISlotContent*> Slot::Content() const {
 
 ItemColor Slot::color() const {
     if (IBlock* b = block()) {
-        auto* colored = dynamic_cast<IColored*>(b);
+        auto* colored = Engine::FastCast<IColored>(b);
         return colored ? colored->color() : ItemColor::Unknown;
     }
-    auto* colored = dynamic_cast<IColored*>(chip());
+    auto* colored = Engine::FastCast<IColored>(chip());
     return colored ? colored->color() : ItemColor::Unknown;
 }
 

@@ -131,14 +131,14 @@ LiveBoard ReadLiveBoard() {
         cell.block = slot->block() != nullptr;
         if (IChip* chip = slot->chip()) {
             cell.chip = true;
-            cell.plainChip = dynamic_cast<IDefaultSlotContent*>(chip) != nullptr;
+            cell.plainChip = Engine::FastCast<IDefaultSlotContent>(chip) != nullptr;
             cell.modifier = chip->chipModifier() != nullptr;
             cell.busy = chip->otherMoving || chip->willbeDestroyed;
             cell.falling = chip->falling;
         }
         if (ISlotContent* content = slot->GetCurrentContent()) {
             if (IColored* colored = content->colored()) cell.color = colored->color();
-            if (dynamic_cast<IBomb*>(content)) {
+            if (Engine::FastCast<IBomb>(content)) {
                 cell.bomb = true;
                 cell.commonBomb = content->generateType == ISlotContent::GenerateType::Common;
             }

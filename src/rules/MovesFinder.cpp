@@ -263,13 +263,13 @@ MovesFinder::LiveBoard MovesFinder::ReadLiveBoard() {
             cell.destroyType2 = row->destroyType == 2;
         if (pieceKind)
             cell.piece = pieceKind(content);
-        else if (dynamic_cast<IBomb*>(content))
+        else if (Engine::FastCast<IBomb>(content))
             cell.piece = FinderPiece::OtherBomb;
-        else if (dynamic_cast<IDefaultSlotContent*>(content))
+        else if (Engine::FastCast<IDefaultSlotContent>(content))
             cell.piece = FinderPiece::Plain;
         else
             cell.piece = FinderPiece::Other;
-        if (auto* bomb = dynamic_cast<IBomb*>(content))
+        if (auto* bomb = Engine::FastCast<IBomb>(content))
             for (Slot* hit : bomb->GetExplodeScope())
                 if (auto found = index.find(hit); found != index.end()) cell.scope.push_back(found->second);
     }
