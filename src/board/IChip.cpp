@@ -10,6 +10,7 @@
 #include "src/board/ContentAnimator.h"
 #include "src/board/Project.h"
 #include "src/board/Slot.h"
+#include "src/board/SlotRest.h"
 #include "src/board/effects/EffectManager.h"
 
 namespace Match3 {
@@ -119,7 +120,9 @@ Engine::Routine IChip::ChipPhysics() {
             Kill();
             co_return;
         }
-        const bool moved = Slot::GravityReaction2(slot.Get());
+        // The resting chip's question first: when it cannot start a fall, the gravity step would
+        // not move it either.
+        const bool moved = MayStartFall(slot.Get()) && Slot::GravityReaction2(slot.Get());
         if (!moved && Offset() == Engine::Vector3{}) {
             if (LandsWhileResting()) OnLand(0);
             co_await Engine::NextFrame{};

@@ -8,6 +8,7 @@
 #include "src/board/ICage.h"
 #include "src/board/IChip.h"
 #include "src/board/Slot.h"
+#include "src/board/SlotRest.h"
 
 namespace Match3 {
 
@@ -116,11 +117,11 @@ namespace {
 
 bool FreeForFall(const Slot* slot) { return slot && !slot->chip() && !slot->block() && !slot->cage(); }
 
-// Whether the first step of a fall from `slot` could be taken, answered as the falling rule would
-// before it chooses a landing. Most chips rest on a full board, so this is asked of nearly every chip
-// on nearly every frame; a "no" here is exactly the rule's own "no" (nothing moves, nothing is drawn
-// from the random stream), without the rule's board or lists.
+} // namespace
+
+// Mirrors the falling rule's checks up to its choice of a landing.
 bool MayStartFall(const Slot* slot) {
+    if (!slot) return false;
     const Slot* at = Slot::HasSlot(slot->position);
     if (!at || !at->gravity) return false;
     const IChip* chip = at->chip();
@@ -131,8 +132,6 @@ bool MayStartFall(const Slot* slot) {
         if (const Slot* landing = target.Get(); landing && FreeForFall(Slot::HasSlot(landing->position))) return true;
     return false;
 }
-
-} // namespace
 
 bool Slot::GravityReaction2(Slot* slot) {
     if (!slot || !BoardHooks::Get().isPlaying() || !BoardHooks::Get().beginGravity()) return false;

@@ -1,7 +1,9 @@
 #include "src/rules/GroupMatcher.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "src/board/Abilities.h"
 #include "src/board/IChip.h"
@@ -119,9 +121,21 @@ int LiveBoard::IndexOf(const Slot* slot) const {
 LiveBoard ReadLiveBoard() {
     LiveBoard live;
     live.slots = Slot::all.Slots();
-    std::map<const Slot*, int> index;
-    for (size_t i = 0; i < live.slots.size(); ++i)
-        index[live.slots[i]] = static_cast<int>(i);
+    // Each slot's place in the list, sorted by slot for a binary search (read on every hint
+    // refresh and move search, so no tree of nodes).
+    std::vector<std::pair<const Slot*, int>> index;
+    index.reserve(live.slots.size());
+    for (size_t i = 0; i < live.slots.size(); ++i) index.emplace_back(live.slots[i], static_cast<int>(i));
+    // A slot listed twice answers with its last place, as a map filled in list order would.
+    const std::less<const Slot*> before;
+    std::sort(index.begin(), index.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? before(a.first, b.first) : a.second > b.second;
+    });
+    const auto place = [&](const Slot* slot) {
+        auto it = std::lower_bound(index.begin(), index.end(), slot,
+                                   [&](const std::pair<const Slot*, int>& e, const Slot* s) { return before(e.first, s); });
+        return it != index.end() && it->first == slot ? it->second : -1;
+    };
     live.board.cells.resize(live.slots.size());
     for (size_t i = 0; i < live.slots.size(); ++i) {
         Slot* slot = live.slots[i];
@@ -146,14 +160,11 @@ LiveBoard ReadLiveBoard() {
         for (size_t s = 0; s < Utils::straightSides.size(); ++s) {
             auto it = slot->nearSlot.find(Utils::straightSides[s]);
             Slot* next = it == slot->nearSlot.end() ? nullptr : it->second.Get();
-            auto found = next ? index.find(next) : index.end();
-            cell.near[s] = found == index.end() ? -1 : found->second;
+            cell.near[s] = next ? place(next) : -1;
         }
     }
-    for (Slot* slot : Slot::allActive.Slots()) {
-        auto found = index.find(slot);
-        if (found != index.end()) live.board.active.push_back(found->second);
-    }
+    for (Slot* slot : Slot::allActive.Slots())
+        if (const int at = place(slot); at >= 0) live.board.active.push_back(at);
     return live;
 }
 
