@@ -349,6 +349,57 @@ TEST_F(SlotFixture, GravityWaitsForTheSessionAndSkipsLockedSlots) {
     EXPECT_FALSE(Slot::GravityReaction2(board(0, 2))) << "an empty slot has nothing to let fall";
 }
 
+// A chip at (1, 1) over a row of three cells, falling down first and then down-left. Gravity asks
+// this of every resting chip on every frame, so a "no" is answered early; each case shows the early
+// answer agrees with the falling rule, down to whether a landing was drawn from the random stream.
+struct RestCase {
+    const char* name;
+    std::vector<int2> chipsBelow;
+    bool blockBelow, cageOnChip, noGravity, lockBelow;
+    bool moved;
+    int2 chipAt;
+    bool drawsRandom;
+};
+
+class SlotRestingChip : public SlotFixture, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(SlotRestingChip, AnswersAsTheFallingRule) {
+    const RestCase& c = GetParam();
+    Board board(Rect(3, 2));
+    board(1, 1)->SetFallingSides({Side::Bottom, Side::BottomLeft});
+    auto* chip = MakePiece<TestChip>("chip");
+    chip->Setup(board(1, 1), nullptr);
+    for (int2 cell : c.chipsBelow) MakePiece<TestChip>("below")->Setup(board(cell.x, cell.y), nullptr);
+    if (c.blockBelow) {
+        MakePiece<TestBlock>("block")->Setup(board(1, 0), nullptr);
+        MakePiece<TestBlock>("block")->Setup(board(0, 0), nullptr);
+    }
+    if (c.cageOnChip) MakePiece<TestCage>("cage")->Setup(board(1, 1), nullptr);
+    board(1, 1)->gravity = !c.noGravity;
+    if (c.lockBelow) {
+        Slot::forceOccupy("effect", board(1, 0));
+        Slot::forceOccupy("effect", board(0, 0));
+    }
+    Engine::Random::InitState(7);
+    const Engine::Random::State before = Engine::Random::GetState();
+
+    EXPECT_EQ(Slot::GravityReaction2(board(1, 1)), c.moved);
+    EXPECT_EQ(chip->slot.Get(), board(c.chipAt.x, c.chipAt.y));
+    EXPECT_EQ(Engine::Random::GetState() != before, c.drawsRandom);
+    Slot::release("effect");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gravity, SlotRestingChip,
+    ::testing::Values(RestCase{"BothLandingsTaken", {int2(1, 0), int2(0, 0)}, false, false, false, false, false, int2(1, 1), false},
+                      RestCase{"OnlyTheDiagonalFree", {int2(1, 0)}, false, false, false, false, true, int2(0, 0), true},
+                      RestCase{"BlocksBelow", {}, true, false, false, false, false, int2(1, 1), false},
+                      RestCase{"CagedChip", {}, false, true, false, false, false, int2(1, 1), false},
+                      RestCase{"GravityOff", {}, false, false, true, false, false, int2(1, 1), false},
+                      // The landing is chosen before the lock is looked at: the draw happens anyway.
+                      RestCase{"FreeButLocked", {}, false, false, false, true, false, int2(1, 1), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SlotFixture, ABigChipFallsARowAndMovesItsColonies) {
     Board board(Rect(2, 4));
     Slot* anchor = board(0, 3);

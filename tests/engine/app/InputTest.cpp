@@ -75,6 +75,25 @@ TEST(Input, StateLeftOverFromAnEarlierRuntimeIsForgotten) {
     Input::Reset();
 }
 
+TEST(Input, StateSeenInAnEarlierRuntimeIsForgottenToo) {
+    // Input that was looked at (and found current) late in one runtime is still stale to the next
+    // one, whose frames count from the start again.
+    Input::Reset();
+    {
+        Runtime first;
+        first.StepFrames(10);
+        Input::SimulateMouseDown({5, 5});
+        first.StepFrames(1);
+        EXPECT_TRUE(Input::GetMouseButton(0));
+        first.StepFrames(5);
+        EXPECT_TRUE(Input::GetMouseButton(0)) << "still held";
+    }
+    Runtime second;
+    second.StepFrames(1);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Input::Reset();
+}
+
 TEST(WindowSize, ParsesWidthByHeight) {
     struct Case {
         const char* text;
