@@ -15,6 +15,9 @@
 #include "src/pieces/NodeBomb.h"
 #include "src/pieces/NodeGrayBomb.h"
 #include "src/rules/LevelHelper.h"
+#include "src/rules/MatchClickRule.h"
+#include "src/rules/RuleLoader.h"
+#include "src/rules/SessionInfo.h"
 
 using namespace Match3;
 using PieceTest::PieceBoard;
@@ -439,6 +442,33 @@ TEST(GeneralBombs, RecordColoursOutsideTheSixAreMended) {
         if (c.error) {
             EXPECT_NE(board.errors[0].find("cell (0, 0) SimpleBomb"), std::string::npos) << board.errors[0];
         }
+    }
+}
+
+// In the bonus phase every exploding bomb adds its coins to the level's clear reward once: bomb 3,
+// rocket 2, colour bomb 5.
+TEST(BombBonus, EachBombAddsItsCoinsOnce) {
+    struct Case {
+        int elementId;
+        int coins;
+    };
+    for (const Case c : {Case{kBomb, 3}, Case{kRocket, 2}, Case{kColourBomb, 5}}) {
+        SCOPED_TRACE(c.elementId);
+        BombBoard board;
+        ASSERT_TRUE(board.Build(Rows(5, 5)));
+        RuleLoader::load = [] { return Engine::GameObject::Create("MatchClick")->AddComponent<MatchClickRule>(); };
+        RuleLoader::recycle = [](LevelRule* rule) { Engine::GameObject::Destroy(rule->gameObject()); };
+        SessionInfo::current = std::make_unique<SessionInfo>(board.design);
+        ASSERT_TRUE(SessionInfo::current->rule);
+        SessionInfo::current->rule->mode = PlayingMode::Bonus;
+        ASSERT_NE(board.field->Add(c.elementId, board.At(2, 2), ItemColor::Red, HitReason::Replace), nullptr);
+        const int before = LevelHelper::Inst()->LevelClearReward;
+        board.At(2, 2)->HitAndScore(HitReason::Unknown, nullptr);
+        board.Run(3.0f);
+        EXPECT_EQ(LevelHelper::Inst()->LevelClearReward - before, c.coins);
+        SessionInfo::current.reset();
+        RuleLoader::load = nullptr;
+        RuleLoader::recycle = nullptr;
     }
 }
 
