@@ -83,21 +83,34 @@ void MatchClickRule::ShowHelper(ISlotContent* chip, const std::vector<SpriteInfo
         helper->SetTeture(nullptr);
 }
 
+namespace {
+
+// The hint lists hold the pieces of the last search; any of them may have been destroyed since.
+bool IsLive(const ISlotContent* piece) {
+    const auto& all = ILiveContent::all();
+    return piece && std::find(all.begin(), all.end(), piece) != all.end();
+}
+
+} // namespace
+
 void MatchClickRule::showTheBestHelper() {
-    if (moves.empty()) return;
+    // A move still running (a colour bomb's routine keeps the rule waiting) changes the board under
+    // the last search: the next search after it shows the hint instead.
+    if (moves.empty() || matching) return;
     const auto* best = &moves.front();
     for (const auto& group : moves)
         if (group.size() > best->size()) best = &group;
-    biggestmove = *best;
+    biggestmove.clear();
+    for (ISlotContent* piece : *best)
+        if (IsLive(piece)) biggestmove.push_back(piece);
     for (ISlotContent* piece : biggestmove)
-        if (piece) piece->ShowCanClickTip();
+        piece->ShowCanClickTip();
 }
 
 void MatchClickRule::HideTheBestHelper() {
     if (biggestmove.empty()) return;
-    const auto& all = ILiveContent::all();
     for (ISlotContent* piece : biggestmove)
-        if (piece && std::find(all.begin(), all.end(), piece) != all.end()) piece->HideCanClickTip();
+        if (IsLive(piece)) piece->HideCanClickTip();
     biggestmove.clear();
 }
 

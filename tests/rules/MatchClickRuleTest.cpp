@@ -433,6 +433,31 @@ TEST_F(MatchClickRuleTest, HintsFollowTheBoardAndTheBestMoveIsTheFirstLargestGro
 
 namespace {
 
+TEST_F(MatchClickRuleTest, TheIdleHintSkipsPiecesDestroyedSinceTheSearchAndWaitsOutARunningMove) {
+    RuleBoard b({"rrrg", "bbbg"});
+    Slot::dirty = true;
+    b.rule->StartCoroutine(b.rule->_StatusCheck());
+    ASSERT_EQ(b.rule->moves.size(), 3u);
+    // A move still running when the idle timer fires shows nothing.
+    b.rule->matching = true;
+    b.rule->showTheBestHelper();
+    EXPECT_TRUE(b.rule->biggestmove.empty());
+    b.rule->matching = false;
+    // One red chip of the best group is destroyed after the search (the board is not searched
+    // again before the timer fires): the hint shows the two that are left and never the freed one.
+    ISlotContent* gone = b.rule->moves.front().front();
+    Engine::Object::DestroyImmediate(gone->gameObject());
+    b.rule->showTheBestHelper();
+    ASSERT_EQ(b.rule->biggestmove.size(), 2u);
+    for (ISlotContent* piece : b.rule->biggestmove)
+        EXPECT_NE(piece, gone);
+    b.rule->HideTheBestHelper();
+}
+
+} // namespace
+
+namespace {
+
 TEST_F(MatchClickRuleTest, AnAnimatedShuffleTakesHalfASecondAndCountsOnce) {
     RuleBoard b({"rgr", "grg", "rgr"});
     b.rule->bIMatch = std::make_unique<BIMatch>();
