@@ -6,7 +6,8 @@
 # every goal, and the bombs any level makes); the others are listed as waiting, and when no level is
 # ready the test is skipped.
 # -DSIM=<lantervale-sim> -DLEVELS=A-B -DSEEDS=N -DJOBS=J -DOUT=<folder>
-# -DCONTENT=<the Match3Submodule/Export folder>
+# -DCONTENT=<the Match3Submodule/Export folder>; -DHELD="N;M" levels held out, listed as held.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/logs)
 set(prefabs ${CONTENT}/Match/LevelPrefabs)
@@ -52,7 +53,9 @@ foreach(level RANGE ${first_level} ${last_level})
       list(APPEND absent ${name})
     endif()
   endforeach()
-  if(absent)
+  if(level IN_LIST HELD)
+    list(APPEND waiting "level ${level} is held out")
+  elseif(absent)
     string(REPLACE ";" ", " names "${absent}")
     list(APPEND waiting "level ${level} waits for ${names}")
   else()
