@@ -14,7 +14,7 @@ class Slot;
 
 // The bonus phase after a won level: each move left turns a plain chip into a rocket, then every
 // bomb on the board goes off, top first, until none is left. A tap skips it (the rule's isSkip).
-// Each special piece it sets off adds its coins to the level's clear reward.
+// Each bomb it sets off pays its own coins into the level's clear reward as it goes off.
 class BombsBonus : public CompleteBonus {
 public:
     static constexpr int kFlightRow = 1;
