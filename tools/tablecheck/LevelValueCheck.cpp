@@ -28,9 +28,10 @@ enum class ColourRule { None, PieceColour, PieceColourOrRandom };
 
 ColourRule ColourRuleOf(const SlotContent& content) {
     const std::string& name = content.name;
-    if (name == Match3::kSimpleChipName || name == "ColorBalloon" || name == "DiscoBomb")
-        return ColourRule::PieceColour;
-    if (name == "SimpleBomb" || name == "ColoredNodeBomb") return ColourRule::PieceColourOrRandom;
+    if (name == Match3::kSimpleChipName || name == "ColorBalloon") return ColourRule::PieceColour;
+    // Bombs of no colour take one at random.
+    if (name == "DiscoBomb" || name == "SimpleBomb" || name == "ColoredNodeBomb")
+        return ColourRule::PieceColourOrRandom;
     if (name == "Egg") {
         // Only a one-layer egg shows the colour of its parameter.
         const LevelParameter* layer = Match3::FindParameter(content.parameters, "layer");
@@ -39,7 +40,7 @@ ColourRule ColourRuleOf(const SlotContent& content) {
     return ColourRule::None;
 }
 
-// Pieces whose drawing for n layers left is entry n − 1, so a missing or zero "layer" has none.
+// Pieces whose drawing for n layers left is entry n − 1, so a "layer" of 0 has none.
 bool DrawsLayerMinusOne(const std::string& name) {
     return name == "Watermelon" || name == "Egg" || name == "Bulb";
 }
@@ -61,18 +62,14 @@ private:
     void Fail(const std::string& where, const std::string& message) { problems.push_back(where + ": " + message); }
 
     void Layer(const std::string& where, const SlotContent& content) {
+        // Without the parameter each piece takes its own default.
         const LevelParameter* layer = Match3::FindParameter(content.parameters, "layer");
-        // A bulb without the parameter takes as many layers as it has drawings.
-        if (!layer && content.name == "Bulb") return;
-        if (!layer && !DrawsLayerMinusOne(content.name)) return;
-        const int value = layer ? layer->Int() : 0;
-        if (DrawsLayerMinusOne(content.name) && value < 1) {
-            Fail(where, "\"layer\" " + std::to_string(value) + " leaves no layer to draw (at least 1)");
-            return;
-        }
         if (!layer) return;
+        const int value = layer->Int();
         const std::optional<int> visuals = m_layerVisuals(content.name);
-        if (visuals && value > *visuals)
+        if (value < 1 && (visuals || DrawsLayerMinusOne(content.name)))
+            Fail(where, "\"layer\" " + std::to_string(value) + " leaves no layer to draw (at least 1)");
+        else if (visuals && value > *visuals)
             Fail(where, "\"layer\" " + std::to_string(value) + " is beyond its " + std::to_string(*visuals) +
                             " layer drawings");
     }

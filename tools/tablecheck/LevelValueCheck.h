@@ -10,8 +10,9 @@
 namespace Tools {
 
 // The values of a level file that a piece uses as an index or a colour: a "layer" beyond the layer
-// drawings of the piece's template (or below the first, for the pieces that draw layer − 1), a
-// "color" that is not one of the six piece colours, a colour-changing piece without colour rules.
+// drawings of the piece's template or below the first (a missing one is the piece's default), a
+// "color" that is not one of the six piece colours (bombs may leave it Unknown: drawn at random), a
+// colour-changing piece without colour rules.
 // The game clamps each of these with an error line; a shipped level must not rely on that.
 // `layerVisuals(template)` answers how many layer drawings the template has, none when unknown (the
 // layer is then not checked). One line per fault: "slot (x, y) <template>: <what is wrong>".

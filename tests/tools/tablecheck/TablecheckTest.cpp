@@ -250,6 +250,15 @@ TEST_F(TablecheckLevels, ValuesUsedAsIndexOrColourOutOfRange) {
          "LevelItem_12: slot (1, 1) BalloonChip: \"layer\" 4 is beyond its 3 layer drawings"},
         {"a gourd of no layers", 22, [](Json& d) { Parameter(FirstContent(d, "Watermelon"), "layer")["Float"] = 0; },
          "LevelItem_22: slot (1, 1) Watermelon: \"layer\" 0 leaves no layer to draw"},
+        {"a sky lantern of layer 0", 12, [](Json& d) { Parameter(FirstContent(d, "BalloonChip"), "layer")["Float"] = 0; },
+         "LevelItem_12: slot (1, 1) BalloonChip: \"layer\" 0 leaves no layer to draw"},
+        {"a gourd without a layer takes its default", 22,
+         [](Json& d) {
+             auto& parameters = FirstContent(d, "Watermelon")["parameters"];
+             for (size_t i = 0; i < parameters.size(); ++i)
+                 if (parameters[i]["name"] == "layer") parameters.erase(i);
+         },
+         ""},
         {"a chip of no colour", 12, [](Json& d) { Parameter(FirstContent(d, "SimpleChip"), "color")["ItemColor"] = "Unknown"; },
          "LevelItem_12: slot (0, 0) SimpleChip: \"color\" 100 is not a piece colour"},
         {"a chip of colour 7", 12, [](Json& d) { Parameter(FirstContent(d, "SimpleChip"), "color")["ItemColor"] = "7"; },
@@ -257,6 +266,10 @@ TEST_F(TablecheckLevels, ValuesUsedAsIndexOrColourOutOfRange) {
         {"a dyed lantern of no colour", 14,
          [](Json& d) { Parameter(FirstContent(d, "ColorBalloon"), "color")["ItemColor"] = "Universal"; },
          "ColorBalloon: \"color\" 102 is not a piece colour"},
+        {"a colour bomb of a random colour", 17,
+         [](Json& d) { Parameter(FirstContent(d, "DiscoBomb"), "color")["ItemColor"] = "Unknown"; }, ""},
+        {"a colour bomb of colour 6", 17, [](Json& d) { Parameter(FirstContent(d, "DiscoBomb"), "color")["ItemColor"] = "6"; },
+         "DiscoBomb: \"color\" 6 is not a piece colour (0 to 5, or Unknown)"},
         {"a plain bomb of a random colour", 21,
          [](Json& d) { Parameter(FirstContent(d, "SimpleBomb"), "color")["ItemColor"] = "Unknown"; }, ""},
         {"a plain bomb of colour 9", 21, [](Json& d) { Parameter(FirstContent(d, "SimpleBomb"), "color")["ItemColor"] = "9"; },
