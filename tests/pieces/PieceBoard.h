@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "src/board/design/LevelDesign.h"
 #include "src/board/effects/EffectManager.h"
 #include "src/board/field/FieldAssistant.h"
+#include "src/pieces/Reaction.h"
 #include "support/ShippedTablesScope.h"
 
 // A small board of the game's own pieces, built by the field builder from their shipped templates and
@@ -25,6 +27,12 @@
 //   S  H  R  W    a pebble, a wax pot, a glass star, a wax drip
 //   I  G          an ingredient, a great bell (its 2x2 reaches right and down; leave those cells ".")
 //   a cell may add "+X" for an ingredient exit, e.g. "I+X" or ".+X"
+//   J  J+         a firefly jar, closed / open        L  L+   a lantern shutter, closed / open
+//   U  U2         an oil lamp without "layer" / with 2 layers
+//   M3            a paper gourd of 3 layers
+//   E  E1r        a moth cocoon of 2 layers / of 1 layer coloured red (E1 alone: no "color")
+//   K  Kr         a mood candle with start colour unknown / red; its colour rules come from
+//                 `candleRules` (none: the record has no "ActiveRandomDiscolor" at all)
 namespace PieceTest {
 
 using namespace Match3;
@@ -40,12 +48,20 @@ public:
     }
 };
 
+// Runs the reactions' routines.
+class ReactionHost : public Engine::Component {};
+
 class PieceBoard : public FieldTest::FieldFixture {
 public:
     TestSupport::ShippedTablesScope tables;
     Engine::GameObject* fight = Engine::GameObject::Create("Fight");
     FieldAssistant* field = Engine::GameObject::Create("Field")->AddComponent<FieldAssistant>();
+    ReactionHost* host = Engine::GameObject::Create("ReactionHost")->AddComponent<ReactionHost>();
     LevelDesign design;
+    // The colour rules every candle of the board is set up with; unset: no rules at all.
+    std::optional<DiscolorElementExtension> candleRules;
+    // The level's colour count.
+    int colorCount = 6;
     // Every effect template shown, in order.
     std::vector<std::string> effects;
     // Every content announced as about to be destroyed, with the reason it was hit by.
@@ -83,10 +99,6 @@ public:
         const int height = static_cast<int>(cells.size());
         int width = 0;
         for (const auto& r : cells) width = std::max(width, static_cast<int>(r.size()));
-        design.SetWidth(width);
-        design.SetHeight(height);
-        design.number = level;
-        design.colorCount = 6;
         for (int r = 0; r < height; ++r)
             for (int x = 0; x < static_cast<int>(cells[static_cast<size_t>(r)].size()); ++x) {
                 const std::string& token = cells[static_cast<size_t>(r)][static_cast<size_t>(x)];
@@ -95,6 +107,15 @@ public:
                 AddContents(slot, token);
                 design.slots.push_back(slot);
             }
+        return BuildSlots(width, height, level);
+    }
+
+    // Builds the board from the slots already in `design`.
+    bool BuildSlots(int width, int height, int level = 12) {
+        design.SetWidth(width);
+        design.SetHeight(height);
+        design.number = level;
+        design.colorCount = colorCount;
         LevelDesign::selected = &design;
         Engine::Coroutine build = field->StartCoroutine(field->CreateField(design));
         for (int i = 0; i < 20 && build.IsRunning(); ++i) runtime.StepFrames(1);
@@ -118,6 +139,13 @@ public:
             if (Slot* s = At(c.x, c.y)) s->Hit(HitReason::Matching, nullptr);
     }
     void Seconds(float seconds) { runtime.StepFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+    // The end of a spent move: every reaction of the fixed list, each to its end, in order.
+    void EndMove() {
+        for (IReaction* reaction : Reaction::GetReactions()) {
+            Engine::Coroutine run = host->StartCoroutine(reaction->React());
+            EXPECT_FALSE(run.IsRunning()) << "a reaction ends within its frame";
+        }
+    }
     CountingCage* Cage(int x, int y) {
         auto* cage = Engine::GameObject::Create("Cage")->AddComponent<CountingCage>();
         ILiveContent::Add(cage);
@@ -128,9 +156,15 @@ public:
         return static_cast<int>(std::count_if(condemned.begin(), condemned.end(),
                                               [&](const auto& c) { return c.first == name; }));
     }
+    // The piece back to its pool and out again, as a generator would take it.
+    static void Reuse(ISlotContent* piece) {
+        piece->Reset();
+        piece->OnKill();
+        piece->Initialize();
+    }
 
 private:
-    static void AddContents(SlotSettings& slot, std::string token) {
+    void AddContents(SlotSettings& slot, std::string token) {
         if (const auto plus = token.find("+X"); plus != std::string::npos) {
             slot.content.emplace_back(2, "IngredientHolder", SlotContent::Type::Modifier);
             token.erase(plus);
@@ -164,6 +198,27 @@ private:
             case 'I': chip(28, "IngredientChip"); break;
             case 'G': chip(30, "BigIngredientChip"); break;
             case 'W': slot.content.emplace_back(8, "Honey", SlotContent::Type::Block); break;
+            case 'J': chip(31, "PearlChip")["direction"].Direction = rest == "+" ? 1 : 0; break;
+            case 'L': chip(32, "Shell")["direction"].Direction = rest == "+" ? 1 : 0; break;
+            case 'U': {
+                SlotContent& c = chip(33, "Bulb");
+                if (!rest.empty()) c["layer"].SetInt(std::stoi(rest));
+                break;
+            }
+            case 'M': chip(34, "Watermelon")["layer"].SetInt(std::stoi(rest)); break;
+            case 'E': {
+                SlotContent& c = chip(35, "Egg");
+                c["layer"].SetInt(rest.empty() ? 2 : rest[0] - '0');
+                if (rest.size() > 1) c["color"].ItemColor = static_cast<ItemColor>(colours.find(rest[1]));
+                break;
+            }
+            case 'K': {
+                SlotContent& c = chip(36, "DiscolorElement");
+                c["ActiveRandomColor"].ItemColor =
+                    rest.empty() ? ItemColor::Unknown : static_cast<ItemColor>(colours.find(rest[0]));
+                if (candleRules) c["ActiveRandomDiscolor"].discolorExtension = *candleRules;
+                break;
+            }
             default: ADD_FAILURE() << "unknown cell " << token;
         }
     }
@@ -172,5 +227,13 @@ private:
         condemned.emplace_back(c && c->gameObject() ? c->gameObject()->Name() : "?", c ? c->hitReason : HitReason::Unknown);
     }};
 };
+
+// A cyclic colour list as the level format writes it.
+inline DiscolorElementExtension ColourList(std::vector<int> entries) {
+    DiscolorElementExtension rules;
+    rules.randomListCount = static_cast<int>(entries.size());
+    rules.randomList = std::move(entries);
+    return rules;
+}
 
 } // namespace PieceTest

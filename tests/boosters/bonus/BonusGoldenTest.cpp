@@ -7,13 +7,9 @@
 #include "boosters/BoosterBoard.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/SdlRenderDevice.h"
-#include "engine/render/Texture.h"
 #include "src/board/design/LevelDesignReader.h"
 #include "src/boosters/bonus/BombsBonus.h"
-#include "support/GoldenCompare.h"
+#include "support/BoardGolden.h"
 
 using namespace Match3;
 using BoosterTest::BoosterBoard;
@@ -63,31 +59,7 @@ TEST(BonusGoldenTest, LevelOneBonusRockets) {
     // The test run has no built-in settings beside it; nothing else may go wrong.
     for (const std::string& e : board.errors) EXPECT_EQ(e.rfind("GameConfig: cannot read", 0), 0u) << e;
 
-    const int columns = board.design.width(), rows = board.design.height();
-    const Engine::Vector3 first = board.field->GetSlotPostion(0, 0);
-    const Engine::Vector3 last = board.field->GetSlotPostion(columns - 1, rows - 1);
-    auto* camera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
-    camera->transform()->SetPosition({(first.x + last.x) / 2, (first.y + last.y) / 2, -10});
-    camera->SetOrthographicSize(std::abs(last.y - first.y) / 2 + 0.6f);
-    camera->SetBackgroundColor(Engine::Color{0.07f, 0.11f, 0.22f, 1});
-    const int height = 60 * (rows + 1);
-    const int width = height * (columns + 1) / (rows + 1);
-    auto device = Engine::SdlRenderDevice::Offscreen(width, height);
-    ASSERT_NE(device, nullptr);
-    device->BeginFrame();
-    Engine::RenderPipeline::Render(*device);
-    auto shot = Engine::Texture::FromSurface(device->ReadPixels(), "shot");
-    ASSERT_NE(shot, nullptr);
-
-    const std::string golden = std::string(LV_SOURCE_DIR) + "/tests/fixtures/golden/boosters/level1_bonus.png";
-    if (TestSupport::UpdatingGoldens()) {
-        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        ASSERT_TRUE(device->SaveScreenshot(golden));
-        GTEST_SKIP() << "golden picture written to " << golden;
-    }
-    auto expected = Engine::Texture::Load(golden);
-    ASSERT_NE(expected, nullptr) << "missing " << golden;
-    TestSupport::ExpectSameColours(*shot, *expected, "level1_bonus");
+    TestSupport::ExpectBoardGolden(*board.field, board.design.width(), board.design.height(), "boosters/level1_bonus");
 }
 
 } // namespace
