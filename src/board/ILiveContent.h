@@ -73,7 +73,7 @@ private:
                     const Engine::GameObject* original) {
         if (!content) return nullptr;
         if (original && content->original() != original) return nullptr;
-        T* t = dynamic_cast<T*>(content);
+        T* t = Engine::FastCast<T>(content);
         if (!t) return nullptr;
         if (condition && !condition(t)) return nullptr;
         return t;

@@ -41,7 +41,7 @@ void Reparent(ISlotContent* item, Slot* slot) {
 
 template <class T>
 bool Is(const ISlotContent* item) {
-    return dynamic_cast<const T*>(item) != nullptr;
+    return Engine::FastCast<const T>(item) != nullptr;
 }
 
 } // namespace
@@ -183,23 +183,23 @@ void Slot::AttachContent(ISlotContent* item) {
     dirty = true;
     if (!item) return;
     const int row = position.y;
-    if (auto* m = dynamic_cast<ISlotMask*>(item)) {
+    if (auto* m = Engine::FastCast<ISlotMask>(item)) {
         SetMask(m);
-        if (auto* own = dynamic_cast<ISortingLayer*>(item)) own->sortingLayer(row);
+        if (auto* own = Engine::FastCast<ISortingLayer>(item)) own->sortingLayer(row);
         else SetRenderOrderLayer(item->transform(), row, 0);
-    } else if (auto* c = dynamic_cast<ICage*>(item)) {
+    } else if (auto* c = Engine::FastCast<ICage>(item)) {
         SetCage(c);
         SetRenderOrderLayer(item->transform(), row, 6);
-    } else if (auto* ch = dynamic_cast<IChip*>(item)) {
+    } else if (auto* ch = Engine::FastCast<IChip>(item)) {
         // The caller has placed the chip (parent and `slot`); this cell's own layer takes it as it is.
         m_chip = ch;
-        if (auto* own = dynamic_cast<ISortingLayer*>(item)) own->sortingLayer(row);
+        if (auto* own = Engine::FastCast<ISortingLayer>(item)) own->sortingLayer(row);
         else OrderChip(ch);
-    } else if (auto* b = dynamic_cast<IBlock*>(item)) {
+    } else if (auto* b = Engine::FastCast<IBlock>(item)) {
         SetBlock(b);
-        if (auto* own = dynamic_cast<ISortingLayer*>(item)) own->sortingLayer(row);
+        if (auto* own = Engine::FastCast<ISortingLayer>(item)) own->sortingLayer(row);
         else SetRenderOrderLayer(item->transform(), row, 0);
-    } else if (auto* mod = dynamic_cast<ISlotModifier*>(item)) {
+    } else if (auto* mod = Engine::FastCast<ISlotModifier>(item)) {
         if (std::none_of(modifiers.begin(), modifiers.end(), [&](const auto& h) { return h.Get() == mod; }))
             modifiers.emplace_back(mod);
         for (const auto& h : modifiers)
@@ -209,11 +209,11 @@ void Slot::AttachContent(ISlotContent* item) {
 
 void Slot::DetachContent(ISlotContent* item) {
     if (!item) return;
-    if (auto* m = dynamic_cast<ISlotMask*>(item)) {
+    if (auto* m = Engine::FastCast<ISlotMask>(item)) {
         if (mask() == m) SetMask(nullptr);
-    } else if (auto* c = dynamic_cast<ICage*>(item)) {
+    } else if (auto* c = Engine::FastCast<ICage>(item)) {
         if (cage() == c) SetCage(nullptr);
-    } else if (auto* ch = dynamic_cast<IChip*>(item)) {
+    } else if (auto* ch = Engine::FastCast<IChip>(item)) {
         // This cell's own field, as AttachContent stored it.
         if (m_chip.Get() == ch) {
             dirty = true;
@@ -221,10 +221,10 @@ void Slot::DetachContent(ISlotContent* item) {
             m_chip.Reset();
         }
         if (Is<IBigSize>(item)) clearColonies();
-    } else if (auto* b = dynamic_cast<IBlock*>(item)) {
+    } else if (auto* b = Engine::FastCast<IBlock>(item)) {
         if (block() == b) SetBlock(nullptr);
         if (Is<IBigSize>(item)) clearColonies();
-    } else if (auto* mod = dynamic_cast<ISlotModifier*>(item)) {
+    } else if (auto* mod = Engine::FastCast<ISlotModifier>(item)) {
         modifiers.erase(std::remove_if(modifiers.begin(), modifiers.end(),
                                        [&](const auto& h) { return h.Get() == mod; }),
                         modifiers.end());
