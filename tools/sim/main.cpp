@@ -78,9 +78,20 @@ bool ParseGoods(const std::string& text, const std::vector<int>& allowed, std::v
 // Plays one run in this process and returns its result; a game that ends before the run did is a
 // stall with an error line.
 Sim::RunResult PlayOne(const Sim::Job& job, const Arguments& args) {
-    // The game's own files go to a scratch folder of this process; preferences stay in memory.
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("lantervale-sim-" + std::to_string(::getpid()));
+    // The game's own files go to a fresh scratch folder of this run; preferences stay in memory. The
+    // folder is made new (never named after the process alone): a folder left behind by a run that
+    // died, under a process id used again, would hand this run its unpacked bundles.
+    std::string pattern = (std::filesystem::temp_directory_path() / "lantervale-sim-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        Sim::RunResult failed;
+        failed.level = job.level;
+        failed.seed = job.seed;
+        failed.errors = 1;
+        std::fprintf(stderr, "lantervale-sim: cannot make a scratch folder under %s\n",
+                     std::filesystem::temp_directory_path().c_str());
+        return failed;
+    }
+    const std::filesystem::path data = pattern;
     const std::string dataText = data.string();
     const std::string seedText = std::to_string(Sim::RunSeed(job.level, job.seed) % 1000000007ull);
     std::vector<const char*> engineArgs{"lantervale-sim", "--headless", "--seed", seedText.c_str(), "--debug",
