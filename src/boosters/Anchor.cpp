@@ -12,19 +12,7 @@ LV_REGISTER_COMPONENT(Match3::Anchor)
 namespace Match3 {
 
 Engine::Routine Anchor::Logic() {
-    Engine::Handle<Anchor> self(this);
-    bool accepted = false;
-    co_await PickTarget(BoosterSupport::StrikeTargets(false), &slot, &accepted);
-    if (!self) co_return;
-    if (!accepted) {
-        Cancelled(slot);
-        co_return;
-    }
-    Launched(nullptr, kEffectRow);
-    co_await Strike();
-    if (!self) co_return;
-    slot.Reset();
-    BoosterSupport::ClearBoosterMode();
+    return PickThenAct(BoosterSupport::StrikeTargets(false), &slot, nullptr, kEffectRow, [this] { return Strike(); });
 }
 
 Engine::Routine Anchor::Strike() {

@@ -11,22 +11,10 @@ LV_REGISTER_COMPONENT(Match3::BombBooster)
 
 namespace Match3 {
 
+// The blast is not paid with goods: nothing takes a "Bomb" from the player for it and the backend is
+// not told, so crediting one here would hand out a bomb for free.
 Engine::Routine BombBooster::Logic() {
-    Engine::Handle<BombBooster> self(this);
-    bool accepted = false;
-    co_await PickTarget(BoosterSupport::StrikeTargets(false), &slot, &accepted);
-    if (!self) co_return;
-    if (!accepted) {
-        Cancelled(slot);
-        co_return;
-    }
-    // The blast is not paid with goods: nothing takes a "Bomb" from the player for it and the backend
-    // is not told, so crediting one here would hand out a bomb for free.
-    Launched("boostTnt", kSoundRow);
-    co_await Blast();
-    if (!self) co_return;
-    slot.Reset();
-    BoosterSupport::ClearBoosterMode();
+    return PickThenAct(BoosterSupport::StrikeTargets(false), &slot, "boostTnt", kSoundRow, [this] { return Blast(); });
 }
 
 Engine::Routine BombBooster::Blast() {

@@ -15,19 +15,7 @@ LV_REGISTER_COMPONENT(Match3::Cannon)
 namespace Match3 {
 
 Engine::Routine Cannon::Logic() {
-    Engine::Handle<Cannon> self(this);
-    bool accepted = false;
-    co_await PickTarget(BoosterSupport::StrikeTargets(false), &slot, &accepted);
-    if (!self) co_return;
-    if (!accepted) {
-        Cancelled(slot);
-        co_return;
-    }
-    Launched("boostCropper", kEffectRow);
-    co_await Strike();
-    if (!self) co_return;
-    slot.Reset();
-    BoosterSupport::ClearBoosterMode();
+    return PickThenAct(BoosterSupport::StrikeTargets(false), &slot, "boostCropper", kEffectRow, [this] { return Strike(); });
 }
 
 Engine::Routine Cannon::Strike() {

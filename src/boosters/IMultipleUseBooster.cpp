@@ -38,4 +38,22 @@ void IMultipleUseBooster::Launched(const char* counter, int soundRow) {
     BoosterSupport::PlayRowSound(soundRow);
 }
 
+Engine::Routine IMultipleUseBooster::PickThenAct(std::vector<Slot*> targets, Engine::Handle<Slot>* picked,
+                                                 const char* counter, int soundRow,
+                                                 std::function<Engine::Routine()> act) {
+    Engine::Handle<IMultipleUseBooster> self(this);
+    bool accepted = false;
+    co_await PickTarget(std::move(targets), picked, &accepted);
+    if (!self) co_return;
+    if (!accepted) {
+        Cancelled(*picked);
+        co_return;
+    }
+    Launched(counter, soundRow);
+    co_await act();
+    if (!self) co_return;
+    picked->Reset();
+    BoosterSupport::ClearBoosterMode();
+}
+
 } // namespace Match3

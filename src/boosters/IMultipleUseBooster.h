@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -35,6 +36,10 @@ protected:
     void Cancelled(Engine::Handle<Slot>& picked);
     // A target accepted: announced, counted in the level record (when named) and its sound played.
     void Launched(const char* counter, int soundRow);
+    // A whole targeted booster: the pick, then (unless cancelled) the launch and `act` on the picked
+    // slot; once it has run the pick is forgotten and the runner's mode cleared.
+    Engine::Routine PickThenAct(std::vector<Slot*> targets, Engine::Handle<Slot>* picked, const char* counter,
+                                int soundRow, std::function<Engine::Routine()> act);
 };
 
 } // namespace Match3
