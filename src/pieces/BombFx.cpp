@@ -16,6 +16,7 @@
 #include "src/board/BoardHooks.h"
 #include "src/board/Slot.h"
 #include "src/board/effects/EffectManager.h"
+#include "src/pieces/BombPlans.h"
 #include "src/rules/LevelHelper.h"
 #include "src/rules/SessionInfo.h"
 #include "src/tables/Table.h"
@@ -106,6 +107,20 @@ void PlayRowSound(int row) {
     const auto* effect = ::Table::EffectAndSound.Get(row);
     const auto* sound = effect ? ::Table::Sounds.Get(effect->Sound_ID) : nullptr;
     if (sound && sound->Sound_Res) SoundPlay::PlaySFX(*sound->Sound_Res);
+}
+
+std::vector<std::vector<int2>> PlanLineSweep(const Slot* from, const std::vector<Side>& sides, int offset) {
+    if (!from) return {};
+    return BombPlans::Sweep(from->position, sides, offset, ActiveArea(),
+                            [](int2 cell) { return Slot::allActive.Get(cell) != nullptr; });
+}
+
+std::vector<Slot*> SweepSlots(const std::vector<std::vector<int2>>& steps) {
+    std::vector<Slot*> slots;
+    for (const auto& step : steps)
+        for (int2 cell : step)
+            if (Slot* s = Slot::allActive.Get(cell)) slots.push_back(s);
+    return slots;
 }
 
 area ActiveArea() {

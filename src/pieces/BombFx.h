@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 
 #include "src/board/ItemColor.h"
+#include "src/board/kit/Side.h"
 #include "src/board/kit/area.h"
 #include "src/board/kit/int2.h"
 
@@ -83,6 +84,11 @@ Engine::Routine WaitAnimator(ContentAnimator* animator);
 // Fires a planned sweep: step k's cells are hit `stepSeconds` x k after the start, each with a bomb
 // explosion from `hitter`, whatever the frame rate (a long frame fires every step it spans).
 Engine::Routine FireSweep(std::vector<std::vector<int2>> steps, float stepSeconds, ILiveContent* hitter);
+// The steps of a line sweep from `from`'s cell along `sides`, `offset` lines either side of it, over the
+// active slots of the active area; none without a slot.
+std::vector<std::vector<int2>> PlanLineSweep(const Slot* from, const std::vector<Side>& sides, int offset);
+// The active slots a planned sweep hits, step by step.
+std::vector<Slot*> SweepSlots(const std::vector<std::vector<int2>>& steps);
 // The error line of a step of an explosion that failed.
 void LogStepError(const std::exception& e);
 // An error line naming the piece's cell (outside input gave a value the piece cannot show).

@@ -61,18 +61,11 @@ Engine::Routine CrossBomb::Explode() {
 }
 
 std::vector<std::vector<int2>> CrossBomb::PlanSweep() const {
-    const Slot* own = slot.Get();
-    if (!own) return {};
-    return BombPlans::Sweep(own->position, Sides(), offset, BombFx::ActiveArea(),
-                            [](int2 cell) { return Slot::allActive.Get(cell) != nullptr; });
+    return BombFx::PlanLineSweep(slot.Get(), Sides(), offset);
 }
 
 std::vector<Slot*> CrossBomb::GetExplodeScope() {
-    std::vector<Slot*> scope;
-    for (const auto& step : PlanSweep())
-        for (int2 cell : step)
-            if (Slot* s = Slot::allActive.Get(cell)) scope.push_back(s);
-    return scope;
+    return BombFx::SweepSlots(PlanSweep());
 }
 
 Engine::Routine CrossBomb::Destroying() {

@@ -71,10 +71,7 @@ Engine::Routine CrossGrayBomb::Explode() {
 }
 
 std::vector<std::vector<int2>> CrossGrayBomb::PlanSweep() const {
-    const Slot* own = slot.Get();
-    if (!own) return {};
-    return BombPlans::Sweep(own->position, Sides(), offset, BombFx::ActiveArea(),
-                            [](int2 cell) { return Slot::allActive.Get(cell) != nullptr; });
+    return BombFx::PlanLineSweep(slot.Get(), Sides(), offset);
 }
 
 std::vector<Slot*> CrossGrayBomb::GetExplodeScope() {
@@ -82,9 +79,7 @@ std::vector<Slot*> CrossGrayBomb::GetExplodeScope() {
     Slot* own = slot.Get();
     if (!own) return scope;
     scope.push_back(own);
-    for (const auto& step : PlanSweep())
-        for (int2 cell : step)
-            if (Slot* s = Slot::allActive.Get(cell)) scope.push_back(s);
+    for (Slot* s : BombFx::SweepSlots(PlanSweep())) scope.push_back(s);
     return scope;
 }
 
