@@ -9,6 +9,8 @@
 #include "src/board/GoalFactory.h"
 #include "src/boosters/goals/ColorCollectionGoal.h"
 #include "src/boosters/goals/ILevelGoal.h"
+#include "src/boosters/goals/IngredientsGoal.h"
+#include "src/pieces/IngredientHolder.h"
 #include "src/rules/RuleSeams.h"
 #include "src/rules/SessionInfo.h"
 
@@ -86,6 +88,8 @@ ILiveContent* CreateGoal(LevelGoalInfo& info, Engine::Transform* parent) {
 const bool kInstalled = [] {
     GoalFactory::Install(&CreateGoal);
     InstallSessionQuestions();
+    // An ingredient exit serves the goals that collect ingredients, the big ones included.
+    IngredientHolder::isIngredientsGoal = [](ILevelGoal* goal) { return dynamic_cast<IngredientsGoal*>(goal) != nullptr; };
     return true;
 }();
 
