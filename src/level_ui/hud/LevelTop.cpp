@@ -1,0 +1,86 @@
+#include "src/level_ui/hud/LevelTop.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+LevelTop::StarBarView LevelTop::StarBar(int s, int f1, int f2, int f3) {
+    StarBarView view;
+    // Full from the third star score; this also keeps a third score of 0 or less from being divided by.
+    view.fill = s >= f3 ? 1.0f : static_cast<float>(static_cast<double>(s) / static_cast<double>(f3));
+    if (view.fill < 0.0f) view.fill = 0.0f;
+    view.star1Reached = s >= f1;
+    view.star2Reached = s >= f2;
+    view.star3Reached = s >= f3;
+    return view;
+}
+
+std::optional<float> LevelTop::StarMarkerX(int starScore, int thirdStarScore, float width) {
+    if (thirdStarScore <= 0) {
+        Engine::Log::Error("LevelTop: the third star score " + std::to_string(thirdStarScore) +
+                           " is not above 0; the star markers stay where the template put them");
+        return std::nullopt;
+    }
+    return static_cast<float>(static_cast<double>(starScore) / thirdStarScore * width);
+}
+
+LevelTop::GoalLayout LevelTop::LayoutFor(int n) {
+    if (n == 2) return {50.0f, false, 1.2f};
+    if (n == 3) return {25.0f, false, 1.2f};
+    if (n >= 4) return {0.0f, false, 1.0f};
+    return {0.0f, true, 1.2f};
+}
+
+void LevelTop::MovesTracker::Show(int moves) {
+    if (moves >= 10)
+        m_shifted = false;
+    else if (moves == 9)
+        m_shifted = true;
+    m_enteredLastFive = m_lastMove == 6 && moves == 5;
+    m_lastMove = moves;
+}
+
+void LevelTop::MovesTracker::Reset() {
+    *this = MovesTracker{};
+}
+
+void LevelTop::Bind() {
+    Engine::Transform* root = transform();
+    if (Engine::Transform* bg = root->Find("content/moves_bg")) {
+        moveBg = bg;
+        m_moveBgOrigin = bg->LocalPosition();
+    }
+    if (Engine::Transform* t = root->Find("content/moves_bg/moveCount")) moveCount = t->GetComponent<Engine::UI::Text>();
+    if (Engine::Transform* t = root->Find("content/ScoreText")) scoreText = t->GetComponent<Engine::UI::Text>();
+    if (Engine::Transform* t = root->Find("content/progress")) progress = t->GetComponent<Engine::UI::Image>();
+    if (Engine::Transform* t = root->Find("content/progress/star1/star11")) star11 = t->gameObject();
+    if (Engine::Transform* t = root->Find("content/progress/star2/star22")) star22 = t->gameObject();
+    if (Engine::Transform* t = root->Find("content/progress/star3/star33")) star33 = t->gameObject();
+}
+
+void LevelTop::ShowMoves(int moves) {
+    m_moves.Show(moves);
+    if (Engine::UI::Text* text = moveCount.Get()) text->SetText(std::to_string(moves));
+    if (Engine::Transform* bg = moveBg.Get())
+        bg->SetLocalPosition(m_moveBgOrigin + Engine::Vector3{m_moves.Offset(), 0, 0});
+}
+
+void LevelTop::ShowScore(int s, int f1, int f2, int f3) {
+    const StarBarView view = StarBar(s, f1, f2, f3);
+    if (Engine::UI::Image* bar = progress.Get()) bar->SetFillAmount(view.fill);
+    if (Engine::GameObject* o = star11.Get(); o && view.star1Reached) o->SetActive(false);
+    if (Engine::GameObject* o = star22.Get(); o && view.star2Reached) o->SetActive(false);
+    if (Engine::GameObject* o = star33.Get(); o && view.star3Reached) o->SetActive(false);
+    if (Engine::UI::Text* text = scoreText.Get(); text && text->gameObject()->ActiveInHierarchy())
+        text->SetText("Score:" + std::to_string(s));
+}
+
+void LevelTop::Clear() {
+    m_moves.Reset();
+    if (Engine::Transform* bg = moveBg.Get()) bg->SetLocalPosition(m_moveBgOrigin);
+    if (Engine::UI::Image* bar = progress.Get()) bar->SetFillAmount(0.0f);
+    if (Engine::UI::Text* text = scoreText.Get(); text && text->gameObject()->ActiveInHierarchy())
+        text->SetText("Score:0");
+    for (Engine::GameObject* o : {star11.Get(), star22.Get(), star33.Get()})
+        if (o) o->SetActive(true);
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// The level HUD's top bar: moves left, score with its three-star bar, and the goal counters. The
+// display rules are kept as small value functions so the bar's behaviour can be checked without a
+// scene; the component applies them to the children it is bound to.
+class LevelTop : public Engine::Component {
+public:
+    // The moves background steps right by this much while the count is at 9 or below.
+    static constexpr float kMovesShift = 20.0f;
+
+    // What the star bar shows for one score.
+    struct StarBarView {
+        float fill = 0.0f;
+        bool star1Reached = false;
+        bool star2Reached = false;
+        bool star3Reached = false;
+    };
+    // The bar for score `s` against the design's star scores: s / f3 below the third star, full from
+    // it (which also covers a third star score of 0 or less).
+    static StarBarView StarBar(int s, int f1, int f2, int f3);
+
+    // The x of a star marker on a bar background `width` wide: `starScore` / `thirdStarScore` of the
+    // width. Empty, with an error line, when the third star score is 0 or less.
+    static std::optional<float> StarMarkerX(int starScore, int thirdStarScore, float width);
+
+    // How the goal counters are laid out for `n` counters.
+    struct GoalLayout {
+        float paddingTopBottom = 0.0f;
+        bool zeroSpacing = false;
+        float scale = 1.0f;
+    };
+    static GoalLayout LayoutFor(int n);
+
+    // Tracks the moves count: whether the moves background is shifted, and the last count seen.
+    class MovesTracker {
+    public:
+        // Takes the count now shown; the background shifts on arriving at 9 when not yet shifted and
+        // goes back at 10 or more.
+        void Show(int moves);
+        float Offset() const { return m_shifted ? kMovesShift : 0.0f; }
+        bool Shifted() const { return m_shifted; }
+        // True right after a step from 6 to 5 moves.
+        bool EnteredLastFive() const { return m_enteredLastFive; }
+        int LastMove() const { return m_lastMove; }
+        void Reset();
+
+    private:
+        bool m_shifted = false;
+        bool m_enteredLastFive = false;
+        int m_lastMove = -1;
+    };
+
+    // Children the bar drives; any may be empty.
+    Engine::Handle<Engine::Transform> moveBg;
+    Engine::Handle<Engine::UI::Text> moveCount;
+    Engine::Handle<Engine::UI::Text> scoreText;
+    Engine::Handle<Engine::UI::Image> progress;
+    Engine::Handle<Engine::GameObject> star11, star22, star33;
+
+    // Finds the children by their paths under this bar and remembers the moves background position.
+    void Bind();
+    // Shows `moves` left and shifts the moves background as the tracker says.
+    void ShowMoves(int moves);
+    // Shows score `s` against the star scores.
+    void ShowScore(int s, int f1, int f2, int f3);
+    // Back to the bound state: background in place, empty bar, "Score:0", every star unreached.
+    void Clear();
+
+    const MovesTracker& Moves() const { return m_moves; }
+
+private:
+    MovesTracker m_moves;
+    Engine::Vector3 m_moveBgOrigin{};
+};
