@@ -7,6 +7,7 @@
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateValidator.h"
 #include "src/level_ui/panels/GameEndPanel.h"
+#include "src/rules/LevelHelper.h"
 #include "src/rules/SessionInfo.h"
 #include "src/board/design/LevelDesign.h"
 #include "src/rules/LevelRule.h"
@@ -84,6 +85,11 @@ TEST_F(EndPanels, TheFailPanelAnswersTheExtraMovesOffer) {
     };
     // The shipped goods tables; boosters are not made here, but the answer still reaches the waiting loss.
     TestSupport::ShippedTablesScope tables;
+    // A player who can pay, and a backend that accepts at once.
+    UserModel user;
+    user.Coin = 5000;
+    UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
+    GameFailPanel::purchase = [](int32_t, std::function<void()> done) { done(); };
     for (const Case& c : {Case{"root/Close", SessionInfo::SelectMoveBooster::UnUse},
                           Case{"root/ExtraMoves", SessionInfo::SelectMoveBooster::Use}}) {
         Match3::LevelDesign design;
@@ -98,7 +104,107 @@ TEST_F(EndPanels, TheFailPanelAnswersTheExtraMovesOffer) {
         rt.StepFrames(45);
         SessionInfo::current.reset();
     }
+    GameFailPanel::purchase = nullptr;
     Match3::RuleLoader::load = nullptr;
+}
+
+TEST_F(EndPanels, TheGoalsBannerHoldsItsClipBetweenOneAndEightSeconds) {
+    struct Case {
+        float clip, held;
+    };
+    for (const Case& c : {Case{0.5f, 1.f}, Case{0.f, 1.f}, Case{3.f, 3.f}, Case{8.f, 8.f}, Case{10.f, 8.f}}) {
+        AllGoalCompletePanel panel;
+        panel.duration = c.clip;
+        EXPECT_FLOAT_EQ(panel.getDuration(), c.held) << c.clip;
+    }
+}
+
+// The fail panel on a one-cell level, a player with coins and a backend whose answers the test gives.
+class FailPanelPurchase : public EndPanels {
+protected:
+    void SetUp() override {
+        EndPanels::SetUp();
+        Match3::RuleLoader::load = [] { return Engine::GameObject::Create("rule")->AddComponent<IdleRule>(); };
+        UserModel user;
+        user.Coin = 2000;
+        UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
+        GameFailPanel::purchase = [this](int32_t bundle, std::function<void()> done) {
+            requests.push_back(bundle);
+            answers.push_back(std::move(done));
+        };
+        Match3::LevelDesign design;
+        design.SetWidth(1);
+        design.SetHeight(1);
+        SessionInfo::current = std::make_unique<SessionInfo>(design);
+    }
+    void TearDown() override {
+        SessionInfo::current.reset();
+        GameFailPanel::purchase = nullptr;
+        Match3::RuleLoader::load = nullptr;
+        Match3::LevelHelper::Inst()->retryReliveCount = 0;
+    }
+    GameFailPanel* Open() {
+        auto* panel = dynamic_cast<GameFailPanel*>(ui->ShowUI(GameFailPanel::Path));
+        rt.StepFrames(45);
+        return panel;
+    }
+    SessionInfo::SelectMoveBooster Answer() const { return SessionInfo::current->selectMoveBoosterResult; }
+
+    TestSupport::ShippedTablesScope tables;
+    std::vector<int32_t> requests;
+    std::vector<std::function<void()>> answers;
+};
+
+TEST_F(FailPanelPurchase, EachPurchaseInALevelOffersTheNextBundleRow) {
+    struct Case {
+        int32_t bought, bundle, price;
+        bool offered;
+    };
+    // Row 311 does not exist: the eleventh offer hides the button instead of selling nothing.
+    for (const Case& c : {Case{0, 301, 900, true}, Case{1, 302, 1200, true}, Case{10, 0, 0, false}}) {
+        Match3::LevelHelper::Inst()->retryReliveCount = c.bought;
+        GameFailPanel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->boosterBundle, c.bundle) << c.bought;
+        EXPECT_EQ(panel->price, c.price) << c.bought;
+        EXPECT_EQ(panel->extraMovesButton->gameObject()->ActiveSelf(), c.offered) << c.bought;
+        panel->buyAddMoves();
+        EXPECT_EQ(requests.size(), c.offered ? 1u : 0u) << c.bought;
+        requests.clear();
+        answers.clear();
+        panel->PressClose();
+        rt.StepFrames(45);
+    }
+}
+
+TEST_F(FailPanelPurchase, APurchaseIsSentAndChargedOnceAndTheCloseWaitsForIt) {
+    GameFailPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(PanelTest::Press(panel, "root/ExtraMoves"));
+    PanelTest::Press(panel, "root/ExtraMoves");
+    ASSERT_EQ(requests, (std::vector<int32_t>{301}));
+    // Declining while the purchase is on its way is not taken: both would answer the loss.
+    PanelTest::Press(panel, "root/Close");
+    EXPECT_EQ(Answer(), SessionInfo::SelectMoveBooster::Wait);
+    answers[0]();
+    answers[0]();
+    EXPECT_EQ(Answer(), SessionInfo::SelectMoveBooster::Use);
+    EXPECT_EQ(UserLogic::Inst()->User.Coins(), 1100);
+    PanelTest::Press(panel, "root/Close");
+    EXPECT_EQ(Answer(), SessionInfo::SelectMoveBooster::Use);
+}
+
+TEST_F(FailPanelPurchase, TooFewCoinsSendsNothingAndKeepsThePanelWaiting) {
+    UserLogic::Inst()->User.AddCoin(-1500);
+    GameFailPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(PanelTest::Press(panel, "root/ExtraMoves"));
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(Answer(), SessionInfo::SelectMoveBooster::Wait);
+    EXPECT_EQ(UserLogic::Inst()->User.Coins(), 500);
+    // Declining still works.
+    ASSERT_TRUE(PanelTest::Press(panel, "root/Close"));
+    EXPECT_EQ(Answer(), SessionInfo::SelectMoveBooster::UnUse);
 }
 
 } // namespace

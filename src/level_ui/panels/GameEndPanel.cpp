@@ -1,11 +1,18 @@
 #include "src/level_ui/panels/GameEndPanel.h"
 
+#include <algorithm>
 #include <any>
+#include <memory>
+
+#include "engine/core/Log.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "src/net/RpcLogic.h"
+#include "src/rules/BoosterAccess.h"
 #include "src/rules/LevelHelper.h"
 #include "src/rules/SessionInfo.h"
 #include "src/storage/UserLogic.h"
+#include "src/tables/Table.h"
 
 LV_REGISTER_COMPONENT(GameEndPanel)
 LV_REGISTER_COMPONENT(GameWinPanel)
@@ -25,7 +32,7 @@ void GameEndPanel::OnAwake() {
 }
 
 void GameEndPanel::PressClose() {
-    if (m_closed) return;
+    if (m_closed || !CanClose()) return;
     OnClosePressed();
     m_closed = true;
     Close(false);
@@ -48,14 +55,74 @@ void GameWinPanel::OnClosePressed() {
 
 void GameFailPanel::OnAwake() {
     GameEndPanel::OnAwake();
-    if (auto* b = extraMovesButton.Get()) b->OnClick().AddListener({this, &GameFailPanel::TakeExtraMoves});
+    if (auto* b = extraMovesButton.Get()) b->OnClick().AddListener({this, &GameFailPanel::buyAddMoves});
 }
 
-void GameFailPanel::TakeExtraMoves() {
-    if (m_answered) return;
+void GameFailPanel::SetData(const UIArgs& args) {
+    GameEndPanel::SetData(args);
+    m_answered = false;
+    m_pending = false;
+    const Match3::LevelHelper* helper = Match3::LevelHelper::Inst();
+    const int32_t id = FirstOfferBundle + (helper ? std::max(0, helper->retryReliveCount) : 0);
+    const auto* row = Table::GoodsBundle.Get(id);
+    boosterBundle = row ? id : 0;
+    price = row ? row->Price : 0;
+    if (!row) Engine::Log::Error("GameFailPanel: no extra-moves offer in bundle row " + std::to_string(id));
+    if (auto* b = extraMovesButton.Get()) b->gameObject()->SetActive(row != nullptr);
+}
+
+void GameFailPanel::buyAddMoves() {
+    if (m_answered || m_pending || boosterBundle == 0 || price <= 0) return;
+    UserLogic* user = UserLogic::Inst();
+    if (!user || user->User.IsEmpty() || user->User.Coins() < price) {
+        Engine::Log::Info("GameFailPanel: too few coins for the extra-moves offer");
+        return;
+    }
+    m_pending = true;
+    Engine::Handle<GameFailPanel> self(this);
+    auto done = [self] {
+        if (GameFailPanel* panel = self.Get()) panel->OnPurchased();
+    };
+    if (purchase) {
+        purchase(boosterBundle, done);
+    } else if (RpcLogic* rpc = RpcLogic::Inst()) {
+        rpc->BuyBundle(boosterBundle, 1, done);
+    } else {
+        Engine::Log::Error("GameFailPanel: no backend to buy the extra-moves offer");
+        m_pending = false;
+    }
+}
+
+void GameFailPanel::OnPurchased() {
+    if (!m_pending || m_answered) return;
+    m_pending = false;
     m_answered = true;
-    Match3::LevelHelper::AddFiveMove();
+    if (UserLogic* user = UserLogic::Inst(); user && !user->User.IsEmpty()) user->AddCoin(-price, true);
+    AddItem();
+    if (Match3::SessionInfo* session = Match3::SessionInfo::current.get())
+        session->selectMoveBoosterResult = Match3::SessionInfo::SelectMoveBooster::Use;
     Close(false);
+}
+
+void GameFailPanel::AddItem() {
+    Match3::SessionInfo* session = Match3::SessionInfo::current.get();
+    const auto* row = Table::GoodsBundle.Get(boosterBundle);
+    if (!session || !row || row->Content.begin() == row->Content.end()) {
+        Engine::Log::Error("GameFailPanel 道具读表错误");
+        return;
+    }
+    for (const auto& [goodsId, count] : row->Content) {
+        const auto* goods = Table::Goods.Get(goodsId);
+        const std::string name = goods ? goods->AddBoosterLogicName.value_or("") : std::string();
+        if (name.empty()) {
+            Engine::Log::Error("GameFailPanel: goods " + std::to_string(goodsId) + " makes no booster");
+            continue;
+        }
+        Match3::ILiveContent* booster = Match3::Boosters::Make(name);
+        if (!booster) continue;
+        if (auto* logic = Match3::Boosters::Logic(booster)) logic->source = Match3::IBoosterLogic::Source::BuyFiveMoves;
+        session->mBooster.push_back(booster);
+    }
 }
 
 void GameFailPanel::OnClosePressed() {
@@ -63,4 +130,8 @@ void GameFailPanel::OnClosePressed() {
     m_answered = true;
     if (Match3::SessionInfo* session = Match3::SessionInfo::current.get())
         session->selectMoveBoosterResult = Match3::SessionInfo::SelectMoveBooster::UnUse;
+}
+
+float AllGoalCompletePanel::getDuration() const {
+    return std::clamp(duration, 1.f, 8.f);
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "src/rules/RuleSeams.h"
@@ -21,6 +24,8 @@ public:
     LV_FIELDS_DERIVED(GameEndPanel, BaseUI, closeButton)
 
 protected:
+    // Whether a close press is taken now; a refused press changes nothing.
+    virtual bool CanClose() const { return true; }
     // Before Closed is raised.
     virtual void OnClosePressed() {}
 
@@ -42,27 +47,42 @@ protected:
     void OnClosePressed() override;
 };
 
-// The fail panel: the extra-moves offer is taken (Use) or the panel is closed (UnUse).
+// The fail panel: the extra-moves offer is bought (Use) or the panel is closed (UnUse). The offer is
+// bundle row 301 for the first purchase in a level, 302 after one, and so on.
 class GameFailPanel : public GameEndPanel {
 public:
     static constexpr const char* Path = "Prefab/PlayUI/Panel/GameFailPanel";
+    static constexpr int32_t FirstOfferBundle = 301;
+    // How a purchase reaches the backend; `done` runs only when it succeeded. Empty: the RPC layer.
+    using Purchase = std::function<void(int32_t bundleId, std::function<void()> done)>;
+    static inline Purchase purchase;
+
     Engine::Handle<Engine::UI::Button> extraMovesButton;
+    // The bundle row offered at this opening (0 when the table has no such row) and its price.
+    int32_t boosterBundle = 0;
+    int32_t price = 0;
 
     void OnAwake() override;
-    void SetData(const UIArgs& args) override {
-        GameEndPanel::SetData(args);
-        m_answered = false;
-    }
-    // Takes the extra moves: queues them on the session and answers Use.
-    void TakeExtraMoves();
+    void SetData(const UIArgs& args) override;
+    void OnResume() override { m_pending = false; }
+    // Buys the offer: one purchase per opening, taken until it is answered or the panel resumes.
+    void buyAddMoves();
+    // Queues the boosters of the offered bundle's goods on the session.
+    void AddItem();
+    bool PurchasePending() const { return m_pending; }
 
     LV_FIELDS_DERIVED(GameFailPanel, GameEndPanel, extraMovesButton)
 
 protected:
+    // A close waits on a pending purchase, so a purchase and a refusal never both answer.
+    bool CanClose() const override { return !m_pending; }
     void OnClosePressed() override;
 
 private:
+    void OnPurchased();
+
     bool m_answered = false;
+    bool m_pending = false;
 };
 
 // The panel shown when every goal is complete, for the time it answers.
@@ -70,7 +90,8 @@ class AllGoalCompletePanel : public BaseUI {
 public:
     static constexpr const char* Path = "Prefab/PlayUI/Panel/AllGoalCompletePanel";
     float duration = 1.f;
-    float getDuration() const { return duration; }
+    // The opening clip's length, held at least 1 s and at most 8 s.
+    float getDuration() const;
 
     LV_FIELDS_DERIVED(AllGoalCompletePanel, BaseUI, duration)
 };
