@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "src/rules/LevelRule.h"
+#include "src/rules/SessionInfo.h"
+#include "src/ui/UIManager.h"
 
 LevelTop::StarBarView LevelTop::StarBar(int s, int f1, int f2, int f3) {
     StarBarView view;
@@ -83,4 +86,21 @@ void LevelTop::Clear() {
         text->SetText("Score:0");
     for (Engine::GameObject* o : {star11.Get(), star22.Get(), star33.Get()})
         if (o) o->SetActive(true);
+}
+
+bool LevelTop::QuitAllowed(Match3::PlayingMode mode, bool allGoalsComplete) {
+    using Match3::PlayingMode;
+    if (mode == PlayingMode::Bonus || mode == PlayingMode::YouWin || mode == PlayingMode::YouLose) return false;
+    return !allGoalsComplete;
+}
+
+bool LevelTop::GotoLabby() {
+    Match3::SessionInfo* session = Match3::SessionInfo::current.get();
+    if (!session) return false;
+    Match3::LevelRule* rule = session->rule.Get();
+    if (!rule || !QuitAllowed(rule->GetMode(), session->IsCompleteTarget())) return false;
+    UIManager* ui = UIManager::Inst();
+    if (!ui) return false;
+    ui->ShowUI(QuitPanelPath, true);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/rules/PlayingMode.h"
 
 // The level HUD's top bar: moves left, score with its three-star bar, and the goal counters. The
 // display rules are kept as small value functions so the bar's behaviour can be checked without a
@@ -57,6 +58,14 @@ public:
         bool m_enteredLastFive = false;
         int m_lastMove = -1;
     };
+
+    // Where a quit request goes.
+    static constexpr const char* QuitPanelPath = "Prefab/PlayUI/Panel/GameQuitPanel";
+    // A quit request is refused in the bonus phase, once the level is won or lost, and with all goals met.
+    static bool QuitAllowed(Match3::PlayingMode mode, bool allGoalsComplete);
+    // The quit request of the bar (no sound, no guide check): opens the quit panel for the level being
+    // played when `QuitAllowed`; true when it asked for the panel.
+    static bool GotoLabby();
 
     // Children the bar drives; any may be empty.
     Engine::Handle<Engine::Transform> moveBg;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "src/level_ui/hud/LevelTop.h"
+#include "src/rules/SessionInfo.h"
 
 namespace {
 
@@ -166,6 +167,35 @@ TEST_F(LevelTopBar, ClearPutsEverythingBackForTheNextLevel) {
     // A replayed level starts unshifted and shifts once again at 9.
     top->ShowMoves(9);
     EXPECT_FLOAT_EQ(movesBg->transform()->LocalPosition().x, -280.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LevelTopQuit, RefusedInTheBonusAfterTheEndAndWithAllGoalsMet) {
+    using Match3::PlayingMode;
+    struct Case {
+        PlayingMode mode;
+        bool allComplete;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {PlayingMode::Wait, false, true},      {PlayingMode::Matching, false, true},
+        {PlayingMode::Booster, false, true},   {PlayingMode::Shuffle, false, true},
+        {PlayingMode::Bonus, false, false},    {PlayingMode::YouWin, false, false},
+        {PlayingMode::YouLose, false, false},  {PlayingMode::Wait, true, false},
+        {PlayingMode::Gravity, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Match3::ToString(c.mode) + (c.allComplete ? " all goals met" : ""));
+        EXPECT_EQ(LevelTop::QuitAllowed(c.mode, c.allComplete), c.allowed);
+    }
+}
+
+TEST(LevelTopQuit, NoLevelBeingPlayedOpensNothing) {
+    ASSERT_EQ(Match3::SessionInfo::current, nullptr);
+    EXPECT_FALSE(LevelTop::GotoLabby());
 }
 
 } // namespace
