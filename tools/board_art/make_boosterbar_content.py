@@ -102,6 +102,53 @@ def buy_panel():
         f.write("\n")
 
 
+# The booster buttons of the bottom bar, by position: BoosterItem1 to 4 hold goods 201, 202, 203, 205.
+BAR_GOODS = [201, 202, 203, 205]
+
+
+def image(name, anchor, position, size, sprite=None, children=None, button=False, shown=True):
+    comp = {"raycastTarget": button}
+    if sprite:
+        comp["sprite"] = sprite
+    node = {"name": name, "rectTransform": {"anchor": anchor, "position": position, "size": size},
+            "components": [{"Image": comp}] + ([{"Button": {}}] if button else []),
+            "children": children or []}
+    if not shown:
+        node["active"] = False
+    return node
+
+
+def booster_item(index):
+    """One booster button; the level menu places four of them under its bottom bar's content."""
+    pub = "Match3Submodule/Export/Texture/public/"
+    return {
+        "name": "BoosterItem%d" % index,
+        "rectTransform": {"anchor": "center", "position": [0, 0], "size": [150, 150]},
+        "components": [{"BoosterItem": {}}],
+        "children": [
+            image("BaseBoard", "stretch", [0, 0], [0, 0], "Texture/Framework/panel"),
+            image("border", "stretch", [0, 0], [0, 0], pub + "counter_bg"),
+            image("selectBG", "stretch", [0, 0], [12, 12], pub + "counter_tick", shown=False),
+            image("BoosterIcon", "center", [0, 0], [96, 96], None, button=True, children=[
+                image("PlusImage", "bottom-right", [-6, 6], [40, 40], pub + "counter_tick")]),
+            image("LockImage", "center", [0, 0], [96, 96], pub + "counter_bg", button=True, shown=False),
+            image("CountImage", "bottom-right", [-6, 6], [44, 44], pub + "counter_bg", children=[
+                text("Count", "stretch", [0, 0], [0, 0], "0", 26, "#ffffff")]),
+            image("TagImage", "top-right", [-6, -6], [56, 32], "Texture/Framework/button", shown=False),
+        ],
+    }
+
+
+def booster_items():
+    for i, _ in enumerate(BAR_GOODS, 1):
+        path = os.path.join(BUNDLES, "Prefab", "PlayUI", "Item", "BoosterItem%d.json" % i)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            json.dump(booster_item(i), f, indent=2)
+            f.write("\n")
+
+
 if __name__ == "__main__":
     pictures()
     buy_panel()
+    booster_items()
