@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/Rect.h"
+#include "src/boosters/goals/ILevelGoal.h"
+#include "src/boosters/goals/TargetCounter.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/SessionInfo.h"
 #include "src/ui/UIManager.h"
@@ -59,6 +62,10 @@ void LevelTop::Bind() {
     if (Engine::Transform* t = root->Find("content/progress/star1/star11")) star11 = t->gameObject();
     if (Engine::Transform* t = root->Find("content/progress/star2/star22")) star22 = t->gameObject();
     if (Engine::Transform* t = root->Find("content/progress/star3/star33")) star33 = t->gameObject();
+    if (Engine::Transform* goals = root->Find("content/goal_bg/goals")) {
+        GoalContainer = goals;
+        verticalLayout = goals->GetComponent<Engine::UI::VerticalLayoutGroup>();
+    }
 }
 
 void LevelTop::ShowMoves(int moves) {
@@ -86,6 +93,7 @@ void LevelTop::Clear() {
         text->SetText("Score:0");
     for (Engine::GameObject* o : {star11.Get(), star22.Get(), star33.Get()})
         if (o) o->SetActive(true);
+    ClearGoals();
 }
 
 bool LevelTop::QuitAllowed(Match3::PlayingMode mode, bool allGoalsComplete) {
@@ -103,4 +111,45 @@ bool LevelTop::GotoLabby() {
     if (!ui) return false;
     ui->ShowUI(QuitPanelPath, true);
     return true;
+}
+
+void LevelTop::GenerateGoals() {
+    ClearGoals();
+    Match3::SessionInfo* session = Match3::SessionInfo::current.get();
+    if (!session) return;
+    std::vector<Engine::Transform*> placed;
+    for (Match3::ILevelGoal* goal : session->goals) {
+        if (!goal) continue;
+        for (Match3::TargetCounter* counter : goal->GetCurrentCounters(session, true)) {
+            if (!counter) continue;
+            goal->SubsribeToUpdate(counter);
+            placed.push_back(counter->transform());
+        }
+        goal->Control();
+    }
+    PlaceCounters(placed);
+}
+
+void LevelTop::PlaceCounters(const std::vector<Engine::Transform*>& counters) {
+    Engine::Transform* container = GoalContainer.Get();
+    if (!container) return;
+    for (Engine::Transform* counter : counters)
+        if (counter) counter->SetParent(container, false);
+    const GoalLayout layout = LayoutFor(static_cast<int>(counters.size()));
+    if (Engine::UI::VerticalLayoutGroup* group = verticalLayout.Get()) {
+        Engine::RectOffset padding = group->Padding();
+        padding.top = padding.bottom = static_cast<int>(layout.paddingTopBottom);
+        group->SetPadding(padding);
+        if (layout.zeroSpacing) group->SetSpacing(0.0f);
+    }
+    for (Engine::Transform* counter : counters)
+        if (counter) counter->SetLocalScale({layout.scale, layout.scale, 1.0f});
+}
+
+void LevelTop::ClearGoals() {
+    Engine::Transform* container = GoalContainer.Get();
+    if (!container) return;
+    std::vector<Engine::GameObject*> children;
+    for (int i = 0; i < container->ChildCount(); ++i) children.push_back(container->GetChild(i)->gameObject());
+    for (Engine::GameObject* child : children) Engine::Object::Destroy(child);
 }

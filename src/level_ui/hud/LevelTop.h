@@ -1,11 +1,13 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "src/rules/PlayingMode.h"
 
@@ -73,6 +75,8 @@ public:
     Engine::Handle<Engine::UI::Text> scoreText;
     Engine::Handle<Engine::UI::Image> progress;
     Engine::Handle<Engine::GameObject> star11, star22, star33;
+    Engine::Handle<Engine::Transform> GoalContainer;
+    Engine::Handle<Engine::UI::VerticalLayoutGroup> verticalLayout;
 
     // Finds the children by their paths under this bar and remembers the moves background position.
     void Bind();
@@ -80,7 +84,15 @@ public:
     void ShowMoves(int moves);
     // Shows score `s` against the star scores.
     void ShowScore(int s, int f1, int f2, int f3);
-    // Back to the bound state: background in place, empty bar, "Score:0", every star unreached.
+    // Builds the counters of the level being played: each goal's counters, subscribed to it, in goal
+    // order, then the goal's first values; then places them.
+    void GenerateGoals();
+    // Parents the counters under the goal container in order and lays them out by their number.
+    void PlaceCounters(const std::vector<Engine::Transform*>& counters);
+    // Removes every counter under the goal container.
+    void ClearGoals();
+    // Back to the bound state: background in place, empty bar, "Score:0", every star unreached, no
+    // counters.
     void Clear();
 
     const MovesTracker& Moves() const { return m_moves; }

@@ -126,6 +126,11 @@ protected:
             Engine::GameObject* s = Engine::GameObject::Create(star, bar);
             unreached.push_back(Engine::GameObject::Create(std::string(star) + star[4], s));
         }
+        Engine::GameObject* goalBg = Engine::GameObject::Create("goal_bg", content);
+        goals = Engine::GameObject::Create("goals", goalBg);
+        layout = goals->AddComponent<Engine::UI::VerticalLayoutGroup>();
+        layout->SetSpacing(12.0f);
+        layout->SetPadding({7, 7, 9, 9});
         top = root->AddComponent<LevelTop>();
         top->Bind();
     }
@@ -136,8 +141,48 @@ protected:
     Engine::UI::Text* score = nullptr;
     Engine::UI::Image* fill = nullptr;
     std::vector<Engine::GameObject*> unreached;
+    Engine::GameObject* goals = nullptr;
+    Engine::UI::VerticalLayoutGroup* layout = nullptr;
     LevelTop* top = nullptr;
 };
+
+TEST_F(LevelTopBar, PlacesTheCountersInOrderAndLaysThemOutByTheirNumber) {
+    struct Case {
+        int n;
+        int padding;
+        float spacing;
+        float scale;
+    };
+    // Spacing is set to 0 only for none or one counter; otherwise the template's 12 stays.
+    const std::vector<Case> cases = {
+        {0, 0, 0.0f, 1.2f}, {1, 0, 0.0f, 1.2f}, {2, 50, 12.0f, 1.2f},
+        {3, 25, 12.0f, 1.2f}, {4, 0, 12.0f, 1.0f}, {5, 0, 12.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("counters " + std::to_string(c.n));
+        layout->SetSpacing(12.0f);
+        layout->SetPadding({7, 7, 9, 9});
+        std::vector<Engine::Transform*> counters;
+        for (int i = 0; i < c.n; ++i) {
+            Engine::GameObject* counter = Engine::GameObject::Create("counter" + std::to_string(i));
+            counter->transform()->SetLocalPosition({500, 500, 0});
+            counters.push_back(counter->transform());
+        }
+        top->PlaceCounters(counters);
+        ASSERT_EQ(goals->transform()->ChildCount(), c.n);
+        for (int i = 0; i < c.n; ++i) {
+            EXPECT_EQ(goals->transform()->GetChild(i), counters[i]);
+            EXPECT_EQ(counters[i]->LocalScale(), (Engine::Vector3{c.scale, c.scale, 1.0f}));
+        }
+        EXPECT_EQ(layout->Padding().top, c.padding);
+        EXPECT_EQ(layout->Padding().bottom, c.padding);
+        EXPECT_EQ(layout->Padding().left, 7);
+        EXPECT_FLOAT_EQ(layout->Spacing(), c.spacing);
+        top->ClearGoals();
+        rt.StepFrames(1);
+        EXPECT_EQ(goals->transform()->ChildCount(), 0);
+    }
+}
 
 TEST_F(LevelTopBar, BindsItsChildrenAndShowsMovesAndScore) {
     ASSERT_TRUE(top->moveBg && top->moveCount && top->scoreText && top->progress);
@@ -156,6 +201,7 @@ TEST_F(LevelTopBar, BindsItsChildrenAndShowsMovesAndScore) {
 }
 
 TEST_F(LevelTopBar, ClearPutsEverythingBackForTheNextLevel) {
+    top->PlaceCounters({Engine::GameObject::Create("counter")->transform()});
     top->ShowMoves(9);
     top->ShowScore(500, kF1, kF2, kF3);
     EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
@@ -164,6 +210,8 @@ TEST_F(LevelTopBar, ClearPutsEverythingBackForTheNextLevel) {
     EXPECT_FLOAT_EQ(fill->FillAmount(), 0.0f);
     EXPECT_EQ(score->GetText(), "Score:0");
     for (Engine::GameObject* o : unreached) EXPECT_TRUE(o->ActiveSelf());
+    rt.StepFrames(1);
+    EXPECT_EQ(goals->transform()->ChildCount(), 0);
     // A replayed level starts unshifted and shifts once again at 9.
     top->ShowMoves(9);
     EXPECT_FLOAT_EQ(movesBg->transform()->LocalPosition().x, -280.0f);
