@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
+#include "engine/templates/Instantiate.h"
+#include "engine/templates/Template.h"
+#include "engine/templates/TemplateValidator.h"
 #include "src/level_ui/hud/GoalItem.h"
 #include "support/PanelTestSupport.h"
 
@@ -66,6 +69,23 @@ TEST_F(GoalItemTest, AMissingIconLeavesThePictureWithAnErrorLine) {
     EXPECT_EQ(image->Sprite(), nullptr);
     EXPECT_TRUE(log.Contains("fetureIcon_universal"));
     EXPECT_EQ(text->GetText(), "4");
+}
+
+TEST_F(GoalItemTest, TheTemplateValidatesAndShowsTheGoalItIsGiven) {
+    const std::string path = "Prefab/Common/GoalItem";
+    auto t = Engine::Assets::Load<Engine::Template>(path);
+    ASSERT_NE(t, nullptr);
+    for (const auto& issue : Engine::ValidateTemplate(*t, Engine::Assets::Source()))
+        ADD_FAILURE() << issue.node << ": " << issue.message;
+    Engine::GameObject* go = Engine::InstantiateTemplate(path);
+    ASSERT_NE(go, nullptr);
+    auto* shown = go->GetComponent<GoalItem>();
+    ASSERT_NE(shown, nullptr);
+    shown->SetData(Goal(5), ItemColor::Red, 7);
+    ASSERT_TRUE(shown->targetImage && shown->targetNumberText);
+    ASSERT_NE(shown->targetImage->Sprite(), nullptr);
+    EXPECT_NE(shown->targetImage->Sprite()->Name().find("fetureIcon_box"), std::string::npos);
+    EXPECT_EQ(shown->targetNumberText->GetText(), "7");
 }
 
 } // namespace
