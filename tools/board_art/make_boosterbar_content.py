@@ -148,7 +148,34 @@ def booster_items():
             f.write("\n")
 
 
+def booster_tip():
+    """The tip the level menu shows under its "UIContainer" while a booster waits for its target."""
+    node = {
+        "name": "BoosterTip",
+        "rectTransform": {"anchor": "stretch"},
+        "components": [{"BoosterTip": {"shuffleBtn": "ShuffleButton"}}],
+        "children": [
+            {"name": "Image", "rectTransform": {"anchor": "stretch"},
+             "components": [{"Image": {"color": "#000000", "raycastTarget": True}}]},
+            {"name": "infoBg", "rectTransform": {"anchor": "top", "pivot": [0.5, 1], "position": [0, -20],
+                                                 "size": [900, 200]},
+             "components": [{"Image": {"sprite": "Texture/Framework/panel", "type": "Sliced", "raycastTarget": False}}],
+             "children": [
+                 image("boosterIcon", "left", [110, 0], [160, 160]),
+                 text("title", "top-stretch", [90, -40], [-240, 50], "", 36, "#ffd27a", pivot=[0.5, 1]),
+                 text("description", "stretch", [90, -20], [-240, -90], "", 28, "#f3e6cf"),
+             ]},
+            button("ShuffleButton", "bottom", [0, 260], [300, 96], "Shuffle"),
+        ],
+    }
+    path = os.path.join(BUNDLES, "Prefab", "PlayUI", "Item", "BoosterTip.json")
+    with open(path, "w") as f:
+        json.dump(node, f, indent=2)
+        f.write("\n")
+
+
 if __name__ == "__main__":
+    booster_tip()
     pictures()
     buy_panel()
     booster_items()

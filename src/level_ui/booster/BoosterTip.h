@@ -1,0 +1,57 @@
+#pragma once
+#include <any>
+#include <functional>
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/templates/FieldSet.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+// The booster tip of the level menu: while a selected booster waits for its target, an info box
+// with the booster's picture, title and description slides down over a dimming mask. The shuffle
+// booster shows its own launch button instead of raising the board above the mask.
+class BoosterTip : public Engine::Component {
+public:
+    static constexpr int kShuffleGoods = 205;
+
+    Engine::Handle<Engine::UI::RectTransform> titleContainer;
+    Engine::Handle<Engine::UI::Image> boosterIcon;
+    Engine::Handle<Engine::UI::Text> title;
+    Engine::Handle<Engine::UI::Text> description;
+    Engine::Handle<Engine::UI::Image> maskImage;
+    Engine::Handle<Engine::UI::Button> shuffleBtn;
+    bool Initted = false;
+    bool selected = false;
+    Engine::Sequence ShowSequence, HideSequence;
+    Engine::Vector2 hideTargetPos, originTipPos;
+
+    // How the board is put above the mask (true) and back under it (false); the level camera's
+    // ordering fills it. Empty leaves the board where it is.
+    static inline std::function<void(bool above)> raiseBoard;
+
+    // Once until Clear: listens for the launch and the cancel, finds the children, hides the tip.
+    // False with an error line when a child is missing (the tip then never shows).
+    bool Init();
+    void show(int boosterId);
+    void hide();
+    void OnShuffleClick();
+    void Clear();
+    void ShowAnimation(float opacity);
+    void HideAnimation();
+    void StopAnim();
+    // Whether the board was put above the mask for the booster now shown.
+    bool BoardRaised() const { return m_boardRaised; }
+
+    void OnDestroy() override { Clear(); }
+
+    LV_FIELDS(BoosterTip, shuffleBtn)
+
+private:
+    void OnHideEvent(const std::any&) { hide(); }
+    void SetMaskAlpha(float a);
+    bool m_boardRaised = false;
+};
