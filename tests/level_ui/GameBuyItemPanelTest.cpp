@@ -144,3 +144,13 @@ TEST_F(BuyItemPanel, TheOfferShownAndRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BuyItemPanel, LooksAsCheckedIn) {
+    Player(2000, 0);
+    ASSERT_NE(Open(UIArgs{201, 201}), nullptr);
+    PanelTest::ExpectGolden("level_ui", "buy_panel");
+}
+
+} // namespace
