@@ -121,3 +121,17 @@ TEST_F(BoosterTips, ClearRestoresAndAMissingPartRefuses) {
 }
 
 } // namespace
+
+namespace {
+
+// The hammer's tip over the level screen's layer, once it has slid in.
+TEST_F(BoosterTips, TheHammerTipLooksAsCheckedIn) {
+    ASSERT_NE(tip, nullptr);
+    tip->gameObject()->SetParent(ui->GetCommonLayer()->gameObject(), false);
+    ASSERT_TRUE(tip->Init());
+    tip->show(201);
+    rt.StepFrames(60);
+    PanelTest::ExpectGolden("level_ui", "hammer_tip");
+}
+
+} // namespace
