@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Rect.h"
+#include "src/app/EventManager.h"
 #include "src/boosters/goals/ILevelGoal.h"
 #include "src/boosters/goals/TargetCounter.h"
 #include "src/rules/LevelRule.h"
@@ -57,8 +58,12 @@ void LevelTop::Bind() {
         m_moveBgOrigin = bg->LocalPosition();
     }
     if (Engine::Transform* t = root->Find("content/moves_bg/moveCount")) moveCount = t->GetComponent<Engine::UI::Text>();
+    if (Engine::Transform* t = root->Find("content/LevelText")) levelText = t->GetComponent<Engine::UI::Text>();
     if (Engine::Transform* t = root->Find("content/ScoreText")) scoreText = t->GetComponent<Engine::UI::Text>();
     if (Engine::Transform* t = root->Find("content/progress")) progress = t->GetComponent<Engine::UI::Image>();
+    if (Engine::Transform* t = root->Find("content/progressBG")) progressBG = t->GetComponent<Engine::UI::RectTransform>();
+    if (Engine::Transform* t = root->Find("content/progress/star1")) star1 = t->GetComponent<Engine::UI::RectTransform>();
+    if (Engine::Transform* t = root->Find("content/progress/star2")) star2 = t->GetComponent<Engine::UI::RectTransform>();
     if (Engine::Transform* t = root->Find("content/progress/star1/star11")) star11 = t->gameObject();
     if (Engine::Transform* t = root->Find("content/progress/star2/star22")) star22 = t->gameObject();
     if (Engine::Transform* t = root->Find("content/progress/star3/star33")) star33 = t->gameObject();
@@ -66,6 +71,16 @@ void LevelTop::Bind() {
         GoalContainer = goals;
         verticalLayout = goals->GetComponent<Engine::UI::VerticalLayoutGroup>();
     }
+}
+
+void LevelTop::PlaceStars(int f1, int f2, int f3) {
+    Engine::UI::RectTransform* bg = progressBG.Get();
+    if (!bg) return;
+    const float width = bg->GetRect().width;
+    const std::optional<float> x1 = StarMarkerX(f1, f3, width);
+    if (!x1) return;
+    if (Engine::UI::RectTransform* s = star1.Get()) s->SetAnchoredPosition({*x1, 2.0f});
+    if (Engine::UI::RectTransform* s = star2.Get()) s->SetAnchoredPosition({*StarMarkerX(f2, f3, width), 2.0f});
 }
 
 void LevelTop::ShowMoves(int moves) {
@@ -86,6 +101,11 @@ void LevelTop::ShowScore(int s, int f1, int f2, int f3) {
 }
 
 void LevelTop::Clear() {
+    if (m_subscribed) {
+        m_subscribed = false;
+        EventManager::Unsubscribe(EventManagerType::MoveCountChange, this, &LevelTop::MoveCountChange);
+        EventManager::Unsubscribe(EventManagerType::ScoreChange, this, &LevelTop::ScoreChange);
+    }
     m_moves.Reset();
     if (Engine::Transform* bg = moveBg.Get()) bg->SetLocalPosition(m_moveBgOrigin);
     if (Engine::UI::Image* bar = progress.Get()) bar->SetFillAmount(0.0f);
@@ -152,4 +172,33 @@ void LevelTop::ClearGoals() {
     std::vector<Engine::GameObject*> children;
     for (int i = 0; i < container->ChildCount(); ++i) children.push_back(container->GetChild(i)->gameObject());
     for (Engine::GameObject* child : children) Engine::Object::Destroy(child);
+}
+
+void LevelTop::Init() {
+    Bind();
+    Match3::SessionInfo* session = Match3::SessionInfo::current.get();
+    if (session) {
+        const Match3::LevelDesign& d = session->design();
+        PlaceStars(d.firstStarScore, d.secondStarScore, d.thirdStarScore);
+    }
+    if (!m_subscribed) {
+        m_subscribed = true;
+        EventManager::Subscribe(EventManagerType::MoveCountChange, this, &LevelTop::MoveCountChange);
+        EventManager::Subscribe(EventManagerType::ScoreChange, this, &LevelTop::ScoreChange);
+    }
+    GenerateGoals();
+    if (!session) return;
+    if (Engine::UI::Text* text = moveCount.Get()) text->SetText(std::to_string(session->design().movesCount));
+    if (Engine::UI::Text* text = levelText.Get()) text->SetText(std::to_string(session->level()));
+}
+
+void LevelTop::MoveCountChange(const std::any&) {
+    if (Match3::SessionInfo* session = Match3::SessionInfo::current.get()) ShowMoves(session->GetMovesCount());
+}
+
+void LevelTop::ScoreChange(const std::any&) {
+    Match3::SessionInfo* session = Match3::SessionInfo::current.get();
+    if (!session) return;
+    const Match3::LevelDesign& d = session->design();
+    ShowScore(session->GetScore(), d.firstStarScore, d.secondStarScore, d.thirdStarScore);
 }

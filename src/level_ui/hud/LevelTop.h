@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/rules/PlayingMode.h"
 
@@ -73,13 +75,27 @@ public:
     Engine::Handle<Engine::Transform> moveBg;
     Engine::Handle<Engine::UI::Text> moveCount;
     Engine::Handle<Engine::UI::Text> scoreText;
+    Engine::Handle<Engine::UI::Text> levelText;
     Engine::Handle<Engine::UI::Image> progress;
+    Engine::Handle<Engine::UI::RectTransform> progressBG, star1, star2;
     Engine::Handle<Engine::GameObject> star11, star22, star33;
     Engine::Handle<Engine::Transform> GoalContainer;
     Engine::Handle<Engine::UI::VerticalLayoutGroup> verticalLayout;
 
+    // Binds the bar to the level being played: its children, the moves and score events of the board's
+    // bus, the goal counters, the design's moves and the level number. The level menu calls it after
+    // `Clear` whenever a level is created.
+    void Init();
+    // Bus handlers: the session's moves left and its score against the design's star scores.
+    void MoveCountChange(const std::any&);
+    void ScoreChange(const std::any&);
+    void OnDestroy() override { Clear(); }
+
     // Finds the children by their paths under this bar and remembers the moves background position.
     void Bind();
+    // Places the first two star markers along the bar background for the design's star scores; the
+    // third keeps its template place at the bar's end.
+    void PlaceStars(int f1, int f2, int f3);
     // Shows `moves` left and shifts the moves background as the tracker says.
     void ShowMoves(int moves);
     // Shows score `s` against the star scores.
@@ -91,13 +107,14 @@ public:
     void PlaceCounters(const std::vector<Engine::Transform*>& counters);
     // Removes every counter under the goal container.
     void ClearGoals();
-    // Back to the bound state: background in place, empty bar, "Score:0", every star unreached, no
-    // counters.
+    // Back to the bound state: off the bus, background in place, empty bar, "Score:0", every star
+    // unreached, no counters.
     void Clear();
 
     const MovesTracker& Moves() const { return m_moves; }
 
 private:
     MovesTracker m_moves;
+    bool m_subscribed = false;
     Engine::Vector3 m_moveBgOrigin{};
 };

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "src/app/EventManager.h"
+#include "src/board/design/LevelDesign.h"
+#include "src/level_ui/hud/LevelTop.h"
+#include "src/rules/LevelRule.h"
+#include "src/rules/RuleLoader.h"
+#include "src/rules/SessionInfo.h"
+#include "support/PanelTestSupport.h"
+
+namespace {
+
+using Match3::SessionInfo;
+
+class QuietRule : public Match3::LevelRule {
+public:
+    void Control(bool, bool, bool, Engine::Vector2) override {}
+    void Control() override {}
+    bool IsThereAnyMoves() override { return true; }
+    bool IsThereAnySolutions() override { return true; }
+    std::optional<std::vector<Match3::ItemColor>> ColorGeneration(const std::vector<Match3::ItemColor>&,
+                                                                  const std::vector<std::pair<Match3::Side, Match3::ItemColor>>&,
+                                                                  GenerationType) override {
+        return std::nullopt;
+    }
+};
+
+// A level being played (12 moves, stars at 100, 200 and 400) and a bar bound to it, built by hand with
+// a 300 wide bar background.
+class LevelTopSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui = PanelTest::MakeUIManager(rt);
+        Match3::RuleLoader::load = [] { return Engine::GameObject::Create("rule")->AddComponent<QuietRule>(); };
+        root = Engine::UI::CreateUIObject("LevelTop");
+        Engine::GameObject* content = Engine::UI::CreateUIObject("content", root);
+        movesBg = Engine::UI::CreateUIObject("moves_bg", content);
+        moves = Engine::UI::CreateUIObject("moveCount", movesBg)->AddComponent<Engine::UI::Text>();
+        level = Engine::UI::CreateUIObject("LevelText", content)->AddComponent<Engine::UI::Text>();
+        score = Engine::UI::CreateUIObject("ScoreText", content)->AddComponent<Engine::UI::Text>();
+        Engine::GameObject* bg = Engine::UI::CreateUIObject("progressBG", content);
+        bg->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({300, 20});
+        Engine::GameObject* bar = Engine::UI::CreateUIObject("progress", content);
+        fill = bar->AddComponent<Engine::UI::Image>();
+        for (const char* name : {"star1", "star2", "star3"}) {
+            Engine::GameObject* star = Engine::UI::CreateUIObject(name, bar);
+            star->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({-1, -1});
+            stars.push_back(star->GetComponent<Engine::UI::RectTransform>());
+        }
+        top = root->AddComponent<LevelTop>();
+    }
+    void TearDown() override {
+        SessionInfo::current.reset();
+        Match3::RuleLoader::load = nullptr;
+    }
+    void Play(int thirdStarScore) {
+        Match3::LevelDesign design;
+        design.SetWidth(1);
+        design.SetHeight(1);
+        design.number = 14;
+        design.movesCount = 12;
+        design.firstStarScore = 100;
+        design.secondStarScore = 200;
+        design.thirdStarScore = thirdStarScore;
+        SessionInfo::current = std::make_unique<SessionInfo>(design);
+        SessionInfo::current->rule->RemainMoves = 12;
+    }
+    void Moves(int left) {
+        SessionInfo::current->rule->RemainMoves = left;
+        EventManager::Fire(EventManagerType::MoveCountChange);
+    }
+
+    PanelTest::ScopedGameContent content;
+    Engine::Runtime rt;
+    UIManager* ui = nullptr;
+    Engine::GameObject* root = nullptr;
+    Engine::GameObject* movesBg = nullptr;
+    Engine::UI::Text* moves = nullptr;
+    Engine::UI::Text* level = nullptr;
+    Engine::UI::Text* score = nullptr;
+    Engine::UI::Image* fill = nullptr;
+    std::vector<Engine::UI::RectTransform*> stars;
+    LevelTop* top = nullptr;
+};
+
+TEST_F(LevelTopSession, InitShowsTheDesignAndFollowsTheBoardsEvents) {
+    Play(400);
+    top->Init();
+    EXPECT_EQ(moves->GetText(), "12");
+    EXPECT_EQ(level->GetText(), "14");
+    EXPECT_EQ(stars[0]->AnchoredPosition(), (Engine::Vector2{75, 2}));
+    EXPECT_EQ(stars[1]->AnchoredPosition(), (Engine::Vector2{150, 2}));
+    EXPECT_EQ(stars[2]->AnchoredPosition(), (Engine::Vector2{-1, -1}));
+
+    const float origin = movesBg->transform()->LocalPosition().x;
+    Moves(9);
+    EXPECT_EQ(moves->GetText(), "9");
+    EXPECT_FLOAT_EQ(movesBg->transform()->LocalPosition().x, origin + LevelTop::kMovesShift);
+    SessionInfo::current->AddScorePoint(250);
+    EXPECT_EQ(score->GetText(), "Score:250");
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 250.0f / 400);
+}
+
+TEST_F(LevelTopSession, AReplayedLevelSubscribesOnceAndAClearedBarHearsNothing) {
+    Play(400);
+    top->Init();
+    top->Clear();
+    top->Init(); // the level created again
+    Moves(9);
+    EXPECT_EQ(moves->GetText(), "9");
+    top->Clear();
+    Moves(4);
+    SessionInfo::current->AddScorePoint(50);
+    EXPECT_EQ(moves->GetText(), "9");
+    EXPECT_EQ(score->GetText(), "Score:0");
+    EXPECT_FLOAT_EQ(movesBg->transform()->LocalPosition().x, 0.0f);
+}
+
+TEST_F(LevelTopSession, AThirdStarScoreOfZeroLeavesTheMarkersAndTheBarFull) {
+    Play(0);
+    Engine::LogCapture log;
+    top->Init();
+    EXPECT_TRUE(log.Contains("third star score 0"));
+    for (Engine::UI::RectTransform* star : stars) EXPECT_EQ(star->AnchoredPosition(), (Engine::Vector2{-1, -1}));
+    SessionInfo::current->AddScorePoint(10);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
+}
+
+} // namespace
