@@ -14,6 +14,7 @@
 #include "src/board/design/LevelDesign.h"
 #include "src/level_ui/booster/BoosterItem.h"
 #include "src/level_ui/booster/GameBuyItemPanel.h"
+#include "src/rules/ControlAssistant.h"
 #include "src/rules/LevelHelper.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
@@ -252,18 +253,29 @@ TEST_F(BoosterItems, APurchaseFromTheButtonSelectsTheBooster) {
     EXPECT_EQ(Queued(), 1u);
 }
 
-// A level that ends with a booster selected leaves nothing selected or queued.
-TEST_F(BoosterItems, ResettingAtTheLevelEndClearsTheSelection) {
+// A level that ends with a booster selected leaves nothing selected or queued, and the taps back
+// with the board.
+TEST_F(BoosterItems, TheLevelEndClearsTheSelection) {
     Player(20, 3);
+    auto* control = Engine::GameObject::Create("Control")->AddComponent<Match3::ControlAssistant>();
+    Match3::ControlAssistant::main = control;
     BoosterItem* hammer = Item(1, 201);
+    BoosterItem* shuffle = Item(4, 205);
     ASSERT_NE(hammer, nullptr);
     hammer->UseBooster();
     ASSERT_TRUE(PanelTest::Shown(hammer, "selectBG"));
-    hammer->ResetSelection();
+    control->ChangeMode(Match3::ControlAssistant::ControlMode::Click);
+    EventManager::Fire(EventManagerType::LevelComplete);
     EXPECT_FALSE(hammer->selected);
     EXPECT_FALSE(PanelTest::Shown(hammer, "selectBG"));
     EXPECT_EQ(Queued(), 0u);
     EXPECT_TRUE(PanelTest::Shown(hammer, "CountImage"));
+    EXPECT_EQ(control->GetMode(), Match3::ControlAssistant::ControlMode::Regular);
+    EXPECT_EQ(Hammers(), 3) << "nothing was spent";
+    // An item that was not selected leaves the control alone.
+    control->ChangeMode(Match3::ControlAssistant::ControlMode::Autopilot);
+    shuffle->ResetSelection();
+    EXPECT_EQ(control->GetMode(), Match3::ControlAssistant::ControlMode::Autopilot);
 }
 
 // A button without one of its parts is hidden instead of half working.

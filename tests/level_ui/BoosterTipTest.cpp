@@ -91,6 +91,25 @@ TEST_F(BoosterTips, TheShuffleShowsItsButtonAndLaunchesFromIt) {
     EventManager::Unsubscribe(EventManagerType::BoosterLaunch);
 }
 
+// A level that ends mid-slide takes the tip away at once, the board back under the mask.
+TEST_F(BoosterTips, TheLevelEndTakesTheTipAway) {
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->Init());
+    tip->show(201);
+    rt.StepFrames(12);
+    EventManager::Fire(EventManagerType::LevelComplete);
+    EXPECT_FALSE(tip->selected);
+    EXPECT_FALSE(tip->gameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(BoxY(), tip->hideTargetPos.y);
+    EXPECT_FLOAT_EQ(tip->maskImage->Color().a, 0.f);
+    EXPECT_EQ(board, (std::vector<bool>{true, false}));
+    rt.StepFrames(60);
+    EXPECT_FLOAT_EQ(BoxY(), tip->hideTargetPos.y) << "no slide runs on after the end";
+    // The next level's booster shows again.
+    tip->show(202);
+    EXPECT_TRUE(tip->gameObject()->ActiveSelf());
+}
+
 // Goods without keys keep the texts shown before.
 TEST_F(BoosterTips, GoodsWithoutKeysKeepThePreviousTexts) {
     ASSERT_NE(tip, nullptr);

@@ -8,6 +8,7 @@
 #include "src/net/RpcLogic.h"
 #include "src/rules/BoosterAccess.h"
 #include "src/rules/BoosterAssistant.h"
+#include "src/rules/ControlAssistant.h"
 #include "src/rules/LevelHelper.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/SessionInfo.h"
@@ -105,6 +106,7 @@ void BoosterItem::Subscribe(bool on) {
         EventManager::Subscribe(EventManagerType::PropCountChanged, this, &BoosterItem::BoosterCountChange);
         EventManager::Subscribe(EventManagerType::BoosterFailed, this, &BoosterItem::BoosterFailed);
         EventManager::Subscribe(EventManagerType::BuyBoosterSuccess, this, &BoosterItem::BuyBoosterSuccess);
+        EventManager::Subscribe(EventManagerType::LevelComplete, this, &BoosterItem::LevelEnded);
     } else {
         BackEventManager::UnSubscribe(backName);
         EventManager::Unsubscribe(EventManagerType::BoosterOver, this, &BoosterItem::BoosterOver);
@@ -112,6 +114,7 @@ void BoosterItem::Subscribe(bool on) {
         EventManager::Unsubscribe(EventManagerType::PropCountChanged, this, &BoosterItem::BoosterCountChange);
         EventManager::Unsubscribe(EventManagerType::BoosterFailed, this, &BoosterItem::BoosterFailed);
         EventManager::Unsubscribe(EventManagerType::BuyBoosterSuccess, this, &BoosterItem::BuyBoosterSuccess);
+        EventManager::Unsubscribe(EventManagerType::LevelComplete, this, &BoosterItem::LevelEnded);
     }
 }
 
@@ -194,8 +197,15 @@ void BoosterItem::Unmark() {
 void BoosterItem::ResetSelection() {
     if (!selected) return;
     Unmark();
+    if (auto* assistant = Match3::BoosterAssistant::main()) assistant->Cancel();
     if (Match3::SessionInfo* session = Match3::SessionInfo::current.get()) session->mBooster.clear();
+    // A targeted booster took the taps over; the next level starts with the board's own control.
+    if (auto* control = Match3::ControlAssistant::main.Get();
+        control && control->GetMode() == Match3::ControlAssistant::ControlMode::Click)
+        control->ChangeMode(Match3::ControlAssistant::ControlMode::Regular);
 }
+
+void BoosterItem::LevelEnded(const std::any&) { ResetSelection(); }
 
 void BoosterItem::hightLight(bool light) {
     if (light) {

@@ -41,8 +41,10 @@ public:
     bool OnBack();
     void OnLockClick();
 
-    // The level ended with this item selected: the selection mark, the highlight and the queue go.
+    // The level ended with this item selected: the selection mark, the highlight, the queue and the
+    // booster's hold on the taps go. Runs on LevelComplete; the level menu calls it at any other end.
     void ResetSelection();
+    void LevelEnded(const std::any&);
 
     void RefreshBoosterCountShow();
     void SetBoosterLock();

@@ -40,6 +40,7 @@ bool BoosterTip::Init() {
     if (missing) return false;
     EventManager::Subscribe(EventManagerType::BoosterLaunch, this, &BoosterTip::OnHideEvent);
     EventManager::Subscribe(EventManagerType::BoosterCancle, this, &BoosterTip::OnHideEvent);
+    EventManager::Subscribe(EventManagerType::LevelComplete, this, &BoosterTip::OnLevelEnd);
     if (auto* b = shuffleBtn.Get()) {
         b->OnClick().RemoveAllListeners();
         b->OnClick().AddListener({this, &BoosterTip::OnShuffleClick});
@@ -125,6 +126,18 @@ void BoosterTip::HideAnimation() {
         });
 }
 
+void BoosterTip::ResetAtLevelEnd() {
+    if (!Initted || (!selected && !m_boardRaised && !gameObject()->ActiveSelf())) return;
+    StopAnim();
+    if (auto* b = shuffleBtn.Get()) b->gameObject()->SetActive(false);
+    selected = false;
+    titleContainer->SetAnchoredPosition(hideTargetPos);
+    SetMaskAlpha(0.f);
+    if (m_boardRaised && raiseBoard) raiseBoard(false);
+    m_boardRaised = false;
+    gameObject()->SetActive(false);
+}
+
 void BoosterTip::OnShuffleClick() { EventManager::Fire(EventManagerType::BoosterLaunch); }
 
 void BoosterTip::Clear() {
@@ -132,6 +145,7 @@ void BoosterTip::Clear() {
     StopAnim();
     EventManager::Unsubscribe(EventManagerType::BoosterLaunch, this, &BoosterTip::OnHideEvent);
     EventManager::Unsubscribe(EventManagerType::BoosterCancle, this, &BoosterTip::OnHideEvent);
+    EventManager::Unsubscribe(EventManagerType::LevelComplete, this, &BoosterTip::OnLevelEnd);
     if (auto* rect = titleContainer.Get()) rect->SetAnchoredPosition(originTipPos);
     if (m_boardRaised && raiseBoard) raiseBoard(false);
     m_boardRaised = false;

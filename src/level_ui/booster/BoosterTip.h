@@ -43,6 +43,9 @@ public:
     void ShowAnimation(float opacity);
     void HideAnimation();
     void StopAnim();
+    // The level ended with a tip shown: it goes at once, with the board back under the mask.
+    // Runs on LevelComplete; the level menu calls it at any other end.
+    void ResetAtLevelEnd();
     // Whether the board was put above the mask for the booster now shown.
     bool BoardRaised() const { return m_boardRaised; }
 
@@ -52,6 +55,7 @@ public:
 
 private:
     void OnHideEvent(const std::any&) { hide(); }
+    void OnLevelEnd(const std::any&) { ResetAtLevelEnd(); }
     void SetMaskAlpha(float a);
     bool m_boardRaised = false;
 };
