@@ -14,6 +14,7 @@
 #include "src/rules/RuleLoader.h"
 #include "engine/core/GameObject.h"
 #include "src/storage/UserLogic.h"
+#include "src/ui/AnimatorPlus.h"
 #include "src/tables/Table.h"
 #include "src/tables/TableTool.h"
 #include "support/PanelTestSupport.h"
@@ -106,6 +107,32 @@ TEST_F(EndPanels, TheFailPanelAnswersTheExtraMovesOffer) {
     }
     GameFailPanel::purchase = nullptr;
     Match3::RuleLoader::load = nullptr;
+}
+
+TEST_F(EndPanels, TheWinPanelsCloseIsLiveOnlyOnceItsOpeningHasPlayed) {
+    // A press before the opening has played used to land on an unbound button and hang the level; now
+    // the press is refused until the "completed" event, or the open state's end when the clip has none.
+    for (bool byEvent : {true, false}) {
+        Engine::GameObject* go = Engine::GameObject::Create("GameWinPanel");
+        auto* animator = go->AddComponent<Tavrin::Scripts::Animation::AnimatorPlus>();
+        auto* panel = go->AddComponent<GameWinPanel>();
+        panel->closeButton = Engine::GameObject::Create("Close")->AddComponent<Engine::UI::Button>();
+        panel->SetData(UIArgs{100, 1, 3, 0});
+        EXPECT_FALSE(panel->CloseBound()) << byEvent;
+        EXPECT_FALSE(panel->closeButton->Interactable()) << byEvent;
+        panel->PressClose();
+        EXPECT_FALSE(panel->Closed()) << byEvent;
+        if (byEvent)
+            animator->OnAnimateEvent("completed");
+        else
+            rt.StepFrames(3);
+        EXPECT_TRUE(panel->CloseBound()) << byEvent;
+        EXPECT_TRUE(panel->closeButton->Interactable()) << byEvent;
+        panel->PressClose();
+        EXPECT_TRUE(panel->Closed()) << byEvent;
+        Engine::GameObject::Destroy(go);
+        rt.StepFrames(1);
+    }
 }
 
 TEST_F(EndPanels, TheGoalsBannerHoldsItsClipBetweenOneAndEightSeconds) {

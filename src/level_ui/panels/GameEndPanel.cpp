@@ -13,6 +13,7 @@
 #include "src/rules/SessionInfo.h"
 #include "src/storage/UserLogic.h"
 #include "src/tables/Table.h"
+#include "src/ui/AnimatorPlus.h"
 
 LV_REGISTER_COMPONENT(GameEndPanel)
 LV_REGISTER_COMPONENT(GameWinPanel)
@@ -38,12 +39,40 @@ void GameEndPanel::PressClose() {
     Close(false);
 }
 
+namespace {
+using Tavrin::Scripts::Animation::AnimatorPlus;
+}
+
+void GameWinPanel::OnAwake() {
+    GameEndPanel::OnAwake();
+    if (auto* animator = GetComponent<AnimatorPlus>()) animator->AddEventListener("completed", [this] { OnOpened(); });
+}
+
 void GameWinPanel::SetData(const UIArgs& args) {
     GameEndPanel::SetData(args);
     score = IntAt(args, 0);
     stars = IntAt(args, 1);
     level = IntAt(args, 2);
     coins = IntAt(args, 3);
+    m_bound = false;
+    const int opening = ++m_opening;
+    auto* animator = GetComponent<AnimatorPlus>();
+    if (!animator) {
+        OnOpened();
+        return;
+    }
+    if (auto* b = closeButton.Get()) b->SetInteractable(false);
+    // The state's end binds the close too, so a clip without the event cannot hold the level.
+    Engine::Handle<GameWinPanel> self(this);
+    animator->Play(OpenState, [self, opening] {
+        if (GameWinPanel* panel = self.Get(); panel && panel->m_opening == opening) panel->OnOpened();
+    });
+}
+
+void GameWinPanel::OnOpened() {
+    if (m_bound) return;
+    m_bound = true;
+    if (auto* b = closeButton.Get()) b->SetInteractable(true);
 }
 
 void GameWinPanel::OnClosePressed() {

@@ -33,18 +33,30 @@ private:
     bool m_closed = false;
 };
 
-// The win panel: score, stars, level and coins; closing it credits the coins and the star.
+// The win panel: score, stars, level and coins; closing it credits the coins and the star. With an
+// animator on the panel its close stays non-interactable until the opening animation raises
+// "completed" or its state ends; without one it is live at once.
 class GameWinPanel : public GameEndPanel {
 public:
     static constexpr const char* Path = "Prefab/PlayUI/Panel/GameWinPanel";
+    static constexpr const char* OpenState = "GameWinPanel_open";
     int score = 0, stars = 0, level = 0, coins = 0;
 
+    void OnAwake() override;
     void SetData(const UIArgs& args) override;
+    bool CloseBound() const { return m_bound; }
 
     LV_FIELDS_DERIVED(GameWinPanel, GameEndPanel)
 
 protected:
+    bool CanClose() const override { return m_bound; }
     void OnClosePressed() override;
+
+private:
+    void OnOpened();
+
+    bool m_bound = false;
+    int m_opening = 0;
 };
 
 // The fail panel: the extra-moves offer is bought (Use) or the panel is closed (UnUse). The offer is
