@@ -278,6 +278,26 @@ TEST_F(BoosterItems, TheLevelEndClearsTheSelection) {
     EXPECT_EQ(control->GetMode(), Match3::ControlAssistant::ControlMode::Autopilot);
 }
 
+// A press on a locked booster names its unlock level at the lock and bounces the item back to rest.
+TEST_F(BoosterItems, ALockedPressShowsTheUnlockLevelAndBounces) {
+    Player(5, 3);
+    BoosterItem* hammer = Item(1, 201);
+    ASSERT_NE(hammer, nullptr);
+    ASSERT_TRUE(hammer->Locked());
+    const float rest = hammer->transform()->LocalPosition().y;
+    ASSERT_TRUE(PanelTest::Press(hammer, "LockImage"));
+    rt.StepFrames(4);
+    EXPECT_LT(hammer->transform()->LocalPosition().y, rest);
+    rt.StepFrames(20);
+    EXPECT_FLOAT_EQ(hammer->transform()->LocalPosition().y, rest);
+    bool named = false;
+    for (auto* text : ui->gameObject()->GetComponentsInChildren<Engine::UI::Text>(true))
+        named = named || text->GetText() == "Lv.7";
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(hammer->UseBooster());
+    EXPECT_FALSE(hammer->selected) << "a locked booster cannot be used";
+}
+
 // A button without one of its parts is hidden instead of half working.
 TEST_F(BoosterItems, AMissingChildHidesTheButton) {
     Player(20, 3);

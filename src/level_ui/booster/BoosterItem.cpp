@@ -18,11 +18,17 @@
 #include "src/ui/BackEventManager.h"
 #include "src/ui/UIManager.h"
 #include "src/ui/UIRes.h"
+#include "src/ui/CommonPrefabs.h"
+#include "src/ui/SoundPlay.h"
+#include "engine/anim/TransformTweens.h"
 #include "engine/render/Sprite.h"
 
 LV_REGISTER_COMPONENT(BoosterItem)
 
 namespace {
+// The sound row a selection plays.
+constexpr int kSelectSound = 100106;
+
 template <class T> Engine::Handle<T> Find(Engine::GameObject* root, const char* path, bool& missing) {
     Engine::GameObject* go = root->FindChild(path);
     T* c = go ? go->GetComponent<T>() : nullptr;
@@ -77,6 +83,9 @@ bool BoosterItem::setData(int id, int bundleId, int index) {
             boosterIcon->SetNativeSize();
         }
     }
+    startPos = transform()->LocalPosition();
+    endPos = startPos - Engine::Vector3{0, 5, 0};
+    m_positionsKnown = true;
     if (Engine::Transform* parent = transform()->Parent()) m_barParent = Engine::Handle<Engine::GameObject>(parent->gameObject());
     button->OnClick().RemoveAllListeners();
     button->OnClick().AddListener({this, &BoosterItem::PressIcon});
@@ -152,12 +161,27 @@ void BoosterItem::ShowBoosters(int unlockLevel) {
 }
 
 void BoosterItem::OnLockClick() {
-    DebugUtil::Log("BoosterItem {0}: Lv.{1}", boosterId, m_unlockLevel);
+    if (UIManager* ui = UIManager::Inst(); ui && lockImage)
+        ui->ShowCustomMessage(CommonPrefabs::CustomMessage, "Lv." + std::to_string(m_unlockLevel),
+                              lockImage->gameObject(), Engine::Vector3{0, 69, 0});
+    ClickLockAnimation();
+}
+
+void BoosterItem::ClickLockAnimation() {
+    if (sequence.IsActive() && sequence.IsPlaying()) return;
+    if (!m_positionsKnown) {
+        startPos = transform()->LocalPosition();
+        endPos = startPos - Engine::Vector3{0, 5, 0};
+        m_positionsKnown = true;
+    }
+    sequence = Engine::Tween::NewSequence().SetTarget(this);
+    sequence.Append(Engine::DOLocalMove(transform(), endPos, 0.1f)).Append(Engine::DOLocalMove(transform(), startPos, 0.05f));
 }
 
 bool BoosterItem::UseBooster() {
     Match3::SessionInfo* session = Match3::SessionInfo::current.get();
     if (!selected) {
+        if (m_locked) return false;
         Match3::LevelRule* rule = session ? session->rule.Get() : nullptr;
         if (!session || !rule || !session->mBooster.empty() || rule->GetMode() != Match3::PlayingMode::Wait) return false;
         UserLogic* user = UserLogic::Inst();
@@ -170,6 +194,7 @@ bool BoosterItem::UseBooster() {
         if (!booster) return false; // Make has said why.
         selected = true;
         m_spent = Spent::Nothing;
+        SoundPlay::PlaySFX(kSelectSound);
         SetShown(selectBG.Get(), true);
         session->mBooster.push_back(booster);
         EventManager::Fire(EventManagerType::BoosterSelected, boosterId);

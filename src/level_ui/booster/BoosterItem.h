@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -29,6 +30,8 @@ public:
     Engine::Handle<Engine::UI::Button> button, lockButton;
     // Where the item goes while its booster is selected (above the tip's mask); none keeps it in place.
     Engine::Handle<Engine::GameObject> highlightParent;
+    Engine::Vector3 startPos, endPos;
+    Engine::Sequence sequence;
     // How a spent booster is reported to the backend; the game sends it through the remote calls.
     static inline std::function<void(int goodsId)> reportUse;
 
@@ -39,7 +42,9 @@ public:
     bool UseBooster();
     // The back key: cancels a selection (true); not consumed otherwise.
     bool OnBack();
+    // A press on the lock: the unlock level in a message at the lock, and a short bounce.
     void OnLockClick();
+    void ClickLockAnimation();
 
     // The level ended with this item selected: the selection mark, the highlight, the queue and the
     // booster's hold on the taps go. Runs on LevelComplete; the level menu calls it at any other end.
@@ -71,6 +76,7 @@ private:
     bool _hasFreeOnce = false;
     bool m_locked = false;
     bool m_subscribed = false;
+    bool m_positionsKnown = false;
     int m_unlockLevel = 0;
     std::string m_prefab;
     Spent m_spent = Spent::Nothing;

@@ -14,11 +14,14 @@
 #include "src/tables/LanguageTool.h"
 #include "src/tables/Table.h"
 #include "src/ui/UIRes.h"
+#include "src/ui/SoundPlay.h"
 
 LV_REGISTER_COMPONENT(GameBuyItemPanel)
 
 namespace {
 constexpr const char* kPictures = "Match3Submodule/Export/Texture/public/";
+// The effect-and-sound row whose sound a purchase plays.
+constexpr int kBoughtEffect = 5;
 
 struct GoodsKeys {
     const char* title;
@@ -126,6 +129,7 @@ void GameBuyItemPanel::buy() {
         RpcLogic::Inst()->BuyBundle(packageId, 1, {});
     user->AddCoin(-price, true);
     user->AddGoods(goodsId, count);
+    if (const auto* effect = Table::EffectAndSound.Get(kBoughtEffect)) SoundPlay::PlaySFX(effect->Sound_ID);
     EventManager::Fire(EventManagerType::BuyBoosterSuccess, goodsId);
     Close(false);
 }
