@@ -16,6 +16,7 @@
 #include "src/rules/RuleLoader.h"
 #include "src/rules/SessionInfo.h"
 #include "support/PanelTestSupport.h"
+#include "tests/level_ui/hud/FakeGoal.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ protected:
             star->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({-1, -1});
             stars.push_back(star->GetComponent<Engine::UI::RectTransform>());
         }
+        Engine::GameObject* goalBg = Engine::UI::CreateUIObject("goal_bg", content);
+        goals = Engine::UI::CreateUIObject("goals", goalBg);
+        layout = goals->AddComponent<Engine::UI::VerticalLayoutGroup>();
         top = root->AddComponent<LevelTop>();
     }
     void TearDown() override {
@@ -89,6 +93,8 @@ protected:
     Engine::UI::Text* score = nullptr;
     Engine::UI::Image* fill = nullptr;
     std::vector<Engine::UI::RectTransform*> stars;
+    Engine::GameObject* goals = nullptr;
+    Engine::UI::VerticalLayoutGroup* layout = nullptr;
     LevelTop* top = nullptr;
 };
 
@@ -108,6 +114,36 @@ TEST_F(LevelTopSession, InitShowsTheDesignAndFollowsTheBoardsEvents) {
     SessionInfo::current->AddScorePoint(250);
     EXPECT_EQ(score->GetText(), "Score:250");
     EXPECT_FLOAT_EQ(fill->FillAmount(), 250.0f / 400);
+}
+
+TEST_F(LevelTopSession, BuildsTheGoalCountersOfTheLevelInGoalOrder) {
+    Play(400);
+    HudTest::FakeGoal* crates = HudTest::MakeGoal("crates", 1, 8);
+    HudTest::FakeGoal* colours = HudTest::MakeGoal("colours", 2, 3);
+    SessionInfo::current->goals = {crates, colours};
+    top->Init();
+    const std::vector<std::string> want = {"crates/0=8", "colours/0=3", "colours/1=3"};
+    auto shown = [this] {
+        std::vector<std::string> names;
+        for (int i = 0; i < goals->transform()->ChildCount(); ++i) {
+            Engine::Transform* c = goals->transform()->GetChild(i);
+            if (!c->gameObject()->IsDestroyPending())
+                names.push_back(c->gameObject()->Name() + "=" + HudTest::CounterText(c));
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), want);
+    EXPECT_EQ(crates->askedForTarget, (std::vector<bool>{true}));
+    EXPECT_EQ(layout->Padding().top, 25);
+    EXPECT_EQ(goals->transform()->GetChild(0)->LocalScale(), (Engine::Vector3{1.2f, 1.2f, 1.0f}));
+
+    // The level created again: the bar rebuilds the counters instead of adding to them.
+    top->Clear();
+    colours->value = 2;
+    top->Init();
+    rt.StepFrames(1);
+    EXPECT_EQ(goals->transform()->ChildCount(), 3);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"crates/0=8", "colours/0=2", "colours/1=2"}));
 }
 
 TEST_F(LevelTopSession, AReplayedLevelSubscribesOnceAndAClearedBarHearsNothing) {
