@@ -19,7 +19,10 @@
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
 #include "src/rules/SessionInfo.h"
+#include "src/storage/DataManager.h"
 #include "src/storage/UserLogic.h"
+#include "engine/io/PlayerPrefs.h"
+#include "tests/app/PrefsFixture.h"
 #include "src/ui/BackEventManager.h"
 #include "support/PanelTestSupport.h"
 #include "tests/rules/level/BoosterTestSupport.h"
@@ -54,6 +57,7 @@ protected:
         SessionInfo::current = std::make_unique<SessionInfo>(design);
         SessionInfo::current->rule->mode = PlayingMode::Wait;
         Match3::LevelHelper::Inst()->FreePropUsed = false;
+        DataManager::Inst()->ChangedDataInLevel().Clear();
         GameBuyItemPanel::sendPurchase = [](int) {};
         BoosterItem::reportUse = [this](int goods) { reported.push_back(goods); };
     }
@@ -84,6 +88,7 @@ protected:
     int Hammers() { return UserLogic::Inst()->User.GetGoodsCount(201); }
     size_t Queued() { return SessionInfo::current->mBooster.size(); }
 
+    ScopedPrefs prefs;
     PanelTest::ScopedGameContent content;
     Engine::Runtime rt;
     UIManager* ui = nullptr;
@@ -120,6 +125,8 @@ TEST_F(BoosterItems, TheBadgesFollowStockFreeUseAndLock) {
         EXPECT_EQ(PanelTest::Shown(item, "TagImage"), c.tag) << c.why;
         EXPECT_EQ(PanelTest::Shown(item, "LockImage"), c.lock) << c.why;
         if (c.count) EXPECT_EQ(PanelTest::TextAt(item, "CountImage/Count"), std::to_string(c.stock)) << c.why;
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt("unlock_goods_201"), c.lock ? 0 : 1) << c.why;
+        Engine::PlayerPrefs::DeleteKey("unlock_goods_201");
         Engine::GameObject::Destroy(item->gameObject());
         rt.StepFrames(1);
     }
@@ -212,6 +219,9 @@ TEST_F(BoosterItems, SelectionNeedsAnEmptyQueueInWait) {
     EXPECT_FALSE(shuffle->selected) << "the queue holds the hammer";
     EXPECT_EQ(Queued(), 1u);
     EXPECT_EQ(selectedIds, std::vector<int>{201});
+    const int* uses = DataManager::Inst()->ChangedDataInLevel().InLevelUsedGoods.Find(201);
+    ASSERT_NE(uses, nullptr);
+    EXPECT_EQ(*uses, 1);
     EventManager::Unsubscribe(EventManagerType::BoosterSelected);
 }
 
@@ -234,6 +244,8 @@ TEST_F(BoosterItems, BackKeyAndSecondPressCancel) {
     EXPECT_FALSE(hammer->selected);
     EXPECT_EQ(cancels, 2);
     EXPECT_EQ(Hammers(), 3) << "a cancel spends nothing";
+    EXPECT_FALSE(DataManager::Inst()->ChangedDataInLevel().InLevelUsedGoods.ContainsKey(201))
+        << "a cancelled selection is not counted as a use";
     EventManager::Unsubscribe(EventManagerType::BoosterCancle);
 }
 

@@ -1,6 +1,7 @@
 #include "src/level_ui/booster/BoosterItem.h"
 
 #include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "src/app/DebugUtil.h"
 #include "src/app/EventManager.h"
@@ -157,6 +158,7 @@ void BoosterItem::ShowBoosters(int unlockLevel) {
         SetShown(_tagImage.Get(), false);
         return;
     }
+    Engine::PlayerPrefs::SetInt("unlock_goods_" + std::to_string(boosterId), 1);
     RefreshBoosterCountShow();
 }
 
