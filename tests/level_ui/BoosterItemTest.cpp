@@ -290,6 +290,25 @@ TEST_F(BoosterItems, TheLevelEndClearsTheSelection) {
     EXPECT_EQ(control->GetMode(), Match3::ControlAssistant::ControlMode::Autopilot);
 }
 
+// While selected the item sits above the tip's mask without badges; afterwards it is back in the bar.
+TEST_F(BoosterItems, ASelectedItemIsLiftedAboveTheMask) {
+    Player(20, 3);
+    Engine::GameObject* bar = Engine::GameObject::Create("content");
+    Engine::GameObject* tip = Engine::GameObject::Create("BoosterTip");
+    Engine::GameObject* go = Engine::InstantiateTemplate("Prefab/PlayUI/Item/BoosterItem1", bar);
+    ASSERT_NE(go, nullptr);
+    auto* hammer = go->GetComponent<BoosterItem>();
+    hammer->highlightParent = Engine::Handle<Engine::GameObject>(tip);
+    ASSERT_TRUE(hammer->setData(201, 201, 0));
+    hammer->UseBooster();
+    EXPECT_EQ(go->transform()->Parent(), tip->transform());
+    EXPECT_FALSE(PanelTest::Shown(hammer, "CountImage"));
+    EventManager::Fire(EventManagerType::BoosterLaunch);
+    EXPECT_EQ(go->transform()->Parent(), bar->transform());
+    EXPECT_TRUE(PanelTest::Shown(hammer, "CountImage"));
+    EXPECT_EQ(PanelTest::TextAt(hammer, "CountImage/Count"), "2");
+}
+
 // A press on a locked booster names its unlock level at the lock and bounces the item back to rest.
 TEST_F(BoosterItems, ALockedPressShowsTheUnlockLevelAndBounces) {
     Player(5, 3);

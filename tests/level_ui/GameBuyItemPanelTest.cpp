@@ -90,7 +90,9 @@ TEST_F(BuyItemPanel, EachOpeningBuysOnce) {
     EXPECT_EQ(sent.size(), 2u);
 }
 
-TEST_F(BuyItemPanel, TooFewCoinsBuyNothing) {
+TEST_F(BuyItemPanel, TooFewCoinsBuyNothingAndOfferCoins) {
+    int offers = 0;
+    GameBuyItemPanel::showGetMoreCoin = [&offers] { ++offers; };
     Player(899, 0);
     GameBuyItemPanel* panel = Open(UIArgs{201, 201});
     ASSERT_NE(panel, nullptr);
@@ -99,6 +101,8 @@ TEST_F(BuyItemPanel, TooFewCoinsBuyNothing) {
     EXPECT_EQ(Hammers(), 0);
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(offers, 1);
+    GameBuyItemPanel::showGetMoreCoin = nullptr;
 }
 
 TEST_F(BuyItemPanel, TheCloseButtonOnlyCloses) {

@@ -118,8 +118,8 @@ void GameBuyItemPanel::buy() {
     UserLogic* user = UserLogic::Inst();
     if (!user || user->User.IsEmpty()) return;
     if (user->User.Coins() < price) {
-        // The get-more-coins offer belongs to the lobby, which is not reachable from a level.
         DebugUtil::Log("GameBuyItemPanel: {0} coins, {1} needed", user->User.Coins(), price);
+        if (showGetMoreCoin) showGetMoreCoin();
         return;
     }
     m_bought = true;

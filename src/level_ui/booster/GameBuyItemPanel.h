@@ -27,6 +27,9 @@ public:
 
     // How a purchase reaches the backend; the game sends it through the remote calls, a test records it.
     static inline std::function<void(int bundleId)> sendPurchase;
+    // Opens the get-more-coins offer when the coins fall short; the lobby, above the level screens,
+    // fills it. Empty only logs.
+    static inline std::function<void()> showGetMoreCoin;
 
     void OnAwake() override;
     // (goods id, bundle id); missing or mistyped arguments read as 0 with an error line.
