@@ -13,6 +13,7 @@
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
 #include "engine/core/GameObject.h"
+#include "src/storage/MetaLogic.h"
 #include "src/storage/UserLogic.h"
 #include "src/ui/AnimatorPlus.h"
 #include "src/tables/Table.h"
@@ -165,6 +166,7 @@ protected:
         SessionInfo::current = std::make_unique<SessionInfo>(design);
     }
     void TearDown() override {
+        Match3::LevelHelper::Inst()->oldContinuedWin = -1;
         SessionInfo::current.reset();
         GameFailPanel::purchase = nullptr;
         Match3::RuleLoader::load = nullptr;
@@ -219,6 +221,32 @@ TEST_F(FailPanelPurchase, APurchaseIsSentAndChargedOnceAndTheCloseWaitsForIt) {
     EXPECT_EQ(UserLogic::Inst()->User.Coins(), 1100);
     PanelTest::Press(panel, "root/Close");
     EXPECT_EQ(Answer(), SessionInfo::SelectMoveBooster::Use);
+}
+
+TEST_F(FailPanelPurchase, WithAStreakInPlayTheFirstCloseWarnsAndTheSecondDeclines) {
+    struct Case {
+        int level, streak;
+        bool warns;
+    };
+    // The streak counts from the gift's unlock level on; without one the first close declines.
+    for (const Case& c : {Case{9, 3, true}, Case{9, 0, false}, Case{2, 3, false}}) {
+        UserModel user;
+        user.Level = c.level;
+        user.Coin = 2000;
+        UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
+        MetaLogic::Inst()->Config.ConWinGiftUnlockLevel = 5;
+        // The streak the level was entered with.
+        Match3::LevelHelper::Inst()->oldContinuedWin = c.streak;
+        SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::Wait;
+        GameFailPanel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(PanelTest::Press(panel, "root/Close"));
+        EXPECT_EQ(panel->StreakWarned(), c.warns) << c.level << " " << c.streak;
+        EXPECT_EQ(Answer(), c.warns ? SessionInfo::SelectMoveBooster::Wait : SessionInfo::SelectMoveBooster::UnUse);
+        PanelTest::Press(panel, "root/Close");
+        EXPECT_EQ(Answer(), SessionInfo::SelectMoveBooster::UnUse) << c.level << " " << c.streak;
+        rt.StepFrames(45);
+    }
 }
 
 TEST_F(FailPanelPurchase, TooFewCoinsSendsNothingAndKeepsThePanelWaiting) {

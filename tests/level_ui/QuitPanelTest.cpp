@@ -9,6 +9,7 @@
 #include "engine/templates/TemplateValidator.h"
 #include "src/app/EventManager.h"
 #include "src/level_ui/panels/GameQuitPanel.h"
+#include "src/rules/LevelHelper.h"
 #include "src/storage/MetaLogic.h"
 #include "src/storage/UserLogic.h"
 #include "support/PanelTestSupport.h"
@@ -34,14 +35,14 @@ TEST(QuitGuard, ALevelIsLeftOnlyWhileItIsStillBeingPlayed) {
 class QuitPanel : public ::testing::Test {
 protected:
     void SetUp() override { ui = PanelTest::MakeUIManager(rt); }
-    void TearDown() override { UserLogic::Inst()->SetWinCountSource(nullptr); }
 
     GameQuitPanel* Open(int level, int streak) {
         UserModel user;
         user.Level = level;
         UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
         MetaLogic::Inst()->Config.ConWinGiftUnlockLevel = 5;
-        UserLogic::Inst()->SetWinCountSource([streak] { return streak; });
+        // The streak the level was entered with.
+        Match3::LevelHelper::Inst()->oldContinuedWin = streak;
         auto* panel = dynamic_cast<GameQuitPanel*>(ui->ShowUI(GameQuitPanel::Path));
         rt.StepFrames(45);
         return panel;

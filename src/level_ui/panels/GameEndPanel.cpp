@@ -33,7 +33,7 @@ void GameEndPanel::OnAwake() {
 }
 
 void GameEndPanel::PressClose() {
-    if (m_closed || !CanClose()) return;
+    if (m_closed || !AcceptClose()) return;
     OnClosePressed();
     m_closed = true;
     Close(false);
@@ -91,6 +91,10 @@ void GameFailPanel::SetData(const UIArgs& args) {
     GameEndPanel::SetData(args);
     m_answered = false;
     m_pending = false;
+    m_warned = false;
+    _quitClickCount = 0;
+    if (Engine::GameObject* gift = _levelWinGift.Get()) gift->SetActive(false);
+    if (Engine::GameObject* tip = _goalTip.Get()) tip->SetActive(true);
     const Match3::LevelHelper* helper = Match3::LevelHelper::Inst();
     const int32_t id = FirstOfferBundle + (helper ? std::max(0, helper->retryReliveCount) : 0);
     const auto* row = Table::GoodsBundle.Get(id);
@@ -152,6 +156,17 @@ void GameFailPanel::AddItem() {
         if (auto* logic = Match3::Boosters::Logic(booster)) logic->source = Match3::IBoosterLogic::Source::BuyFiveMoves;
         session->mBooster.push_back(booster);
     }
+}
+
+bool GameFailPanel::AcceptClose() {
+    if (m_pending) return false;
+    if (m_answered || _quitClickCount++ > 0) return true;
+    UserLogic* user = UserLogic::Inst();
+    if (!user || user->User.IsEmpty() || !user->HasWinLevelInGaming()) return true;
+    m_warned = true;
+    if (Engine::GameObject* tip = _goalTip.Get()) tip->SetActive(false);
+    if (Engine::GameObject* gift = _levelWinGift.Get()) gift->SetActive(true);
+    return false;
 }
 
 void GameFailPanel::OnClosePressed() {

@@ -24,8 +24,8 @@ public:
     LV_FIELDS_DERIVED(GameEndPanel, BaseUI, closeButton)
 
 protected:
-    // Whether a close press is taken now; a refused press changes nothing.
-    virtual bool CanClose() const { return true; }
+    // Whether a close press is taken now; a refused press leaves the panel open.
+    virtual bool AcceptClose() { return true; }
     // Before Closed is raised.
     virtual void OnClosePressed() {}
 
@@ -49,7 +49,7 @@ public:
     LV_FIELDS_DERIVED(GameWinPanel, GameEndPanel)
 
 protected:
-    bool CanClose() const override { return m_bound; }
+    bool AcceptClose() override { return m_bound; }
     void OnClosePressed() override;
 
 private:
@@ -70,6 +70,9 @@ public:
     static inline Purchase purchase;
 
     Engine::Handle<Engine::UI::Button> extraMovesButton;
+    // The goal tip, and the streak gift shown in its place by a first close while a streak is held.
+    Engine::Handle<Engine::GameObject> _goalTip;
+    Engine::Handle<Engine::GameObject> _levelWinGift;
     // The bundle row offered at this opening (0 when the table has no such row) and its price.
     int32_t boosterBundle = 0;
     int32_t price = 0;
@@ -83,11 +86,14 @@ public:
     void AddItem();
     bool PurchasePending() const { return m_pending; }
 
-    LV_FIELDS_DERIVED(GameFailPanel, GameEndPanel, extraMovesButton)
+    bool StreakWarned() const { return m_warned; }
+
+    LV_FIELDS_DERIVED(GameFailPanel, GameEndPanel, extraMovesButton, _goalTip, _levelWinGift)
 
 protected:
-    // A close waits on a pending purchase, so a purchase and a refusal never both answer.
-    bool CanClose() const override { return !m_pending; }
+    // A close waits on a pending purchase, so a purchase and a refusal never both answer. With a win
+    // streak in play the first close only warns that the streak will be lost.
+    bool AcceptClose() override;
     void OnClosePressed() override;
 
 private:
@@ -95,6 +101,8 @@ private:
 
     bool m_answered = false;
     bool m_pending = false;
+    bool m_warned = false;
+    int32_t _quitClickCount = 0;
 };
 
 // The panel shown when every goal is complete, for the time it answers.
