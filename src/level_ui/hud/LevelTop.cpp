@@ -7,7 +7,9 @@
 #include "src/app/EventManager.h"
 #include "src/boosters/goals/ILevelGoal.h"
 #include "src/boosters/goals/TargetCounter.h"
+#include "src/rules/LevelHelper.h"
 #include "src/rules/LevelRule.h"
+#include "src/ui/SoundPlay.h"
 #include "src/rules/SessionInfo.h"
 #include "src/ui/UIManager.h"
 
@@ -67,6 +69,13 @@ void LevelTop::Bind() {
     if (Engine::Transform* t = root->Find("content/progress/star1/star11")) star11 = t->gameObject();
     if (Engine::Transform* t = root->Find("content/progress/star2/star22")) star22 = t->gameObject();
     if (Engine::Transform* t = root->Find("content/progress/star3/star33")) star33 = t->gameObject();
+    if (Engine::Transform* t = root->Find("RocketDirection")) rocketBtn = t->GetComponent<Engine::UI::Button>();
+    if (Engine::Transform* t = root->Find("bg/Last5MovesTip")) Last5MovesTip = t;
+    if (Engine::Transform* bonus = root->Find("content/LevelBonus")) {
+        LevelBonus = bonus->gameObject();
+        if (Engine::Transform* t = bonus->Find("Count")) BonusCoinCount = t->GetComponent<Engine::UI::Text>();
+        if (Engine::Transform* t = bonus->Find("Coin")) bonusTarget = t;
+    }
     if (Engine::Transform* goals = root->Find("content/goal_bg/goals")) {
         GoalContainer = goals;
         verticalLayout = goals->GetComponent<Engine::UI::VerticalLayoutGroup>();
@@ -105,7 +114,11 @@ void LevelTop::Clear() {
         m_subscribed = false;
         EventManager::Unsubscribe(EventManagerType::MoveCountChange, this, &LevelTop::MoveCountChange);
         EventManager::Unsubscribe(EventManagerType::ScoreChange, this, &LevelTop::ScoreChange);
+        EventManager::Unsubscribe(EventManagerType::LevelBonus, this, &LevelTop::showLevelBonus);
+        EventManager::Unsubscribe(EventManagerType::LevelBonusStep, this, &LevelTop::bonusStep);
     }
+    if (Engine::GameObject* bonus = LevelBonus.Get()) bonus->SetActive(false);
+    if (Engine::Transform* tip = Last5MovesTip.Get()) tip->SetLocalPosition(_oldLastMovesTipPostion);
     m_moves.Reset();
     if (Engine::Transform* bg = moveBg.Get()) bg->SetLocalPosition(m_moveBgOrigin);
     if (Engine::UI::Image* bar = progress.Get()) bar->SetFillAmount(0.0f);
@@ -176,6 +189,11 @@ void LevelTop::ClearGoals() {
 
 void LevelTop::Init() {
     Bind();
+    if (Engine::UI::Button* b = rocketBtn.Get()) {
+        if (!m_rocketBound) b->OnClick().AddListener({this, &LevelTop::OnRocketClick});
+        m_rocketBound = true;
+        b->gameObject()->SetActive(false);
+    }
     Match3::SessionInfo* session = Match3::SessionInfo::current.get();
     if (session) {
         const Match3::LevelDesign& d = session->design();
@@ -185,8 +203,14 @@ void LevelTop::Init() {
         m_subscribed = true;
         EventManager::Subscribe(EventManagerType::MoveCountChange, this, &LevelTop::MoveCountChange);
         EventManager::Subscribe(EventManagerType::ScoreChange, this, &LevelTop::ScoreChange);
+        EventManager::Subscribe(EventManagerType::LevelBonus, this, &LevelTop::showLevelBonus);
+        EventManager::Subscribe(EventManagerType::LevelBonusStep, this, &LevelTop::bonusStep);
     }
     GenerateGoals();
+    if (Engine::Transform* tip = Last5MovesTip.Get()) {
+        tip->gameObject()->SetActive(false);
+        _oldLastMovesTipPostion = tip->LocalPosition();
+    }
     if (!session) return;
     if (Engine::UI::Text* text = moveCount.Get()) text->SetText(std::to_string(session->design().movesCount));
     if (Engine::UI::Text* text = levelText.Get()) text->SetText(std::to_string(session->level()));
@@ -201,4 +225,37 @@ void LevelTop::ScoreChange(const std::any&) {
     if (!session) return;
     const Match3::LevelDesign& d = session->design();
     ShowScore(session->GetScore(), d.firstStarScore, d.secondStarScore, d.thirdStarScore);
+}
+
+float LevelTop::RocketAngle(int direction) {
+    switch (direction) {
+    case 1: return -58.0f;
+    case 2: return -152.0f;
+    default: return 0.0f;
+    }
+}
+
+void LevelTop::OnRocketClick() {
+    Match3::LevelHelper* helper = Match3::LevelHelper::Inst();
+    helper->rocketDirection = (helper->rocketDirection + 1) % 3;
+    if (Engine::UI::Button* b = rocketBtn.Get())
+        b->transform()->SetLocalEulerAngles({0, 0, RocketAngle(helper->rocketDirection)});
+}
+
+void LevelTop::showLevelBonus(const std::any&) {
+    ClearGoals();
+    if (Engine::GameObject* bonus = LevelBonus.Get()) bonus->SetActive(true);
+    if (Engine::UI::Text* text = moveCount.Get()) text->gameObject()->SetActive(true);
+    if (Engine::UI::Text* text = BonusCoinCount.Get())
+        text->SetText(std::to_string(Match3::LevelHelper::Inst()->LevelClearReward));
+}
+
+void LevelTop::bonusStep(const std::any&) {
+    try {
+        SoundPlay::PlaySFX(std::string("collectCoin"));
+    } catch (const std::exception&) {
+        // No sound player (tools, tests).
+    }
+    if (Engine::UI::Text* text = BonusCoinCount.Get())
+        text->SetText(std::to_string(Match3::LevelHelper::Inst()->LevelClearReward));
 }

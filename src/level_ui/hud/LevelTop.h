@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,16 @@ public:
     // played when `QuitAllowed`; true when it asked for the panel.
     static bool GotoLabby();
 
+    // The rocket-direction toggle's turn for each direction (0, 1, 2), in degrees about the view axis.
+    static float RocketAngle(int direction);
+    // A press on the rocket toggle: the next of the three directions, and the button turned to it.
+    void OnRocketClick();
+
+    // Bus handlers of the bonus phase: the counters go, the bonus group and the moves show, and the
+    // bonus count follows the level-clear reward.
+    void showLevelBonus(const std::any&);
+    void bonusStep(const std::any&);
+
     // Children the bar drives; any may be empty.
     Engine::Handle<Engine::Transform> moveBg;
     Engine::Handle<Engine::UI::Text> moveCount;
@@ -81,6 +92,11 @@ public:
     Engine::Handle<Engine::GameObject> star11, star22, star33;
     Engine::Handle<Engine::Transform> GoalContainer;
     Engine::Handle<Engine::UI::VerticalLayoutGroup> verticalLayout;
+    Engine::Handle<Engine::UI::Button> rocketBtn;
+    Engine::Handle<Engine::Transform> Last5MovesTip;
+    Engine::Handle<Engine::GameObject> LevelBonus;
+    Engine::Handle<Engine::UI::Text> BonusCoinCount;
+    Engine::Handle<Engine::Transform> bonusTarget;
 
     // Binds the bar to the level being played: its children, the moves and score events of the board's
     // bus, the goal counters, the design's moves and the level number. The level menu calls it after
@@ -117,4 +133,6 @@ private:
     MovesTracker m_moves;
     bool m_subscribed = false;
     Engine::Vector3 m_moveBgOrigin{};
+    Engine::Vector3 _oldLastMovesTipPostion{};
+    bool m_rocketBound = false;
 };

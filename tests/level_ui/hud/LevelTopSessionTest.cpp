@@ -8,10 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
 #include "engine/ui/RectTransform.h"
 #include "src/app/EventManager.h"
 #include "src/board/design/LevelDesign.h"
 #include "src/level_ui/hud/LevelTop.h"
+#include "engine/ui/Button.h"
+#include "src/rules/LevelHelper.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
 #include "src/rules/SessionInfo.h"
@@ -60,7 +63,16 @@ protected:
         Engine::GameObject* goalBg = Engine::UI::CreateUIObject("goal_bg", content);
         goals = Engine::UI::CreateUIObject("goals", goalBg);
         layout = goals->AddComponent<Engine::UI::VerticalLayoutGroup>();
+        rocket = Engine::UI::CreateUIObject("RocketDirection", root)->AddComponent<Engine::UI::Button>();
+        Engine::GameObject* bgNode = Engine::UI::CreateUIObject("bg", root);
+        tip = Engine::UI::CreateUIObject("Last5MovesTip", bgNode);
+        tip->transform()->SetLocalPosition({5, 6, 0});
+        bonus = Engine::UI::CreateUIObject("LevelBonus", content);
+        bonus->SetActive(false);
+        bonusCount = Engine::UI::CreateUIObject("Count", bonus)->AddComponent<Engine::UI::Text>();
+        Engine::UI::CreateUIObject("Coin", bonus);
         top = root->AddComponent<LevelTop>();
+        Match3::LevelHelper::Inst()->rocketDirection = 0;
     }
     void TearDown() override {
         SessionInfo::current.reset();
@@ -95,6 +107,10 @@ protected:
     std::vector<Engine::UI::RectTransform*> stars;
     Engine::GameObject* goals = nullptr;
     Engine::UI::VerticalLayoutGroup* layout = nullptr;
+    Engine::UI::Button* rocket = nullptr;
+    Engine::GameObject* tip = nullptr;
+    Engine::GameObject* bonus = nullptr;
+    Engine::UI::Text* bonusCount = nullptr;
     LevelTop* top = nullptr;
 };
 
@@ -144,6 +160,53 @@ TEST_F(LevelTopSession, BuildsTheGoalCountersOfTheLevelInGoalOrder) {
     rt.StepFrames(1);
     EXPECT_EQ(goals->transform()->ChildCount(), 3);
     EXPECT_EQ(shown(), (std::vector<std::string>{"crates/0=8", "colours/0=2", "colours/1=2"}));
+}
+
+TEST_F(LevelTopSession, TheRocketToggleCyclesThreeDirectionsAndIsHidden) {
+    Play(400);
+    top->Init();
+    top->Clear();
+    top->Init(); // bound once however often the level is created
+    EXPECT_FALSE(rocket->gameObject()->ActiveSelf());
+    struct Step {
+        int direction;
+        float angle;
+    };
+    for (const Step& s : std::vector<Step>{{1, -58}, {2, -152}, {0, 0}, {1, -58}}) {
+        SCOPED_TRACE("direction " + std::to_string(s.direction));
+        rocket->OnClick().Invoke();
+        EXPECT_EQ(Match3::LevelHelper::Inst()->rocketDirection, s.direction);
+        EXPECT_NEAR(LevelTop::RocketAngle(s.direction), s.angle, 1e-4);
+        const Engine::Vector3 turned = Engine::Quaternion::Euler({0, 0, s.angle}) * Engine::Vector3{1, 0, 0};
+        const Engine::Vector3 now = rocket->transform()->LocalRotation() * Engine::Vector3{1, 0, 0};
+        EXPECT_NEAR(now.x, turned.x, 1e-4);
+        EXPECT_NEAR(now.y, turned.y, 1e-4);
+    }
+}
+
+TEST_F(LevelTopSession, TheBonusPhaseSwapsTheCountersForTheClearRewardUntilCleared) {
+    Play(400);
+    SessionInfo::current->goals = {HudTest::MakeGoal("crates", 2, 4)};
+    top->Init();
+    EXPECT_FALSE(tip->ActiveSelf());
+    Match3::LevelHelper::Inst()->LevelClearReward = 30;
+    EventManager::Fire(EventManagerType::LevelBonus);
+    rt.StepFrames(1);
+    EXPECT_EQ(goals->transform()->ChildCount(), 0);
+    EXPECT_TRUE(bonus->ActiveSelf());
+    EXPECT_EQ(bonusCount->GetText(), "30");
+    Match3::LevelHelper::Inst()->LevelClearReward = 45;
+    EventManager::Fire(EventManagerType::LevelBonusStep, std::any(tip->transform()));
+    EXPECT_EQ(bonusCount->GetText(), "45");
+
+    tip->transform()->SetLocalPosition({50, 60, 0});
+    top->Clear();
+    EXPECT_FALSE(bonus->ActiveSelf());
+    EXPECT_EQ(tip->transform()->LocalPosition(), (Engine::Vector3{5, 6, 0}));
+    Match3::LevelHelper::Inst()->LevelClearReward = 99;
+    EventManager::Fire(EventManagerType::LevelBonusStep, std::any(tip->transform()));
+    EXPECT_EQ(bonusCount->GetText(), "45");
+    Match3::LevelHelper::Inst()->LevelClearReward = 0;
 }
 
 TEST_F(LevelTopSession, AReplayedLevelSubscribesOnceAndAClearedBarHearsNothing) {
