@@ -329,17 +329,27 @@ TEST_F(BoosterItems, ALockedPressShowsTheUnlockLevelAndBounces) {
     EXPECT_FALSE(hammer->selected) << "a locked booster cannot be used";
 }
 
-// A button without one of its parts is hidden instead of half working.
-TEST_F(BoosterItems, AMissingChildHidesTheButton) {
+// A button without one of its parts, its goods row or its bundle row is hidden instead of half working.
+TEST_F(BoosterItems, AMissingPartOrRowHidesTheButton) {
     Player(20, 3);
-    Engine::GameObject* go = Engine::InstantiateTemplate("Prefab/PlayUI/Item/BoosterItem1");
-    ASSERT_NE(go, nullptr);
-    Engine::GameObject::Destroy(go->FindChild("CountImage"));
-    rt.StepFrames(1);
-    auto* item = go->GetComponent<BoosterItem>();
-    EXPECT_FALSE(item->setData(201, 201, 0));
-    EXPECT_FALSE(go->ActiveSelf());
-    EXPECT_FALSE(item->OnBack());
+    struct Case {
+        const char* removedChild;
+        int goods, bundle;
+        const char* why;
+    };
+    for (const Case& c : {Case{"CountImage", 201, 201, "no count badge"}, Case{nullptr, 9999, 201, "no goods row"},
+                          Case{nullptr, 201, 9999, "no bundle row"}}) {
+        Engine::GameObject* go = Engine::InstantiateTemplate("Prefab/PlayUI/Item/BoosterItem1");
+        ASSERT_NE(go, nullptr);
+        if (c.removedChild) Engine::GameObject::Destroy(go->FindChild(c.removedChild));
+        rt.StepFrames(1);
+        auto* item = go->GetComponent<BoosterItem>();
+        EXPECT_FALSE(item->setData(c.goods, c.bundle, 0)) << c.why;
+        EXPECT_FALSE(go->ActiveSelf()) << c.why;
+        EXPECT_FALSE(item->OnBack()) << c.why;
+        Engine::GameObject::Destroy(go);
+        rt.StepFrames(1);
+    }
 }
 
 } // namespace

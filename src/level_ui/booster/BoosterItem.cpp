@@ -75,6 +75,10 @@ bool BoosterItem::setData(int id, int bundleId, int index) {
         Hide("no goods row");
         return false;
     }
+    if (!Table::GoodsBundle.Get(bundleId)) {
+        Hide("no bundle row " + std::to_string(bundleId));
+        return false;
+    }
     m_unlockLevel = goods->UnlockLevel;
     m_prefab = goods->Prefab.value_or("");
     _hasFreeOnce = Match3::LevelHelper::IsPropFreeOnce(PlayerLevel(), id);
