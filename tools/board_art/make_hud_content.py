@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the level HUD's content: the still goal icon with its count that the start, fail and goal
 panels list ("Prefab/Common/GoalItem", and its larger form "Prefab/Common/GameGoalItem" for the goals
-panel), and the goals panel shown when a level begins ("Prefab/PlayUI/Panel/GameTargetPanel").
+panel), the goals panel shown when a level begins ("Prefab/PlayUI/Panel/GameTargetPanel"), and the
+reward icons by item code that no goods row pictures already (flat SVG in the public textures).
 
     python3 tools/board_art/make_hud_content.py        (from anywhere)
 
@@ -69,7 +70,46 @@ def target_panel():
     }
 
 
+# Sprite names of the reward icons by item code; the goods pictures cover all but those written here.
+REWARD_SPRITES = [
+    "goods_show_ui_public_coins_big", "goods_ui_lobby_icon_life", "goods_banknode", "goods_energy",
+    "goods_rocket", "goods_bomb", "goods_magnet", "goods_show_hammer", "goods_show_glove",
+    "goods_show_biggerRocket", "goods_show_postpositionbomb",
+]
+
+
+def goods_pictures():
+    """Names the goods content already draws: "goods_" and "goods_show_" + each goods icon."""
+    with open(os.path.join(BUNDLES, "Table", "Goods.json")) as f:
+        icons = {row["Icon"] for row in json.load(f) if row.get("Icon")}
+    return {prefix + icon for icon in icons for prefix in ("goods_", "goods_show_")}
+
+
+def reward_icon(size=160):
+    """A red disc with a dark core and a lit rim: the big bomb."""
+    c = size / 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+            f'viewBox="0 0 {size} {size}">\n'
+            f'  <circle cx="{c}" cy="{c}" r="{c - 4}" fill="#b8322a" stroke="#3a2208" stroke-width="4"/>\n'
+            f'  <circle cx="{c}" cy="{c + 6}" r="{size * 0.24}" fill="#2b2f45"/>\n'
+            f'  <rect x="{c - 6}" y="{c - size * 0.36}" width="12" height="{size * 0.16}" rx="4" fill="#ffb347"/>\n'
+            f'  <circle cx="{c - size * 0.1}" cy="{c - size * 0.02}" r="{size * 0.05}" fill="#ffffff" '
+            f'fill-opacity="0.6"/>\n'
+            '</svg>\n')
+
+
+def reward_icons():
+    folder = os.path.join(EXPORT, "Texture", "public")
+    os.makedirs(folder, exist_ok=True)
+    for name in REWARD_SPRITES:
+        if name in goods_pictures():
+            continue
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write(reward_icon())
+
+
 if __name__ == "__main__":
+    reward_icons()
     write_template("Prefab/Common/GoalItem", goal_item())
     write_template("Prefab/Common/GameGoalItem", goal_item("GameGoalItem", 1.3))
     write_template("Prefab/PlayUI/Panel/GameTargetPanel", target_panel())
