@@ -7,6 +7,7 @@
 #include "src/app/EventManager.h"
 #include "src/boosters/goals/ILevelGoal.h"
 #include "src/boosters/goals/TargetCounter.h"
+#include "src/level_ui/panels/GameQuitPanel.h"
 #include "src/rules/LevelHelper.h"
 #include "src/rules/LevelRule.h"
 #include "src/ui/SoundPlay.h"
@@ -130,9 +131,8 @@ void LevelTop::Clear() {
 }
 
 bool LevelTop::QuitAllowed(Match3::PlayingMode mode, bool allGoalsComplete) {
-    using Match3::PlayingMode;
-    if (mode == PlayingMode::Bonus || mode == PlayingMode::YouWin || mode == PlayingMode::YouLose) return false;
-    return !allGoalsComplete;
+    // The quit panel's own guard: the bar asks for the panel only where the panel would let go.
+    return GameQuitPanel::CanQuit(mode, allGoalsComplete);
 }
 
 bool LevelTop::GotoLabby() {
