@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "IdleRule.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
@@ -32,18 +33,7 @@ namespace {
 using Match3::PlayingMode;
 using Match3::SessionInfo;
 
-class IdleRule : public Match3::LevelRule {
-public:
-    void Control(bool, bool, bool, Engine::Vector2) override {}
-    void Control() override {}
-    bool IsThereAnyMoves() override { return true; }
-    bool IsThereAnySolutions() override { return true; }
-    std::optional<std::vector<Match3::ItemColor>> ColorGeneration(const std::vector<Match3::ItemColor>&,
-                                                                  const std::vector<std::pair<Match3::Side, Match3::ItemColor>>&,
-                                                                  GenerationType) override {
-        return std::nullopt;
-    }
-};
+using IdleRule = LevelUiTest::IdleRule;
 
 class BoosterItems : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "IdleRule.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateValidator.h"
 #include "src/level_ui/panels/GameEndPanel.h"
@@ -27,18 +28,7 @@ using Framework::Tables::TableTool;
 using Match3::SessionInfo;
 
 // A rule that does nothing, so a session can exist.
-class IdleRule : public Match3::LevelRule {
-public:
-    void Control(bool, bool, bool, Engine::Vector2) override {}
-    void Control() override {}
-    bool IsThereAnyMoves() override { return true; }
-    bool IsThereAnySolutions() override { return true; }
-    std::optional<std::vector<Match3::ItemColor>> ColorGeneration(const std::vector<Match3::ItemColor>&,
-                                                                  const std::vector<std::pair<Match3::Side, Match3::ItemColor>>&,
-                                                                  GenerationType) override {
-        return std::nullopt;
-    }
-};
+using IdleRule = LevelUiTest::IdleRule;
 
 class EndPanels : public ::testing::Test {
 protected:

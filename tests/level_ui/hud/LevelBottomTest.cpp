@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "../IdleRule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/templates/Instantiate.h"
@@ -22,18 +23,7 @@ namespace {
 using Match3::PlayingMode;
 using Match3::SessionInfo;
 
-class WaitingRule : public Match3::LevelRule {
-public:
-    void Control(bool, bool, bool, Engine::Vector2) override {}
-    void Control() override {}
-    bool IsThereAnyMoves() override { return true; }
-    bool IsThereAnySolutions() override { return true; }
-    std::optional<std::vector<Match3::ItemColor>> ColorGeneration(const std::vector<Match3::ItemColor>&,
-                                                                  const std::vector<std::pair<Match3::Side, Match3::ItemColor>>&,
-                                                                  GenerationType) override {
-        return std::nullopt;
-    }
-};
+using WaitingRule = LevelUiTest::IdleRule;
 
 class LevelBottomTest : public ::testing::Test {
 protected:

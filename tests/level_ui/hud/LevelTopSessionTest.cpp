@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "../IdleRule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
@@ -25,18 +26,7 @@ namespace {
 
 using Match3::SessionInfo;
 
-class QuietRule : public Match3::LevelRule {
-public:
-    void Control(bool, bool, bool, Engine::Vector2) override {}
-    void Control() override {}
-    bool IsThereAnyMoves() override { return true; }
-    bool IsThereAnySolutions() override { return true; }
-    std::optional<std::vector<Match3::ItemColor>> ColorGeneration(const std::vector<Match3::ItemColor>&,
-                                                                  const std::vector<std::pair<Match3::Side, Match3::ItemColor>>&,
-                                                                  GenerationType) override {
-        return std::nullopt;
-    }
-};
+using QuietRule = LevelUiTest::IdleRule;
 
 // A level being played (12 moves, stars at 100, 200 and 400) and a bar bound to it, built by hand with
 // a 300 wide bar background.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "../IdleRule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "src/board/design/LevelDesign.h"
@@ -19,18 +20,7 @@ namespace {
 
 using Match3::SessionInfo;
 
-class StillRule : public Match3::LevelRule {
-public:
-    void Control(bool, bool, bool, Engine::Vector2) override {}
-    void Control() override {}
-    bool IsThereAnyMoves() override { return true; }
-    bool IsThereAnySolutions() override { return true; }
-    std::optional<std::vector<Match3::ItemColor>> ColorGeneration(const std::vector<Match3::ItemColor>&,
-                                                                  const std::vector<std::pair<Match3::Side, Match3::ItemColor>>&,
-                                                                  GenerationType) override {
-        return std::nullopt;
-    }
-};
+using StillRule = LevelUiTest::IdleRule;
 
 // A level with a crate goal of one counter showing 8 and a colour goal of two showing 3.
 class TargetPanelTest : public ::testing::Test {
