@@ -7,7 +7,6 @@
 #include "src/boosters/goals/GoalParts.h"
 #include "src/boosters/goals/GoalTables.h"
 #include "src/boosters/goals/TargetCounter.h"
-#include "src/boosters/goals/TargetCounterIngredient.h"
 #include "src/rules/SessionInfo.h"
 
 LV_REGISTER_COMPONENT(Match3::BonusCollectionGoal)
@@ -53,31 +52,15 @@ void BonusCollectionGoal::ShowValue(TargetCounter* c) {
 }
 
 std::vector<TargetCounter*> BonusCollectionGoal::GetCurrentCounters(SessionInfo*, bool isTarget) {
-    TargetCounter* c = GoalParts::NewCounter(counter, this);
+    TargetCounter* c = GoalParts::LiveCounter(counter, this, isTarget, _counter);
     if (!c) return {};
-    if (isTarget) {
-        _counter = c;
-        if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite();
-    }
     return {c};
 }
 
 std::vector<TargetCounter*> BonusCollectionGoal::GetPreviewCounters(ILevelGoal* goal, const LevelDesign&,
                                                                     LevelGoalInfo& info, PreviewType type) {
-    TargetCounter* c = GoalParts::NewCounter(counter, goal ? goal : this);
+    TargetCounter* c = GoalParts::PreviewCounter(counter, this, goal, info.goalId, type, [&] { return counts.collectCount; });
     if (!c) return {};
-    if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite(info.goalId);
-    switch (type) {
-    case PreviewType::Target:
-        c->ShowValue(std::to_string(counts.collectCount), true);
-        break;
-    case PreviewType::Current:
-        if (goal) goal->ShowValue(c);
-        break;
-    case PreviewType::Complete:
-        c->Complete();
-        break;
-    }
     return {c};
 }
 

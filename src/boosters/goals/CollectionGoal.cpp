@@ -12,7 +12,6 @@
 #include "src/boosters/goals/GoalParts.h"
 #include "src/boosters/goals/GoalTables.h"
 #include "src/boosters/goals/TargetCounter.h"
-#include "src/boosters/goals/TargetCounterIngredient.h"
 #include "src/rules/SessionInfo.h"
 
 LV_REGISTER_COMPONENT(Match3::CollectionGoal)
@@ -90,44 +89,28 @@ void CollectionGoal::ShowValue(TargetCounter* c) {
 }
 
 std::vector<TargetCounter*> CollectionGoal::GetCurrentCounters(SessionInfo*, bool isTarget) {
-    TargetCounter* c = GoalParts::NewCounter(counter, this);
+    TargetCounter* c = GoalParts::LiveCounter(counter, this, isTarget, _counter);
     if (!c) return {};
-    if (isTarget) {
-        _counter = c;
-        // An ingredient-style counter shows the goal element's own icon.
-        if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite();
-    }
     return {c};
 }
 
 std::vector<TargetCounter*> CollectionGoal::GetPreviewCounters(ILevelGoal* goal, const LevelDesign& design,
                                                                LevelGoalInfo& info, PreviewType type) {
-    TargetCounter* c = GoalParts::NewCounter(counter, goal ? goal : this);
+    auto targetValue = [&] {
+        if (!toDestroyAllTargets) return info[targetCount_parameter].Int();
+        // Every piece of the goal's kind the design places.
+        int value = 0;
+        const std::string targetName = target ? target->Root().name : std::string();
+        for (const SlotSettings& slot : design.slots)
+            for (const SlotContent& content : slot.content)
+                if (content.name == targetName) {
+                    ++value;
+                    break;
+                }
+        return value;
+    };
+    TargetCounter* c = GoalParts::PreviewCounter(counter, this, goal, info.goalId, type, targetValue);
     if (!c) return {};
-    if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite(info.goalId);
-    switch (type) {
-    case PreviewType::Target: {
-        int value = info[targetCount_parameter].Int();
-        if (toDestroyAllTargets) {
-            value = 0;
-            const std::string targetName = target ? target->Root().name : std::string();
-            for (const SlotSettings& slot : design.slots)
-                for (const SlotContent& content : slot.content)
-                    if (content.name == targetName) {
-                        ++value;
-                        break;
-                    }
-        }
-        c->ShowValue(std::to_string(value), true);
-        break;
-    }
-    case PreviewType::Current:
-        if (goal) goal->ShowValue(c);
-        break;
-    case PreviewType::Complete:
-        c->Complete();
-        break;
-    }
     return {c};
 }
 

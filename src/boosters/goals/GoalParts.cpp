@@ -9,6 +9,7 @@
 #include "src/boosters/goals/CollectionFlight.h"
 #include "src/boosters/goals/ILevelGoal.h"
 #include "src/boosters/goals/TargetCounter.h"
+#include "src/boosters/goals/TargetCounterIngredient.h"
 
 namespace Match3::GoalParts {
 
@@ -16,6 +17,34 @@ TargetCounter* NewCounter(const std::shared_ptr<Engine::Template>& counterTempla
     if (!counterTemplate) return nullptr;
     auto* c = Content::Emit<TargetCounter>(counterTemplate->Root().name, ContentType::TargetCounter);
     if (c) c->SetGoal(goal);
+    return c;
+}
+
+TargetCounter* LiveCounter(const std::shared_ptr<Engine::Template>& counterTemplate, ILevelGoal* goal, bool isTarget,
+                           Engine::Handle<TargetCounter>& held) {
+    TargetCounter* c = NewCounter(counterTemplate, goal);
+    if (!c || !isTarget) return c;
+    held = c;
+    if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite();
+    return c;
+}
+
+TargetCounter* PreviewCounter(const std::shared_ptr<Engine::Template>& counterTemplate, ILevelGoal* owner,
+                              ILevelGoal* goal, int goalId, PreviewType type, const std::function<int()>& targetValue) {
+    TargetCounter* c = NewCounter(counterTemplate, goal ? goal : owner);
+    if (!c) return nullptr;
+    if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite(goalId);
+    switch (type) {
+    case PreviewType::Target:
+        c->ShowValue(std::to_string(targetValue()), true);
+        break;
+    case PreviewType::Current:
+        if (goal) goal->ShowValue(c);
+        break;
+    case PreviewType::Complete:
+        c->Complete();
+        break;
+    }
     return c;
 }
 

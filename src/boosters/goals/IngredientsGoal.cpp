@@ -8,7 +8,7 @@
 #include "src/board/design/LevelDesign.h"
 #include "src/boosters/goals/GoalParts.h"
 #include "src/boosters/goals/GoalTables.h"
-#include "src/boosters/goals/TargetCounterIngredient.h"
+#include "src/boosters/goals/TargetCounter.h"
 #include "src/rules/SessionInfo.h"
 
 LV_REGISTER_COMPONENT(Match3::IngredientsGoal)
@@ -74,31 +74,15 @@ void IngredientsGoal::ShowValue(TargetCounter* c) {
 }
 
 std::vector<TargetCounter*> IngredientsGoal::GetCurrentCounters(SessionInfo*, bool isTarget) {
-    TargetCounter* c = GoalParts::NewCounter(counter, this);
+    TargetCounter* c = GoalParts::LiveCounter(counter, this, isTarget, _counter);
     if (!c) return {};
-    if (isTarget) {
-        _counter = c;
-        if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite();
-    }
     return {c};
 }
 
 std::vector<TargetCounter*> IngredientsGoal::GetPreviewCounters(ILevelGoal* goal, const LevelDesign&,
                                                                 LevelGoalInfo& info, PreviewType type) {
-    TargetCounter* c = GoalParts::NewCounter(counter, goal ? goal : this);
+    TargetCounter* c = GoalParts::PreviewCounter(counter, this, goal, info.goalId, type, [&] { return info[targetCount_parameter].Int(); });
     if (!c) return {};
-    if (auto* withIcon = dynamic_cast<TargetCounterIngredient*>(c)) withIcon->SetSprite(info.goalId);
-    switch (type) {
-    case PreviewType::Target:
-        c->ShowValue(std::to_string(info[targetCount_parameter].Int()), true);
-        break;
-    case PreviewType::Current:
-        if (goal) goal->ShowValue(c);
-        break;
-    case PreviewType::Complete:
-        c->Complete();
-        break;
-    }
     return {c};
 }
 
