@@ -7,12 +7,10 @@ boosters show (effect rows 1, 3, 5 to 10) come from make_goals_content.py.
     python3 tools/board_art/make_boosters_content.py        (from the repository root)
 
 Check each template with `lantervale --validate-template PATH`."""
-import math
 import os
-import struct
-import wave
 
 from make_board_templates import EXPORT, PREFABS, write
+from make_rule_content import tone
 
 BUNDLES = os.path.join(EXPORT, "..", "..")
 
@@ -63,31 +61,12 @@ def bonus():
     })
 
 
-def tone(rel, notes, seconds=0.24, rate=22050):
-    """A short chime: the notes one after another, each fading out."""
-    path = os.path.join(BUNDLES, rel + ".wav")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    frames = bytearray()
-    per = int(seconds * rate / len(notes))
-    for note in notes:
-        for i in range(per):
-            t = i / rate
-            fade = 1.0 - i / per
-            v = 0.3 * fade * (math.sin(2 * math.pi * note * t) + 0.25 * math.sin(6 * math.pi * note * t))
-            frames += struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32767))
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(frames))
-
-
 def main():
     for name, (component, fields) in BOOSTERS.items():
         booster(name, component, fields)
     bonus()
     for rel, notes in SOUNDS.items():
-        tone(rel, notes)
+        tone(rel, notes, seconds=0.24, amplitude=0.3, overtone=3, overtone_level=0.25, root=BUNDLES)
 
 
 if __name__ == "__main__":

@@ -29,9 +29,9 @@ def synthesis():
                  [1.5, 3.2], [0.12, 0.26], "#fff1a8", 22, 0.25, 950)
 
 
-def tone(rel, notes, seconds=0.28, rate=22050):
-    """A short rising chime: the notes one after another, each fading out."""
-    path = os.path.join(EXPORT, rel + ".wav")
+def tone(rel, notes, seconds=0.28, rate=22050, amplitude=0.35, overtone=2, overtone_level=0.3, root=EXPORT):
+    """A short chime under `root`: the notes one after another, each fading out, with one overtone."""
+    path = os.path.join(root, rel + ".wav")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     frames = bytearray()
     per = int(seconds * rate / len(notes))
@@ -39,7 +39,8 @@ def tone(rel, notes, seconds=0.28, rate=22050):
         for i in range(per):
             t = i / rate
             fade = 1.0 - i / per
-            v = 0.35 * fade * (math.sin(2 * math.pi * note * t) + 0.3 * math.sin(4 * math.pi * note * t))
+            v = amplitude * fade * (math.sin(2 * math.pi * note * t)
+                                    + overtone_level * math.sin(2 * math.pi * overtone * note * t))
             frames += struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32767))
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
