@@ -64,10 +64,8 @@ ItemColor NodeBomb::ChooseTargetColor(ItemColor own, IChip* second) const {
     return BombFx::RandomMaskColor();
 }
 
-std::vector<Slot*> NodeBomb::GetTargets(IChip* second) {
-    const bool two = IsColourBomb(second);
+std::vector<BombPlans::TargetCell> NodeBomb::ReadTargetCells(std::vector<Slot*>& slots) {
     std::vector<BombPlans::TargetCell> cells;
-    std::vector<Slot*> slots;
     for (Slot* s : Slot::allActive.Slots()) {
         BombPlans::TargetCell cell;
         cell.position = s->position;
@@ -75,16 +73,28 @@ std::vector<Slot*> NodeBomb::GetTargets(IChip* second) {
         ISlotContent* content = s->GetCurrentContent();
         cell.destroyable = content && content->destroyable();
         cell.masked = s->mask() != nullptr;
-        // The general bomb goes for every cell of its colour, not only plain chips.
-        cell.plainChip = true;
-        cell.color = s->color();
         IChip* chip = s->chip();
+        cell.plainChip = chip && dynamic_cast<IDefaultSlotContent*>(chip) != nullptr;
+        if (chip)
+            if (IColored* c = chip->colored()) cell.color = c->color();
         cell.ingredientOrBig = chip && (dynamic_cast<IngredientChip*>(chip) || chip->IsBigSize());
         cells.push_back(cell);
         slots.push_back(s);
     }
-    // The general bomb ignores masks: it reaches the cell's colour through them.
-    for (auto& c : cells) c.masked = false;
+    return cells;
+}
+
+std::vector<Slot*> NodeBomb::GetTargets(IChip* second) {
+    const bool two = IsColourBomb(second);
+    std::vector<Slot*> slots;
+    std::vector<BombPlans::TargetCell> cells = ReadTargetCells(slots);
+    // The general bomb goes for every cell of its colour, not only plain chips, and ignores masks: it
+    // reaches the cell's colour through them.
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cells[i].plainChip = true;
+        cells[i].color = slots[i]->color();
+        cells[i].masked = false;
+    }
     std::vector<Slot*> targets;
     for (int i : BombPlans::Targets(cells, targetColor, two)) targets.push_back(slots[static_cast<size_t>(i)]);
     return targets;

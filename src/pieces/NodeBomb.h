@@ -5,6 +5,7 @@
 #include "engine/templates/FieldSet.h"
 #include "src/board/IChip.h"
 #include "src/board/ItemColor.h"
+#include "src/pieces/BombPlans.h"
 
 namespace Match3 {
 
@@ -41,6 +42,9 @@ protected:
     virtual std::vector<Slot*> GetTargets(IChip* second);
     // The colour it goes for: its own when set, else the second chip's, else one of the level's.
     ItemColor ChooseTargetColor(ItemColor own, IChip* second) const;
+    // Every active slot as the target planner reads it, in board order: a plain chip of its chip's
+    // colour counts as a plain chip; `slots` gets the slot of each cell.
+    static std::vector<BombPlans::TargetCell> ReadTargetCells(std::vector<Slot*>& slots);
     // Whether `second` is a colour bomb (two colour bombs turn the board into bombs).
     static bool IsColourBomb(IChip* second);
     // Whether a chip may stand in the slot (no block or cage there that cannot hold one).

@@ -157,23 +157,8 @@ void NodeGrayBomb::sortingLayer(int y) { BombFx::SortRenderers(gameObject(), y, 
 
 std::vector<Slot*> NodeGrayBomb::GetTargets(IChip* second) {
     const bool two = IsColourBomb(second);
-    std::vector<BombPlans::TargetCell> cells;
     std::vector<Slot*> slots;
-    for (Slot* s : Slot::allActive.Slots()) {
-        BombPlans::TargetCell cell;
-        cell.position = s->position;
-        cell.active = s->isActiveSlot;
-        ISlotContent* content = s->GetCurrentContent();
-        cell.destroyable = content && content->destroyable();
-        cell.masked = s->mask() != nullptr;
-        IChip* chip = s->chip();
-        cell.plainChip = chip && dynamic_cast<IDefaultSlotContent*>(chip) != nullptr;
-        if (chip)
-            if (IColored* c = chip->colored()) cell.color = c->color();
-        cell.ingredientOrBig = chip && (dynamic_cast<IngredientChip*>(chip) || chip->IsBigSize());
-        cells.push_back(cell);
-        slots.push_back(s);
-    }
+    const std::vector<BombPlans::TargetCell> cells = ReadTargetCells(slots);
     std::vector<Slot*> targets;
     for (int i : BombPlans::Targets(cells, targetColor, two)) targets.push_back(slots[static_cast<size_t>(i)]);
     return targets;
