@@ -7,8 +7,10 @@ that a few taps per colour reach, and plenty of moves. Levels 11 to 30 bring in 
 few at a time (FEATURE_LEVELS): each piece kind in two levels, each bomb mix set up once by two
 touching bombs, and goals that collect the level's pieces.
 """
+import importlib
 import json
 import os
+import sys
 
 from common import ROOT
 
@@ -304,7 +306,24 @@ def feature_level_file(level):
          ("slots", array(slots))])
 
 
+# Families of obstacle pieces author their levels in modules of their own next to this file; each
+# has register(level_files_module), which may add to PIECES and FEATURE_LEVELS, or put into
+# LEVEL_WRITERS a function (level) -> file text for a level whose board this module cannot describe.
+LEVEL_WRITERS = {}
+OBSTACLE_MODULES = ("levels_blocks", "levels_cages", "levels_triggers")
+
+
+def register_obstacle_levels():
+    here = os.path.dirname(os.path.abspath(__file__))
+    if here not in sys.path:
+        sys.path.insert(0, here)
+    for name in OBSTACLE_MODULES:
+        if os.path.exists(os.path.join(here, name + ".py")):
+            importlib.import_module(name).register(sys.modules[__name__])
+
+
 def level_files():
+    register_obstacle_levels()
     os.makedirs(LEVEL_DIR, exist_ok=True)
     for level in LEVELS:
         with open(os.path.join(LEVEL_DIR, f"LevelItem_{level}.json"), "w", encoding="utf-8") as f:
@@ -312,6 +331,9 @@ def level_files():
     for level in FEATURE_LEVELS:
         with open(os.path.join(LEVEL_DIR, f"LevelItem_{level}.json"), "w", encoding="utf-8") as f:
             f.write(feature_level_file(level))
+    for level, writer in LEVEL_WRITERS.items():
+        with open(os.path.join(LEVEL_DIR, f"LevelItem_{level}.json"), "w", encoding="utf-8") as f:
+            f.write(writer(level))
 
 
 if __name__ == "__main__":
