@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -336,6 +337,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     r.Register<SkeletonAnimation>("SkeletonAnimation");
     r.Register<SkeletonRenderer>("SkeletonRenderer");
+    r.Register<UI::SkeletonGraphic>("SkeletonGraphic");
 }
 
 } // namespace Engine
