@@ -5,22 +5,31 @@
 #include "src/pieces/Bulb.h"
 #include "src/pieces/DiscolorElement.h"
 #include "src/pieces/Egg.h"
+#include "src/pieces/IceReaction.h"
 #include "src/pieces/PearlChip.h"
 #include "src/pieces/Shell.h"
+#include "src/pieces/SodaBottle.h"
+#include "src/pieces/SodaBottleSameColor.h"
 #include "src/pieces/Watermelon.h"
 
 namespace Match3 {
 
 Reaction* Reaction::AtPlace(Place place) {
+    static IceReaction ice;
     static ShellReaction shell;
     static PearlReaction pearl;
+    static SodaReaction soda;
+    static SodaSameColorReaction sodaSameColor;
     static EggReaction egg;
     static BulbReaction bulb;
     static WatermelonReaction watermelon;
     static DiscolorElementReaction discolor;
     switch (place) {
+        case Place::Ice: return &ice;
         case Place::Shell: return &shell;
         case Place::Pearl: return &pearl;
+        case Place::Soda: return &soda;
+        case Place::SodaSameColor: return &sodaSameColor;
         case Place::Egg: return &egg;
         case Place::Bulb: return &bulb;
         case Place::Watermelon: return &watermelon;
