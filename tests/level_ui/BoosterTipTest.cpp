@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateValidator.h"
 #include "src/app/EventManager.h"
 #include "src/app/EventManagerType.h"
+#include "src/level_ui/GameCamera.h"
 #include "src/level_ui/booster/BoosterTip.h"
 #include "src/tables/LanguageTool.h"
 #include "support/PanelTestSupport.h"
@@ -22,18 +24,26 @@ class BoosterTips : public ::testing::Test {
 protected:
     void SetUp() override {
         ui = PanelTest::MakeUIManager(rt);
-        BoosterTip::raiseBoard = [this](bool above) { board.push_back(above); };
+        Engine::GameObject* cameras = Engine::GameObject::Create("cameras");
+        field = cameras->AddComponent<Engine::Camera>();
+        field->SetDepth(GameCamera::kNormalRank[1]);
+        // Seen only through its depth: it draws nothing over the tip's picture.
+        field->SetClearFlags(Engine::CameraClearFlags::Nothing);
+        field->SetCullingMask(0);
+        auto* gameCamera = cameras->AddComponent<GameCamera>();
+        gameCamera->fieldCamera = field;
         Engine::GameObject* go = Engine::InstantiateTemplate(kTip);
         tip = go ? go->GetComponent<BoosterTip>() : nullptr;
     }
-    void TearDown() override { BoosterTip::raiseBoard = nullptr; }
+    // Whether the level camera has the board above the tip's mask.
+    bool BoardAbove() const { return field->Depth() == GameCamera::kBoosterTipRank[1]; }
     float BoxY() { return tip->titleContainer->AnchoredPosition().y; }
 
     PanelTest::ScopedGameContent content;
     Engine::Runtime rt;
     UIManager* ui = nullptr;
     BoosterTip* tip = nullptr;
-    std::vector<bool> board;
+    Engine::Camera* field = nullptr;
 };
 
 TEST_F(BoosterTips, TheTemplateValidates) {
@@ -61,14 +71,14 @@ TEST_F(BoosterTips, ATargetedBoosterShowsAndHidesWithTheBoardAbove) {
     rt.StepFrames(static_cast<int>(1.0 * 60));
     EXPECT_NEAR(BoxY(), rest, 0.5f);
     EXPECT_NEAR(tip->maskImage->Color().a, 0.8f, 0.01f);
-    EXPECT_EQ(board, std::vector<bool>{true});
+    EXPECT_TRUE(BoardAbove());
 
     EventManager::Fire(EventManagerType::BoosterCancle);
     EXPECT_FALSE(tip->selected);
     rt.StepFrames(static_cast<int>(0.7 * 60));
     EXPECT_FALSE(tip->gameObject()->ActiveSelf());
     EXPECT_NEAR(BoxY(), tip->hideTargetPos.y, 0.5f);
-    EXPECT_EQ(board, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(BoardAbove());
 }
 
 // The shuffle shows its launch button and leaves the board under the mask; its button launches.
@@ -87,7 +97,7 @@ TEST_F(BoosterTips, TheShuffleShowsItsButtonAndLaunchesFromIt) {
     EXPECT_FALSE(tip->selected);
     rt.StepFrames(static_cast<int>(0.7 * 60));
     EXPECT_FALSE(tip->gameObject()->ActiveSelf());
-    EXPECT_TRUE(board.empty());
+    EXPECT_FALSE(BoardAbove());
     EventManager::Unsubscribe(EventManagerType::BoosterLaunch);
 }
 
@@ -97,12 +107,13 @@ TEST_F(BoosterTips, TheLevelEndTakesTheTipAway) {
     ASSERT_TRUE(tip->Init());
     tip->show(201);
     rt.StepFrames(12);
+    EXPECT_TRUE(BoardAbove());
     EventManager::Fire(EventManagerType::LevelComplete);
     EXPECT_FALSE(tip->selected);
     EXPECT_FALSE(tip->gameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(BoxY(), tip->hideTargetPos.y);
     EXPECT_FLOAT_EQ(tip->maskImage->Color().a, 0.f);
-    EXPECT_EQ(board, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(BoardAbove());
     rt.StepFrames(60);
     EXPECT_FLOAT_EQ(BoxY(), tip->hideTargetPos.y) << "no slide runs on after the end";
     // The next level's booster shows again.
@@ -127,10 +138,11 @@ TEST_F(BoosterTips, ClearRestoresAndAMissingPartRefuses) {
     ASSERT_TRUE(tip->Init());
     tip->show(201);
     rt.StepFrames(static_cast<int>(0.2 * 60));
+    EXPECT_TRUE(BoardAbove());
     tip->Clear();
     EXPECT_FALSE(tip->Initted);
     EXPECT_FLOAT_EQ(BoxY(), tip->originTipPos.y);
-    EXPECT_EQ(board, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(BoardAbove());
     tip->show(201);
     EXPECT_FALSE(tip->selected) << "a cleared tip shows nothing";
 

@@ -9,6 +9,7 @@
 #include "src/app/DebugUtil.h"
 #include "src/app/EventManager.h"
 #include "src/app/EventManagerType.h"
+#include "src/level_ui/GameCamera.h"
 #include "src/level_ui/booster/GameBuyItemPanel.h"
 #include "src/tables/LanguageTool.h"
 #include "src/tables/Table.h"
@@ -17,6 +18,15 @@
 LV_REGISTER_COMPONENT(BoosterTip)
 
 namespace {
+// The board above the tip's mask, and back in the normal order (the camera keeps the raised order
+// while the tip is still selected).
+void RaiseBoard() {
+    if (GameCamera* camera = GameCamera::main.Get()) camera->BoosterTipRank();
+}
+void LowerBoard() {
+    if (GameCamera* camera = GameCamera::main.Get()) camera->ResetRank();
+}
+
 template <class T> Engine::Handle<T> Find(Engine::GameObject* root, const char* path, bool& missing) {
     Engine::GameObject* go = root->FindChild(path);
     T* c = go ? go->GetComponent<T>() : nullptr;
@@ -52,6 +62,7 @@ bool BoosterTip::Init() {
     SetMaskAlpha(0.f);
     gameObject()->SetActive(false);
     Initted = true;
+    live = this;
     return true;
 }
 
@@ -75,7 +86,7 @@ void BoosterTip::show(int boosterId) {
         return;
     }
     m_boardRaised = true;
-    if (raiseBoard) raiseBoard(true);
+    RaiseBoard();
     ShowAnimation(0.8f);
 }
 
@@ -120,7 +131,7 @@ void BoosterTip::HideAnimation() {
             BoosterTip* tip = self.Get();
             if (!tip) return;
             tip->titleContainer->SetAnchoredPosition(tip->hideTargetPos);
-            if (tip->m_boardRaised && raiseBoard) raiseBoard(false);
+            if (tip->m_boardRaised) LowerBoard();
             tip->m_boardRaised = false;
             tip->gameObject()->SetActive(false);
         });
@@ -133,7 +144,7 @@ void BoosterTip::ResetAtLevelEnd() {
     selected = false;
     titleContainer->SetAnchoredPosition(hideTargetPos);
     SetMaskAlpha(0.f);
-    if (m_boardRaised && raiseBoard) raiseBoard(false);
+    if (m_boardRaised) LowerBoard();
     m_boardRaised = false;
     gameObject()->SetActive(false);
 }
@@ -147,8 +158,9 @@ void BoosterTip::Clear() {
     EventManager::Unsubscribe(EventManagerType::BoosterCancle, this, &BoosterTip::OnHideEvent);
     EventManager::Unsubscribe(EventManagerType::LevelComplete, this, &BoosterTip::OnLevelEnd);
     if (auto* rect = titleContainer.Get()) rect->SetAnchoredPosition(originTipPos);
-    if (m_boardRaised && raiseBoard) raiseBoard(false);
-    m_boardRaised = false;
     selected = false;
+    if (m_boardRaised) LowerBoard();
+    m_boardRaised = false;
     Initted = false;
+    if (live.Get() == this) live = nullptr;
 }

@@ -29,9 +29,13 @@ public:
     Engine::Sequence ShowSequence, HideSequence;
     Engine::Vector2 hideTargetPos, originTipPos;
 
-    // How the board is put above the mask (true) and back under it (false); the level camera's
-    // ordering fills it. Empty leaves the board where it is.
-    static inline std::function<void(bool above)> raiseBoard;
+    // The tip bound in the level being played (set by Init, cleared by Clear): the level camera keeps
+    // the board above the mask while it is selected.
+    static inline Engine::Handle<BoosterTip> live;
+    static bool LiveTipSelected() {
+        const BoosterTip* tip = live.Get();
+        return tip && tip->selected;
+    }
 
     // Once until Clear: listens for the launch and the cancel, finds the children, hides the tip.
     // False with an error line when a child is missing (the tip then never shows).

@@ -1,12 +1,16 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -105,7 +109,24 @@ public:
     // Bus handlers: the session's moves left and its score against the design's star scores.
     void MoveCountChange(const std::any&);
     void ScoreChange(const std::any&);
-    void OnDestroy() override { Clear(); }
+    void OnDestroy() override;
+
+    // The mascot: a skeletal figure under the bar (the first one found when none was set).
+    Engine::Handle<Engine::SkeletonAnimation> skeletonGraphic;
+    // Plays `animName` on the mascot's first track, looping or once; its first completion (the end of a
+    // one-shot, a loop's first round) runs `finishCallback` once. A later call replaces a callback still
+    // waiting. Without a mascot nothing plays and nothing is called.
+    void PlayDogAnim(const std::string& animName, bool loop, std::function<void()> finishCallback);
+    // Queues each name once on the first track, each `duration` seconds after the one before, and adds
+    // `finishCallback` to the one waiting; an empty list drops the waiting callback.
+    void AddDogAnim(const std::vector<std::string>& animNames, std::function<void()> finishCallback, float duration);
+    // The mascot finished an animation: runs the waiting callback once and forgets it.
+    void onAnimFinishCallback(Engine::TrackEntry& trackEntry);
+    // Plays every animation of the mascot in turn, each for its duration, round and round; ends when
+    // the mascot has no named animation (or is gone).
+    Engine::Routine PlayDogAnim_old();
+    // The mascot, bound on first use, with its finish notice going to the bar.
+    Engine::SkeletonAnimation* Mascot();
 
     // Finds the children by their paths under this bar and remembers the moves background position.
     void Bind();
@@ -135,4 +156,6 @@ private:
     Engine::Vector3 m_moveBgOrigin{};
     Engine::Vector3 _oldLastMovesTipPostion{};
     bool m_rocketBound = false;
+    std::vector<std::function<void()>> _animFinishCallback;
+    Engine::SkeletonAnimationState* m_mascotState = nullptr;
 };
