@@ -14,7 +14,8 @@ namespace Match3 {
 // never rides a chip out of the pool.
 class IceBubble : public IChipModifier, public ILayered, public IDestroyable, public INeedToBeSetup, public IGoalExclusive {
 public:
-    static constexpr const char* kMeltEffect = "ObstacleIce-FX";
+    // The effect's own name is bare; the resource layer finds templates only inside a bundle's folder.
+    static constexpr const char* kMeltEffect = "Match3Submodule/Export/Match/LevelPrefabs/Feature/ObstacleIce-FX";
     static constexpr float kMeltSeconds = 1.5f;
     static constexpr int kCrackRow = 32;
 

@@ -22,7 +22,6 @@ FEATURE = "Match/LevelPrefabs/Feature/"
 MATCH_FX = "Match/LevelPrefabs/MatchEffect/"
 COLOURS = ["red", "green", "blue", "yellow", "purple", "orange"]
 SLOT = 0.77
-BUNDLES = os.path.normpath(os.path.join(EXPORT, "..", ".."))
 
 
 # ---------------------------------------------------------------- drawings
@@ -228,9 +227,8 @@ def effects():
     for c in COLOURS:
         burst_effect(FEATURE + "SodaBottleEffect_" + c, "FightEffect", 0.3, [0.3, 0.6], [1.0, 2.4],
                      [0.1, 0.22], CHIPS[c][0], 14, 0.2, 900, gravity=0.4)
-    # A bare name: the frost bubble asks the effect manager for it as it stands.
-    path = os.path.join(BUNDLES, "ObstacleIce-FX")
-    burst_effect(os.path.relpath(path, EXPORT), "FightEffect", 0.3, [0.3, 0.6], [1.0, 2.2], [0.1, 0.2],
+    # The frost bubble's melt (its bare name lives with the other piece effects, inside a bundle).
+    burst_effect(FEATURE + "ObstacleIce-FX", "FightEffect", 0.3, [0.3, 0.6], [1.0, 2.2], [0.1, 0.2],
                  "#dff4ff", 12, 0.3, 900, gravity=0.2)
     # Effect rows 23, 32 and 34 (21 and 22, a paper crate's, come with the crate's content).
     burst_effect(MATCH_FX + "BubblePopFX", "FightEffect", 0.3, [0.35, 0.6], [1.4, 3.0], [0.12, 0.24],
