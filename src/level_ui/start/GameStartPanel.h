@@ -121,3 +121,6 @@ public:
 };
 
 } // namespace Tavrin::Scripts::GameUI::Panel
+
+// The level screens name the panel without its namespace.
+using GameStartPanel = Tavrin::Scripts::GameUI::Panel::GameStartPanel;
