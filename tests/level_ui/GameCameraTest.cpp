@@ -5,12 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "../engine/render/RenderTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/board/BoardLayers.h"
 #include "src/board/design/LevelDesign.h"
 #include "src/board/field/FieldArea.h"
 #include "src/board/field/SlotGeometry.h"
@@ -239,6 +247,52 @@ TEST_F(LevelCameras, OnlyTheLiveCameraIsMain) {
     Engine::GameObject::Destroy(gameCamera->gameObject());
     rt.StepFrames(1);
     EXPECT_EQ(GameCamera::main.Get(), nullptr);
+}
+
+// The interface has its own camera, between the board camera's two orders: the board's pieces are drawn
+// under the interface normally, over the tip's mask while the tip shows, and under it again after.
+TEST(GameCameraDrawOrder, TheRaisedBoardDrawsOverTheInterfaceAndGoesBack) {
+    Engine::Runtime rt;
+    Engine::Screen::SetResolution(1280, 720);
+    auto camera = [](const char* name, int layer, float depth) {
+        Engine::GameObject* go = Engine::GameObject::Create(name);
+        go->transform()->SetPosition({0, 0, -10});
+        auto* c = go->AddComponent<Engine::Camera>();
+        c->SetCullingMask(1 << layer);
+        c->SetClearFlags(Engine::CameraClearFlags::Nothing);
+        c->SetDepth(depth);
+        return c;
+    };
+    Engine::Camera* field = camera("field", Match3::BoardLayers::kSlot, 0);
+    Engine::Camera* ui = camera("ui", Engine::LayerMask::kUI, 50);
+    auto* gameCamera = Engine::GameObject::Create("cameras")->AddComponent<GameCamera>();
+    gameCamera->fieldCamera = field;
+
+    Engine::GameObject* piece = Engine::GameObject::Create("piece");
+    piece->SetLayer(Match3::BoardLayers::kSlot);
+    piece->AddComponent<Engine::SpriteRenderer>()->SetSprite(
+        Engine::Sprite::Create(NamedTexture("piece", Engine::Color::White(), 10, 10)));
+    Engine::GameObject* canvasObject = Engine::UI::CreateUIObject("Canvas");
+    canvasObject->SetLayer(Engine::LayerMask::kUI);
+    auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
+    canvas->SetRenderMode(Engine::UI::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(ui);
+    Engine::GameObject* mask = Engine::UI::CreateUIObject("mask", canvasObject);
+    mask->SetLayer(Engine::LayerMask::kUI);
+    mask->AddComponent<Engine::UI::Image>()->SetSprite(
+        Engine::Sprite::Create(NamedTexture("mask", Engine::Color::White(), 10, 10)));
+
+    auto drawn = [] {
+        RecordingDevice device;
+        Engine::RenderPipeline::Render(device);
+        return device.journal;
+    };
+    gameCamera->ResetRank();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"piece", "mask"}));
+    gameCamera->BoosterTipRank();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"mask", "piece"}));
+    gameCamera->ResetRank();
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"piece", "mask"}));
 }
 
 } // namespace
