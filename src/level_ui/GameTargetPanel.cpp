@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "src/tables/LanguageTool.h"
 #include "src/tables/Table.h"
+#include "src/ui/AnimatorPlus.h"
 #include "src/ui/SoundPlay.h"
 
 LV_REGISTER_COMPONENT(GameTargetPanel)
@@ -96,6 +97,15 @@ void GameTargetPanel::Update() {
     if (m_elapsed < ShowSeconds && !End) return;
     m_waiting = false;
     Close(false);
+}
+
+void GameTargetPanel::internal_PlayAnimation(std::function<void()> callback, bool isEnter) {
+    auto* animator = isEnter ? nullptr : GetComponent<Tavrin::Scripts::Animation::AnimatorPlus>();
+    if (!animator || !animator->GetClipByState(hideAnimName)) {
+        BaseUI::internal_PlayAnimation(std::move(callback), isEnter);
+        return;
+    }
+    animator->Play(hideAnimName, std::move(callback));
 }
 
 void GameTargetPanel::OnClose() {

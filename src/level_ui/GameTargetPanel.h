@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     void GenerateGoals(const Match3::LevelDesign& design);
     void Update() override;
     void OnClose() override;
+    // The exit plays the panel's own hiding state when its animator has one; else the usual exit.
+    void internal_PlayAnimation(std::function<void()> callback, bool isEnter) override;
 
     int ItemCount() const { return static_cast<int>(m_items.size()); }
 

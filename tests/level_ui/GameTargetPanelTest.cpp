@@ -9,6 +9,7 @@
 #include "src/board/design/LevelDesign.h"
 #include "src/level_ui/GameTargetPanel.h"
 #include "src/level_ui/hud/GoalItem.h"
+#include "src/ui/AnimatorPlus.h"
 #include "support/PanelTestSupport.h"
 
 namespace {
@@ -104,6 +105,25 @@ TEST_F(GameTargetPanelTest, APanelClosedEarlyStillSetsEnd) {
     ui->CloseUI(panel, nullptr, true);
     EXPECT_TRUE(GameTargetPanel::End);
     rt.StepFrames(5);
+    EXPECT_EQ(ui->GetUI(GameTargetPanel::Path), nullptr);
+}
+
+TEST_F(GameTargetPanelTest, ItLeavesByItsHidingStateAndIsEndedOnceThatHasPlayed) {
+    GameTargetPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    auto* animator = panel->GetComponent<Tavrin::Scripts::Animation::AnimatorPlus>();
+    ASSERT_NE(animator, nullptr);
+    const float hiding = animator->GetDuration(panel->hideAnimName);
+    ASSERT_GT(hiding, 0.f);
+    rt.StepFrames(5);
+    ui->CloseUI(panel, nullptr, false);
+    EXPECT_TRUE(animator->IsPlaying("GameTargetPanel_disappear"));
+    // Still there while the board shrinks away, and ended only when it has.
+    rt.StepFrames(static_cast<int>(hiding * 60 / 2));
+    EXPECT_FALSE(GameTargetPanel::End);
+    EXPECT_NE(ui->GetUI(GameTargetPanel::Path), nullptr);
+    rt.StepFrames(static_cast<int>(hiding * 60 / 2) + 4);
+    EXPECT_TRUE(GameTargetPanel::End);
     EXPECT_EQ(ui->GetUI(GameTargetPanel::Path), nullptr);
 }
 

@@ -61,12 +61,26 @@ def target_panel():
         "components": [{"Image": {"sprite": "Texture/Framework/panel", "type": "Sliced", "raycastTarget": False}}],
         "children": [title, container],
     }
+    # The panel leaves by its own hiding state: the board shrinks and fades away.
+    shrink = [{"time": 0, "value": 1}, {"time": 0.3, "value": 0.2}]
+    disappear = {"name": "GameTargetPanel_disappear", "length": 0.3, "curves": [
+        {"path": "root", "type": "Transform", "property": p, "interpolation": "linear", "keys": shrink}
+        for p in ("localScale.x", "localScale.y")] + [
+        {"path": "root", "type": "CanvasGroup", "property": "alpha", "interpolation": "linear",
+         "keys": [{"time": 0, "value": 1}, {"time": 0.3, "value": 0}]}]}
+    # The resting state has a length and no curves, so it neither counts as missing nor moves anything.
+    rest = {"name": "GameTargetPanel_idle", "length": 0.02}
     return {
         "name": "GameTargetPanel",
         "rectTransform": {"anchor": "stretch"},
-        "components": [{"GameTargetPanel": {"IgnoreControlTopBar": True,
+        "components": [{"Animator": {"controller": {
+                           "name": "GameTargetPanel", "defaultState": rest["name"], "clips": [rest, disappear],
+                           "states": [{"name": c["name"], "clip": c["name"]} for c in (rest, disappear)]}}},
+                       {"AnimatorPlus": {}},
+                       {"GameTargetPanel": {"IgnoreControlTopBar": True,
                                             "TargetContainer": "root/TargetBg/TargetContainer"}}],
-        "children": [{"name": "root", "rectTransform": {"anchor": "stretch"}, "children": [board]}],
+        "children": [{"name": "root", "rectTransform": {"anchor": "stretch"},
+                      "components": [{"CanvasGroup": {}}], "children": [board]}],
     }
 
 
