@@ -13,7 +13,7 @@ namespace Match3 {
 const std::vector<std::string>& AutopilotAnswers::Buttons() {
     // The win panel's close, and the fail panel's close, which declines the extra moves (never its
     // offer of them).
-    static const std::vector<std::string> buttons{"GameWinPanel/root/Close", "GameFailPanel/root/Close"};
+    static const std::vector<std::string> buttons{"GameWinPanel/root/CloseButton", "GameFailPanel/bg/CloseButton"};
     return buttons;
 }
 

@@ -8,8 +8,15 @@
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateValidator.h"
 #include "src/app/EventManager.h"
+#include "IdleRule.h"
+#include "src/board/design/LevelDesign.h"
 #include "src/level_ui/panels/GameQuitPanel.h"
+#include "src/level_ui/start/GameStartPanel.h"
+#include "src/rules/BIMatch.h"
 #include "src/rules/LevelHelper.h"
+#include "src/rules/LevelRule.h"
+#include "src/rules/RuleLoader.h"
+#include "src/rules/SessionInfo.h"
 #include "src/storage/MetaLogic.h"
 #include "src/storage/UserLogic.h"
 #include "support/PanelTestSupport.h"
@@ -48,7 +55,12 @@ protected:
         return panel;
     }
     bool ClicksBlocked() const { return ui->ClickMask.Get() && ui->ClickMask->gameObject()->ActiveSelf(); }
-    bool StartPanelOpen() const { return ui->GetUI("Prefab/GameUI/Panel/GameStartPanel") != nullptr; }
+    bool StartPanelOpen() const { return ui->GetUI(GameStartPanel::Path) != nullptr; }
+    // The start panel's form and the streak it was given, once it is open.
+    std::pair<GameStartPanel::GameStartType, int> StartPanelForm() const {
+        auto* start = dynamic_cast<GameStartPanel*>(ui->GetUI(GameStartPanel::Path));
+        return start ? std::pair{start->startType, start->fromValue()} : std::pair{GameStartPanel::GameStartType::Start, -1};
+    }
 
     PanelTest::ScopedGameContent content;
     Engine::Runtime rt;
@@ -73,6 +85,7 @@ TEST_F(QuitPanel, WithoutAStreakTheFirstPressQuitsToTheRetryForm) {
         EXPECT_FALSE(ClicksBlocked());
         rt.StepFrames(45);
         EXPECT_TRUE(StartPanelOpen());
+        EXPECT_EQ(StartPanelForm(), std::pair(GameStartPanel::GameStartType::Retry, 0));
         EXPECT_EQ(ui->GetUI(GameQuitPanel::Path), nullptr);
         ui->Clear(0);
         rt.StepFrames(5);
@@ -97,6 +110,7 @@ TEST_F(QuitPanel, WithAStreakTheFirstPressSwapsTheHeartForTheGiftAndTheSecondQui
     EXPECT_EQ(panel->keptWinCount(), 4);
     rt.StepFrames(45);
     EXPECT_TRUE(StartPanelOpen());
+    EXPECT_EQ(StartPanelForm(), std::pair(GameStartPanel::GameStartType::Retry, 4));
 }
 
 TEST_F(QuitPanel, EscapeDuringTheSwapLiftsTheClickBlockAndReopeningStartsOver) {
@@ -104,7 +118,8 @@ TEST_F(QuitPanel, EscapeDuringTheSwapLiftsTheClickBlockAndReopeningStartsOver) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(PanelTest::Press(panel, "root/QuitButton"));
     ASSERT_TRUE(ClicksBlocked());
-    panel->OnEscape();
+    // The back key, as the interface manager hands it to the panel on top.
+    ASSERT_TRUE(ui->Back());
     rt.StepFrames(45);
     EXPECT_FALSE(ClicksBlocked());
     panel = Open(9, 4);
@@ -125,6 +140,38 @@ TEST_F(QuitPanel, ContinueAndCloseOnlyClose) {
         EXPECT_EQ(ui->GetUI(GameQuitPanel::Path), nullptr) << button;
         EXPECT_FALSE(StartPanelOpen()) << button;
     }
+}
+
+TEST_F(QuitPanel, QuittingEndsTheLevelsRecordAsAQuitAndOnlyQuittingDoes) {
+    Match3::RuleLoader::load = [] {
+        return Engine::GameObject::Create("rule")->AddComponent<LevelUiTest::IdleRule>();
+    };
+    struct Case {
+        const char* button;
+        bool quits;
+    };
+    for (const Case& c : {Case{"root/ContinueButton", false}, Case{"root/QuitButton", true}}) {
+        Match3::LevelDesign design;
+        design.SetWidth(1);
+        design.SetHeight(1);
+        Match3::SessionInfo::current = std::make_unique<Match3::SessionInfo>(design);
+        Match3::LevelRule* rule = Match3::SessionInfo::current->rule.Get();
+        ASSERT_NE(rule, nullptr);
+        rule->bIMatch = std::make_unique<Match3::BIMatch>();
+        rule->UsedMoves = 7;
+        GameQuitPanel* panel = Open(3, 0);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(PanelTest::Press(panel, c.button)) << c.button;
+        const Match3::BIMatch& record = *rule->bIMatch;
+        EXPECT_EQ(record.LevelResult.value_or(""), c.quits ? "Quit" : "") << c.button;
+        EXPECT_EQ(record.PlayerMove, c.quits ? 7 : 0) << c.button;
+        EXPECT_EQ(record.LevelEndTime > 0, c.quits) << c.button;
+        rt.StepFrames(45);
+        ui->Clear(0);
+        rt.StepFrames(2);
+        Match3::SessionInfo::current.reset();
+    }
+    Match3::RuleLoader::load = nullptr;
 }
 
 } // namespace

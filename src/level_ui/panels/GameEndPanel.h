@@ -1,10 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <functional>
+#include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/anim/Animator.h"
 #include "src/rules/RuleSeams.h"
+#include "src/ui/AnimatorPlus.h"
 #include "src/ui/BaseUI.h"
 
 // The end panels of a level share this: a close button, and Closed raised once it is pressed, which
@@ -28,25 +34,38 @@ protected:
     virtual bool AcceptClose() { return true; }
     // Before Closed is raised.
     virtual void OnClosePressed() {}
+    void MarkClosed() { m_closed = true; }
 
 private:
     bool m_closed = false;
 };
 
-// The win panel: score, stars, level and coins; closing it credits the coins and the star. With an
-// animator on the panel its close stays non-interactable until the opening animation raises
-// "completed" or its state ends; without one it is live at once.
+// The win panel: score, stars, level and coins. Its close stays non-interactable until the opening
+// animation raises "completed" (or, for a clip without the event, its open state ends): a press before
+// that would land on an unbound button. Then below the streak gift's unlock level the coin image shows
+// the coins, from that level on the gift shows instead. Closing credits the coins and the stars once,
+// however the panel closes; the level's end takes the game home.
 class GameWinPanel : public GameEndPanel {
 public:
     static constexpr const char* Path = "Prefab/PlayUI/Panel/GameWinPanel";
     static constexpr const char* OpenState = "GameWinPanel_open";
+    static constexpr const char* CompletedEvent = "completed";
+    static constexpr const char* PanelSound = "Audio/Sound/level_win/level_win_panel";
+    static constexpr const char* ContinueSound = "Audio/Sound/button_normal";
+
     int score = 0, stars = 0, level = 0, coins = 0;
+    Engine::Handle<Engine::UI::Text> CoinNumText;
+    Engine::Handle<Engine::GameObject> _coinImage;
+    Engine::Handle<Engine::GameObject> _levelWinGift;
 
     void OnAwake() override;
+    // (score, stars, level, coins); a missing or mistyped element reads as 0 with an error line.
     void SetData(const UIArgs& args) override;
+    void OnClose() override;
     bool CloseBound() const { return m_bound; }
+    bool GiftShown() const;
 
-    LV_FIELDS_DERIVED(GameWinPanel, GameEndPanel)
+    LV_FIELDS_DERIVED(GameWinPanel, GameEndPanel, CoinNumText, _coinImage, _levelWinGift)
 
 protected:
     bool AcceptClose() override { return m_bound; }
@@ -54,64 +73,34 @@ protected:
 
 private:
     void OnOpened();
+    void ShowCoins(bool shown);
+    void Credit();
 
+    Engine::Handle<Tavrin::Scripts::Animation::AnimatorPlus> _animator;
+    Engine::AudioSource _starSound;
     bool m_bound = false;
+    bool m_credited = true;
     int m_opening = 0;
 };
 
-// The fail panel: the extra-moves offer is bought (Use) or the panel is closed (UnUse). The offer is
-// bundle row 301 for the first purchase in a level, 302 after one, and so on.
-class GameFailPanel : public GameEndPanel {
-public:
-    static constexpr const char* Path = "Prefab/PlayUI/Panel/GameFailPanel";
-    static constexpr int32_t FirstOfferBundle = 301;
-    // How a purchase reaches the backend; `done` runs only when it succeeded. Empty: the RPC layer.
-    using Purchase = std::function<void(int32_t bundleId, std::function<void()> done)>;
-    static inline Purchase purchase;
-
-    Engine::Handle<Engine::UI::Button> extraMovesButton;
-    // The goal tip, and the streak gift shown in its place by a first close while a streak is held.
-    Engine::Handle<Engine::GameObject> _goalTip;
-    Engine::Handle<Engine::GameObject> _levelWinGift;
-    // The bundle row offered at this opening (0 when the table has no such row) and its price.
-    int32_t boosterBundle = 0;
-    int32_t price = 0;
-
-    void OnAwake() override;
-    void SetData(const UIArgs& args) override;
-    void OnResume() override { m_pending = false; }
-    // Buys the offer: one purchase per opening, taken until it is answered or the panel resumes.
-    void buyAddMoves();
-    // Queues the boosters of the offered bundle's goods on the session.
-    void AddItem();
-    bool PurchasePending() const { return m_pending; }
-
-    bool StreakWarned() const { return m_warned; }
-
-    LV_FIELDS_DERIVED(GameFailPanel, GameEndPanel, extraMovesButton, _goalTip, _levelWinGift)
-
-protected:
-    // A close waits on a pending purchase, so a purchase and a refusal never both answer. With a win
-    // streak in play the first close only warns that the streak will be lost.
-    bool AcceptClose() override;
-    void OnClosePressed() override;
-
-private:
-    void OnPurchased();
-
-    bool m_answered = false;
-    bool m_pending = false;
-    bool m_warned = false;
-    int32_t _quitClickCount = 0;
-};
-
-// The panel shown when every goal is complete, for the time it answers.
+// The banner shown when every goal is complete: it plays its opening clip, and the rule holds it for
+// that clip's length, at least 1 s and at most 8 s.
 class AllGoalCompletePanel : public BaseUI {
 public:
     static constexpr const char* Path = "Prefab/PlayUI/Panel/AllGoalCompletePanel";
-    float duration = 1.f;
-    // The opening clip's length, held at least 1 s and at most 8 s.
+    static constexpr const char* OpenState = "open";
+    static constexpr const char* Sound = "Audio/Sound/goal_end";
+
+    Engine::Handle<Engine::UI::Text> targetCompleteText;
+    // The clip of the opening, by name in the panel's animator.
+    std::string openAnimClip = OpenState;
+
+    void OnAwake() override;
+    void OnResume() override;
     float getDuration() const;
 
-    LV_FIELDS_DERIVED(AllGoalCompletePanel, BaseUI, duration)
+    LV_FIELDS_DERIVED(AllGoalCompletePanel, BaseUI, targetCompleteText, openAnimClip)
+
+private:
+    Engine::Handle<Engine::Animator> _animator;
 };

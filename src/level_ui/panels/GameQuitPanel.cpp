@@ -2,22 +2,40 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "src/app/EventManager.h"
 #include "src/app/EventManagerType.h"
+#include "src/app/GameConfig.h"
+#include "src/level_ui/start/GameStartPanel.h"
+#include "src/rules/BIMatch.h"
+#include "src/rules/LevelAnalytics.h"
+#include "src/rules/LevelRule.h"
+#include "src/rules/SessionInfo.h"
 #include "src/storage/UserLogic.h"
 #include "src/ui/UIManager.h"
 
 LV_REGISTER_COMPONENT(GameQuitPanel)
 
 namespace {
-constexpr const char* StartPanel = "Prefab/GameUI/Panel/GameStartPanel";
-// The start panel's retry form.
-constexpr int RetryForm = 1;
 constexpr const char* LoseLifeText = "你将失去 1 条生命";
 constexpr const char* LoseStreakText = "你将失去连续过关的奖励？";
+
+// The running level's analytics record ends as a quit after the moves used so far, and is sent.
+void RecordQuit() {
+    Match3::SessionInfo* session = Match3::SessionInfo::current.get();
+    Match3::LevelRule* rule = session ? session->rule.Get() : nullptr;
+    Match3::BIMatch* record = rule ? rule->bIMatch.get() : nullptr;
+    if (!record) {
+        Engine::Log::Warning("GameQuitPanel: no level record to end as a quit");
+        return;
+    }
+    record->PlayerMove = rule->UsedMoves;
+    record->LevelResult = std::string("Quit");
+    Match3::LevelAnalytics::SendGameEvent(*record);
+}
 } // namespace
 
 bool GameQuitPanel::CanQuit(Match3::PlayingMode mode, bool allGoalsMet) {
@@ -27,6 +45,8 @@ bool GameQuitPanel::CanQuit(Match3::PlayingMode mode, bool allGoalsMet) {
 }
 
 void GameQuitPanel::OnAwake() {
+    if (Engine::GameObject* figure = people.Get(); figure && GameConfig::IsIpad())
+        figure->SetActive(false);
     if (auto* b = _quitButton.Get()) b->OnClick().AddListener({this, &GameQuitPanel::QuitButtonClick});
     if (auto* b = _continueButton.Get()) b->OnClick().AddListener({this, &GameQuitPanel::CloseButtonClick});
     if (auto* b = _closeButton.Get()) b->OnClick().AddListener({this, &GameQuitPanel::CloseButtonClick});
@@ -60,10 +80,12 @@ void GameQuitPanel::QuitButtonClick() {
     }
     _valid = false;
     m_stage = Stage::Quit;
+    RecordQuit();
     EventManager::Fire(EventManagerType::LifeChanged);
     const int32_t kept = _currentWinCount;
     Close(false);
-    if (UIManager* ui = UIManager::Inst()) ui->ShowUI(StartPanel, false, UIArgs{RetryForm, kept});
+    if (UIManager* ui = UIManager::Inst())
+        ui->ShowUI(GameStartPanel::Path, false, UIArgs{GameStartPanel::GameStartType::Retry, kept});
 }
 
 void GameQuitPanel::Update() {

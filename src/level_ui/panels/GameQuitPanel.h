@@ -10,7 +10,8 @@
 
 // Asks before leaving a running level. With a win streak in play the first quit press only swaps the
 // heart for the streak gift (a short animation under a click block) and warns; the next press quits:
-// lives change, the panel closes and the start panel opens in its retry form with the kept streak.
+// the level's record ends as a quit, lives change, the panel closes and the start panel opens in its
+// retry form with the kept streak. The level goes on under the start panel until it is retried or left.
 class GameQuitPanel : public BaseUI {
 public:
     static constexpr const char* Path = "Prefab/PlayUI/Panel/GameQuitPanel";
@@ -23,6 +24,8 @@ public:
     Engine::Handle<Engine::GameObject> _levelWinGift;
     Engine::Handle<Engine::GameObject> _heartImage;
     Engine::Handle<Engine::UI::Text> _descText;
+    // Hidden on a tablet-shaped screen.
+    Engine::Handle<Engine::GameObject> people;
 
     // Whether a level in this mode may be left: not in the bonus phase, not once won or lost, and not
     // with every goal met (the win is on its way).
@@ -40,7 +43,7 @@ public:
     int32_t keptWinCount() const { return _currentWinCount; }
 
     LV_FIELDS_DERIVED(GameQuitPanel, BaseUI, _quitButton, _continueButton, _closeButton, _levelWinGift,
-                      _heartImage, _descText)
+                      _heartImage, _descText, people)
 
 private:
     void SetScale(Engine::GameObject* go, float scale);
