@@ -399,6 +399,21 @@ TEST_F(FailPanel, WithAStreakInPlayTheFirstCloseWarnsAndTheSecondDeclines) {
     }
 }
 
+TEST_F(FailPanel, TheLossSilencesTheLevelMusicAndPlayingOnBringsItBack) {
+    ScopedSound sound;
+    SoundPlay::PlayMusic(GameFailPanel::LevelMusic);
+    ASSERT_TRUE(sound.audio->IsMusicPlaying());
+    GameFailPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(sound.audio->IsMusicPlaying());
+    ASSERT_TRUE(PanelTest::Press(panel, "bg/PlayButton"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(sound.audio->IsMusicPlaying());
+    answers[0]();
+    ASSERT_TRUE(sound.audio->IsMusicPlaying());
+    EXPECT_NE(sound.audio->MusicClip()->Name().find(GameFailPanel::LevelMusic), std::string::npos);
+}
+
 TEST_F(FailPanel, TooFewCoinsOpensTheGetMoreCoinsOfferAndKeepsThePanelWaiting) {
     int offers = 0;
     GameFailPanel::showGetMoreCoin = [&offers] { ++offers; };
