@@ -157,6 +157,23 @@ TEST(LevelTopMascotAlone, WithoutAMascotNothingPlaysAndTheShowEnds) {
     rt.StepFrames(60);
     EXPECT_EQ(called, 0);
     EXPECT_EQ(top->skeletonGraphic.Get(), nullptr);
+    EXPECT_FALSE(show.IsRunning());
+}
+
+// A figure whose animations have no names gives the old show nothing to cycle through: it ends instead
+// of going round the list for ever within one frame.
+TEST(LevelTopMascotAlone, TheOldShowEndsWhenNoAnimationHasAName) {
+    Engine::Runtime rt;
+    Engine::GameObject* bar = Engine::UI::CreateUIObject("LevelTop");
+    Engine::GameObject* figure = Engine::UI::CreateUIObject("figure", bar);
+    auto data = Engine::SkeletonData::FromText(
+        R"({"skins":[{"name":"a","sprite":"s"}],"animations":[{"name":"","duration":1},{"name":"","duration":0}]})");
+    ASSERT_NE(data, nullptr);
+    figure->AddComponent<Engine::SkeletonAnimation>(data);
+    auto* top = bar->AddComponent<LevelTop>();
+    Engine::Coroutine show = top->StartCoroutine(top->PlayDogAnim_old());
+    rt.StepFrames(2);
+    EXPECT_FALSE(show.IsRunning());
 }
 
 // The moves of a level, their step of the moves background and the mascot's mood, as the bar and the
