@@ -43,6 +43,7 @@
 #include "src/pieces/PieceSeams.h"
 #include "src/rules/LevelsManager.h"
 #include "src/tutorial/GuideManager.h"
+#include "src/tutorial/UITutorialSimplePanel.h"
 #include "src/storage/StorageManager.h"
 #include "src/storage/UserLogic.h"
 #include "src/tables/LanguageTool.h"
@@ -257,6 +258,7 @@ void InstallStartupWiring(const Engine::LaunchOptions& options) {
     Match3::PieceSeams::Install();
     LevelScreens::Install();
     GuideManager::Install();
+    UITutorialSimplePanel::Install();
     GameController::SetFailingStep(FailingStep(options));
     InstallDirectLevel(DirectLevel(options));
     // Debug runs log what the debug gate holds back (requests, replies, panel opens).
