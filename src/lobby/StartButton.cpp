@@ -5,8 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "src/lobby/PanelText.h"
-#include "src/lobby/StartupPanelHooks.h"
+#include "src/level_ui/start/GameStartPanel.h"
+#include "src/level_ui/start/GameTasPanel.h"
 #include "src/storage/UserLogic.h"
+#include "src/tables/TableBI.h"
+#include "src/tables/Table.h"
+#include "src/ui/UIManager.h"
 
 LV_REGISTER_COMPONENT(StartButton)
 
@@ -33,7 +37,16 @@ void StartButton::RenderUI() {
 }
 
 void StartButton::StartGame() {
-    StartupPanelHooks::RunStartLevel(CurrentLevel());
+    const int level = CurrentLevel();
+    Framework::Tables::TableBI::Click_Level(level);
+    UIManager* ui = UIManager::Inst();
+    if (!ui) return;
+    // Past the last level there is nothing to start: the panel says more levels are coming.
+    if (level > Table::GameConst.levelMax()) {
+        ui->ShowUI(GameTasPanel::Path);
+        return;
+    }
+    ui->ShowUI(GameStartPanel::Path, false, UIArgs{std::any(GameStartPanel::GameStartType::Start)});
 }
 
 void StartButton::OnPress() {

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-// The lobby's big play button: shows the player's level and starts it.
+// The lobby's big play button: shows the player's level and opens the level start panel for it.
 class StartButton : public Engine::Component {
 public:
     Engine::Handle<Engine::UI::Button> _btn;
