@@ -173,7 +173,7 @@ void FrontBoosterItem::setSelected(bool select, bool manual) {
 }
 
 void FrontBoosterItem::OnClick() {
-    if (hasBuff || m_locked) return;
+    if (!isInit || hasBuff || m_locked) return;
     if (OnSelectListener) OnSelectListener();
     setSelected(!selected, true);
     SoundPlay::PlaySFX(kPressSound);

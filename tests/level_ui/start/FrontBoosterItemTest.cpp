@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/io/PlayerPrefs.h"
+#include "engine/templates/Instantiate.h"
 #include "src/app/EventManager.h"
 #include "src/app/EventManagerType.h"
 #include "src/app/DateTime.h"
@@ -108,6 +109,32 @@ TEST_F(FrontBoosters, WithoutStockThePurchaseChoosesIt) {
     EXPECT_TRUE(magnet->selected);
     EXPECT_EQ(Chosen(), std::vector<int32_t>{103});
     EXPECT_FALSE(PanelTest::Shown(magnet, "PlusImage"));
+}
+
+} // namespace
+
+namespace {
+
+// An item whose goods row or bundle row is missing hides itself with an error line and chooses nothing.
+TEST_F(FrontBoosters, AMissingRowHidesTheItem) {
+    struct Case {
+        int bundle, goods;
+        const char* why;
+    };
+    UserLogic::Inst()->AddGoods(101, 2);
+    for (const Case& c : {Case{999, 999, "no goods row"}, Case{999, 101, "no bundle row 999"}}) {
+        Engine::LogCapture log;
+        Engine::GameObject* go = Engine::InstantiateTemplate(FrontBoosterItem::Path);
+        auto* item = go ? go->GetComponent<FrontBoosterItem>() : nullptr;
+        ASSERT_NE(item, nullptr);
+        item->SetData(c.bundle, c.goods);
+        EXPECT_FALSE(go->ActiveSelf()) << c.why;
+        EXPECT_TRUE(log.Contains(c.why)) << c.why;
+        item->OnClick();
+        EXPECT_TRUE(Chosen().empty()) << c.why;
+        Engine::Object::Destroy(go);
+        rt.StepFrames(1);
+    }
 }
 
 } // namespace

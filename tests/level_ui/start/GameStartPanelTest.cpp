@@ -8,6 +8,7 @@
 #include "engine/templates/TemplateValidator.h"
 #include "src/app/EventManager.h"
 #include "src/app/EventManagerType.h"
+#include "src/level_ui/GameTargetPanel.h"
 #include "src/level_ui/start/GameTasPanel.h"
 #include "src/level_ui/start/UIWinGiftInfoPanel.h"
 #include "src/storage/RewardType.h"
@@ -132,6 +133,28 @@ TEST_F(StartPanel, TheStreakGift) {
             EXPECT_EQ(gift->_icon->PlayedState(), c.state) << c.why;
             EXPECT_FLOAT_EQ(gift->_fillImage->FillAmount(), LevelWinGift::GetProgressAmount(std::min(3, c.streak)))
                 << c.why;
+        }
+        CloseAll();
+    }
+}
+
+// Below the gift's unlock level the goal row lists the level's goals, one item per colour target; a
+// row of exactly three gets its spacing and left padding.
+TEST_F(StartPanel, TheGoalRowListsTheLevelsGoals) {
+    MetaLogic::Inst()->Config.ConWinGiftUnlockLevel = 100;
+    for (int level : {1, 26}) {
+        Player(level);
+        GameStartPanel* panel = Open(UIArgs{StartType::Start});
+        ASSERT_NE(panel, nullptr) << level;
+        Match3::LevelDesign* design = LevelsManager::Inst()->currLevelDesign();
+        ASSERT_NE(design, nullptr) << level;
+        const size_t expected = GameTargetPanel::Entries(*design).size();
+        EXPECT_GT(expected, 0u) << level;
+        EXPECT_EQ(panel->goalItems().size(), expected) << level;
+        EXPECT_FALSE(panel->_levelWinGift->gameObject()->ActiveSelf()) << level;
+        if (expected == 3) {
+            EXPECT_FLOAT_EQ(panel->goalHorizontalLayout->Spacing(), 30.f);
+            EXPECT_EQ(panel->goalHorizontalLayout->Padding().left, 75);
         }
         CloseAll();
     }
