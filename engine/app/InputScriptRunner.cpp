@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Driver.h"
+#include "engine/app/TapTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
@@ -186,53 +187,10 @@ InputScriptRunner::Target InputScriptRunner::FindTappable(const std::string& pat
         best.why = "no active object " + Quoted(path);
         return best;
     }
-    UI::EventSystem* events = UI::EventSystem::Current();
-    if (!events) {
-        best.why = "no event system is active";
-        return best;
-    }
-    UI::Canvas::ForceUpdateCanvases();
-    for (GameObject* go : matches) {
-        if (auto* selectable = go->GetComponent<UI::Selectable>();
-            selectable && !selectable->IsInteractable()) {
-            best.why = Quoted(go->Path()) + " is not interactable";
-            continue;
-        }
-        auto centre = ScreenCentre(go);
-        if (!centre) {
-            best.why = "no camera shows " + Quoted(go->Path());
-            continue;
-        }
-        const Vector2 screen = Screen::Size();
-        if (centre->x < 0 || centre->y < 0 || centre->x >= screen.x || centre->y >= screen.y) {
-            best.why = "the centre of " + Quoted(go->Path()) + " is off the screen";
-            continue;
-        }
-        // The press must land on the object itself: a panel fading over it takes the tap from a player
-        // too, and such a tap would be lost.
-        UI::PointerEventData probe;
-        probe.position = *centre;
-        std::vector<UI::RaycastResult> hits;
-        events->RaycastAll(probe, hits);
-        GameObject* top = nullptr;
-        for (const auto& h : hits)
-            if (h.IsValid()) {
-                top = h.gameObject.Get();
-                break;
-            }
-        if (!top) {
-            best.why = "nothing at the centre of " + Quoted(go->Path()) + " takes a tap";
-            continue;
-        }
-        if (!top->IsChildOf(go)) {
-            best.why = Quoted(go->Path()) + " is covered by " + Quoted(top->Path());
-            continue;
-        }
-        best.object = go;
-        best.point = *centre;
-        best.why.clear();
-        return best;
-    }
+    const TapTarget tap = FirstTappable(matches);
+    best.object = tap.object;
+    best.point = tap.point;
+    best.why = tap.why;
     return best;
 }
 

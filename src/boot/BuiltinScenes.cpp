@@ -1,6 +1,8 @@
 #include "src/boot/BuiltinScenes.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <typeindex>
 
@@ -32,25 +34,33 @@ std::shared_ptr<Engine::Template> LoadBuiltin(const std::string& path) {
 // folder for content authors' runs.
 class FirstSceneSource : public Engine::AssetSource {
 public:
-    FirstSceneSource()
+    // `front`: a content folder given on the command line, read before everything else.
+    explicit FirstSceneSource(std::optional<std::string> front = std::nullopt)
         : m_builtin(Engine::Paths::BuiltinFolder()),
-          m_content(Engine::Assets::DefaultContentRoot() + "/bundles") {}
+          m_content(Engine::Assets::DefaultContentRoot() + "/bundles") {
+        if (front) m_front = std::make_unique<Engine::FolderAssetSource>(*front);
+    }
     std::shared_ptr<void> Load(std::type_index type, std::string_view path) override {
+        if (m_front)
+            if (auto found = m_front->Load(type, path)) return found;
         if (auto found = m_builtin.Load(type, path)) return found;
         return m_content.Load(type, path);
     }
 
 private:
+    std::unique_ptr<Engine::FolderAssetSource> m_front;
     Engine::FolderAssetSource m_builtin;
     Engine::FolderAssetSource m_content;
 };
 
 void RegisterBuiltinScene(const std::string& name) {
     Engine::SceneManager::RegisterScene(name, [name](Engine::Scene& scene) {
-        // A --content-root given on the command line stays the source; otherwise the first scene reads
-        // what it nests from the built-in resources, until start-up plugs the resource layer in.
-        if (name == SceneName::InitScene && !Engine::Application::Options().Has("content-root"))
-            Engine::Assets::SetSource(std::make_unique<FirstSceneSource>());
+        // The first scene reads what it nests from the built-in resources until start-up plugs the
+        // resource layer in; a --content-root given on the command line comes first, so a test folder
+        // holding only what it changes still starts the whole game.
+        if (name == SceneName::InitScene)
+            Engine::Assets::SetSource(
+                std::make_unique<FirstSceneSource>(Engine::Application::Options().Get("content-root")));
         if (auto t = LoadBuiltin("Scenes/" + name)) Engine::InstantiateScene(*t, scene);
     });
 }

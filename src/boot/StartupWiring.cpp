@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/platform/DeviceFacts.h"
 #include "engine/routine/Awaitables.h"
@@ -24,12 +26,16 @@
 #include "src/assets/Res.h"
 #include "src/assets/ResAssetSource.h"
 #include "src/assets/ResUILoader.h"
+#include "src/assets/AssetLoaderUtils.h"
 #include "src/boot/BuiltinScenes.h"
 #include "src/boot/MetaServices.h"
 #include "src/boot/PanelClear.h"
 #include "src/boot/SceneLoadingPanel.h"
+#include "src/debug/AutoPlay.h"
 #include "src/level_ui/LevelScreens.h"
 #include "src/level_ui/UIGameLevel.h"
+#include "src/level_ui/booster/GameBuyItemPanel.h"
+#include "src/level_ui/panels/GameFailPanel.h"
 #include "src/lobby/LocalLogic.h"
 #include "src/lobby/MetaInstaller.h"
 #include "src/lobby/StartupPanelHooks.h"
@@ -117,6 +123,9 @@ void InstallPanelHooks() {
     // The build does not start a browser from the game; the address is left in the log.
     h.OpenUrl = [](const std::string& url) { Engine::Log::Info("The privacy agreement is at " + url); };
     h.StartLevel = [](int level) { LevelsManager::Inst()->StartLevel(level); };
+    // Too few coins for an offer inside a level: the lobby's get-more-coins offer.
+    GameFailPanel::showGetMoreCoin = [] { UserMediator::Inst()->ShowGetMoreCoin(); };
+    GameBuyItemPanel::showGetMoreCoin = [] { UserMediator::Inst()->ShowGetMoreCoin(); };
     UIGameLevel::LoadScene = [](const std::string& scene) {
         if (SceneLoadManager* loader = SceneLoadManager::Inst()) loader->LoadScene(scene);
     };
@@ -244,6 +253,27 @@ void InstallDirectLevel(std::optional<int> level) {
     };
 }
 
+// `--content-root DIR`: a level file found under DIR (by its resource path) is played instead of the
+// shipped one, so a test can bring a level of its own.
+void InstallContentRootLevels(const Engine::LaunchOptions& options) {
+    auto root = options.Get("content-root");
+    if (!root) return;
+    LevelsManager::TextSource = [root = *root](const std::string& folder, const std::string& name) {
+        const std::filesystem::path file = std::filesystem::path(root) / folder / (name + ".json");
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            std::string error;
+            if (auto text = Engine::Files::ReadText(file, &error)) {
+                Engine::Log::Info("Level file " + folder + "/" + name + " from " + root);
+                return *text;
+            }
+            Engine::Log::Error("Level file " + file.string() + " cannot be read: " + error);
+            return std::string();
+        }
+        return AssetLoaderUtils::GetText(folder, name);
+    };
+}
+
 } // namespace
 
 void InstallStartupWiring(const Engine::LaunchOptions& options) {
@@ -261,11 +291,17 @@ void InstallStartupWiring(const Engine::LaunchOptions& options) {
     UITutorialSimplePanel::Install();
     GameController::SetFailingStep(FailingStep(options));
     InstallDirectLevel(DirectLevel(options));
+    InstallContentRootLevels(options);
     // Debug runs log what the debug gate holds back (requests, replies, panel opens).
     if (options.Has("debug"))
         if (GameConfig* config = GameConfig::TryInst()) config->DebugEnable = true;
+    // `--autoplay N` plays as a player does, through the screens; the autopilot's own control would
+    // bypass them, so the two do not go together.
+    const std::optional<AutoPlay::Options> autoplay = AutoPlay::Parse(options);
+    if (autoplay) AutoPlay::Install(*autoplay);
+    if (autoplay && options.Has("autopilot")) Engine::Log::Warning("--autopilot is ignored with --autoplay");
     // `--autopilot`: every level of the run plays itself.
-    if (options.Has("autopilot"))
+    if (options.Has("autopilot") && !autoplay)
         if (GameConfig* config = GameConfig::TryInst()) config->autoPilot = true;
     BuiltinScenes::Register();
 }

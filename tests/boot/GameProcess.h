@@ -122,17 +122,19 @@ template <class P> bool WaitFor(P predicate, std::chrono::milliseconds limit) {
     return true;
 }
 
-// The local backend on a port of its own (0: any free one) with a database in `dir`.
+// The local backend on a port of its own (0: any free one) with a database in `dir`; `extra` are more
+// of its flags (`--new-player FILE`, say).
 class Backend {
 public:
-    Backend(const std::filesystem::path& dir, int port = 0) : m_dir(dir) {
+    Backend(const std::filesystem::path& dir, int port = 0, const std::vector<std::string>& extra = {})
+        : m_dir(dir) {
         std::filesystem::create_directories(dir);
         const auto portFile = dir / "port";
         std::filesystem::remove(portFile);
-        m_child = std::make_unique<Child>(
-            std::vector<std::string>{Bin("lantervale-server"), "--port", std::to_string(port), "--port-file",
-                                     portFile.string(), "--db", (dir / "accounts.sqlite").string()},
-            dir / "server.log");
+        std::vector<std::string> args{Bin("lantervale-server"), "--port", std::to_string(port), "--port-file",
+                                      portFile.string(), "--db", (dir / "accounts.sqlite").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        m_child = std::make_unique<Child>(std::move(args), dir / "server.log");
         WaitFor([&] { return !ReadFile(portFile).empty(); }, std::chrono::seconds(20));
         const std::string text = ReadFile(portFile);
         m_port = text.empty() ? 0 : std::stoi(text);

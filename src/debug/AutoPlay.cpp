@@ -1,0 +1,352 @@
+#include "src/debug/AutoPlay.h"
+
+#include <charconv>
+
+#include "engine/app/Application.h"
+#include "engine/app/Input.h"
+#include "engine/app/InputScriptRunner.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/TapTarget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Physics2DRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneWalk.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "src/board/Slot.h"
+#include "src/rules/ControlAssistant.h"
+#include "src/rules/LevelRule.h"
+#include "src/rules/MovesFinder.h"
+#include "src/rules/SessionInfo.h"
+
+namespace {
+
+using Kind = AutoPlay::Kind;
+using Match3::SessionInfo;
+
+// Seconds between two presses on the panels: a player reads what opened before touching it.
+constexpr double kPressGap = 0.3;
+
+bool ParseCount(const std::string& text, int low, int& out) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low) return false;
+    out = value;
+    return true;
+}
+
+bool Below(const Engine::GameObject* go, const char* panel) {
+    for (const Engine::GameObject* p = go->Parent(); p; p = p->Parent())
+        if (p->Name() == panel) return true;
+    return false;
+}
+
+bool Matches(const Engine::GameObject* go, const AutoPlay::ButtonRef& ref) {
+    return Engine::PathMatches(go, ref.tail) && Below(go, ref.panel);
+}
+
+// Something of the interface (not the board's own colliders) lies at `point`.
+bool InterfaceAt(Engine::Vector2 point) {
+    Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
+    if (!events) return false;
+    Engine::UI::PointerEventData probe;
+    probe.position = point;
+    std::vector<Engine::UI::RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    for (const Engine::UI::RaycastResult& r : hits)
+        if (r.IsValid() && !dynamic_cast<Engine::Physics2DRaycaster*>(r.module)) return true;
+    return false;
+}
+
+Match3::LevelRule* LiveRule() {
+    SessionInfo* session = SessionInfo::current.get();
+    return session ? session->rule.Get() : nullptr;
+}
+
+} // namespace
+
+std::optional<AutoPlay::Options> AutoPlay::Parse(const Engine::LaunchOptions& launch) {
+    auto levels = launch.Get("autoplay");
+    if (!levels) return std::nullopt;
+    Options options;
+    if (!ParseCount(*levels, 1, options.levels)) {
+        Engine::Log::Warning("--autoplay wants a number of levels of 1 or more; ignored");
+        return std::nullopt;
+    }
+    options.buyMoves = launch.Has("autoplay-buy-moves");
+    if (auto quit = launch.Get("autoplay-quit"); quit && !ParseCount(*quit, 0, options.quitAfterTaps)) {
+        Engine::Log::Warning("--autoplay-quit wants a number of board taps of 0 or more; ignored");
+        options.quitAfterTaps = -1;
+    }
+    return options;
+}
+
+void AutoPlay::Install(const Options& options) {
+    // Objects need a scene to live in: the driver comes with the first one and is kept from then on.
+    static Engine::Handle<AutoPlay> installed;
+    Engine::SceneManager::AddSceneLoadedListener([options](Engine::Scene*, Engine::LoadSceneMode) {
+        if (installed) return;
+        Engine::GameObject* go = Engine::GameObject::Create("AutoPlay");
+        if (!go) return;
+        Engine::GameObject::DontDestroyOnLoad(go);
+        AutoPlay* driver = go->AddComponent<AutoPlay>();
+        driver->options = options;
+        installed = driver;
+        Engine::Log::Info("autoplay: playing " + std::to_string(options.levels) + " level(s)" +
+                          (options.buyMoves ? ", buying extra moves once a level" : ""));
+    });
+}
+
+const std::vector<AutoPlay::ButtonRef>& AutoPlay::Buttons(Kind kind) {
+    // Each kind by the paths its screens use, the first that is shown being pressed.
+    static const std::vector<std::vector<ButtonRef>> table = [] {
+        std::vector<std::vector<ButtonRef>> t(static_cast<size_t>(Kind::Count));
+        auto set = [&](Kind k, std::vector<ButtonRef> refs) { t[static_cast<size_t>(k)] = std::move(refs); };
+        set(Kind::Agreement, {{"UIUserAgreementPanel", "root/YesButton"}});
+        set(Kind::GuestSignIn, {{"UIPreStory", "start/btnTapGuest"}});
+        set(Kind::PreStorySkip, {{"UIPreStory", "btnSkip"}});
+        set(Kind::StorySkip, {{"UIStoryPanel", "Dialog/SkipButton"}});
+        set(Kind::WinClose, {{"GameWinPanel", "root/Close"}, {"GameWinPanel", "CloseButton"}});
+        set(Kind::FailBuy, {{"GameFailPanel", "root/ExtraMoves"}, {"GameFailPanel", "bg/PlayButton"}});
+        set(Kind::FailClose, {{"GameFailPanel", "root/Close"}, {"GameFailPanel", "bg/CloseButton"}});
+        set(Kind::QuitConfirm, {{"GameQuitPanel", "root/QuitButton"}});
+        set(Kind::StartPlay,
+            {{"GameStartPanel", "bg/PlayButton0"}, {"GameStartPanel", "bg/PlayButton5"},
+             {"GameStartPanel", "bg/PlayButton9"}, {"GameStartPanel", "PlayButton"}});
+        set(Kind::StartClose, {{"GameStartPanel", "root/Close"}, {"GameStartPanel", "bg/CloseButton"}});
+        set(Kind::LobbyStart, {{"UILobby", "StartButton/root"}});
+        set(Kind::LevelHome, {{"UILevelMenu", "HomeButton"},
+                              {"UIGameLevel", "root/HomeButton"},
+                              {"GameSettingView", "Buttons/container/HomeButton"}});
+        set(Kind::SettingsOpen, {{"GameSettingView", "SettingButton"}});
+        return t;
+    }();
+    return table[static_cast<size_t>(kind)];
+}
+
+void AutoPlay::Look(std::vector<Seen>& seen) const {
+    seen.assign(static_cast<size_t>(Kind::Count), Seen{});
+    // One walk gathers every candidate; then the first tappable one of each kind is kept.
+    std::vector<std::vector<Engine::GameObject*>> found(static_cast<size_t>(Kind::Count));
+    Engine::ForEachActiveObject([&](Engine::GameObject* go) {
+        for (size_t k = 0; k < found.size(); ++k)
+            for (const ButtonRef& ref : Buttons(static_cast<Kind>(k)))
+                if (Matches(go, ref)) {
+                    found[k].push_back(go);
+                    break;
+                }
+        return true;
+    });
+    for (size_t k = 0; k < found.size(); ++k) {
+        if (found[k].empty()) continue;
+        seen[k].present = true;
+        const Engine::TapTarget tap = Engine::FirstTappable(found[k]);
+        seen[k].object = tap.object;
+        seen[k].point = tap.point;
+    }
+}
+
+bool AutoPlay::PanelShown(const char* panel) const {
+    bool shown = false;
+    Engine::ForEachActiveObject([&](Engine::GameObject* go) {
+        if (go->Name() == panel) shown = true;
+        return !shown;
+    });
+    return shown;
+}
+
+void AutoPlay::Decide(const char* outcome) {
+    if (m_decided) return;
+    m_decided = true;
+    ++levelsDecided;
+    Engine::Log::Info("autoplay: level " + std::to_string(m_level) + " " + outcome);
+    if (std::string(outcome) != "win") m_retryForm = true;
+    if (levelsDecided >= options.levels) m_finished = true;
+}
+
+void AutoPlay::FollowLevel() {
+    SessionInfo* session = SessionInfo::current.get();
+    Match3::LevelRule* rule = LiveRule();
+    if (rule && (session != m_session || rule != m_rule.Get())) {
+        // A new level (or the same one started again).
+        m_session = session;
+        m_rule = rule;
+        m_level = session->level();
+        m_decided = m_bought = m_failShown = m_declined = false;
+        m_homePressed = m_quitPressed = m_quitShown = m_retryForm = m_settingsOpened = false;
+        m_taps = 0;
+        m_restSince = -1;
+        m_inLevel = true;
+    }
+    if (!m_inLevel) return;
+    if (!m_decided && PanelShown("GameWinPanel")) Decide("win");
+    const bool failShown = PanelShown("GameFailPanel");
+    if (m_failShown && !failShown && m_declined) Decide("lose");
+    if (failShown && !m_failShown) m_declined = false;
+    m_failShown = failShown;
+    const bool quitShown = PanelShown("GameQuitPanel");
+    if (m_quitShown && !quitShown && m_quitPressed) Decide("quit");
+    m_quitShown = quitShown;
+    if (!rule) {
+        // The level ended without a panel saying how (left straight from its home button, or given up
+        // by the rule).
+        m_inLevel = false;
+        if (!m_decided) Decide(m_homePressed ? "quit" : "lose");
+    }
+}
+
+void AutoPlay::Press(Engine::GameObject* object, Engine::Vector2 point, const std::string& path) {
+    Engine::Log::Info("autoplay: press " + path);
+    presses.push_back(path);
+    m_pressPoint = point;
+    Engine::Input::SimulateMouseDown(point);
+    m_releasePending = true;
+    m_lastPress = Engine::Time::UnscaledTime();
+    m_lastCandidate = nullptr;
+    (void)object;
+}
+
+std::optional<Kind> AutoPlay::Choose(const std::vector<Seen>& seen) {
+    auto ready = [&](Kind k) { return seen[static_cast<size_t>(k)].object != nullptr; };
+    auto present = [&](Kind k) { return seen[static_cast<size_t>(k)].present; };
+    // The way to the first level of a new player.
+    for (Kind k : {Kind::Agreement, Kind::GuestSignIn, Kind::PreStorySkip, Kind::StorySkip})
+        if (ready(k)) return k;
+    if (ready(Kind::WinClose)) return Kind::WinClose;
+    if (present(Kind::FailClose) || present(Kind::FailBuy)) {
+        // Buy once when asked and offered; a hidden offer leaves only the close.
+        if (options.buyMoves && !m_bought && present(Kind::FailBuy))
+            return ready(Kind::FailBuy) ? std::optional(Kind::FailBuy) : std::nullopt;
+        return ready(Kind::FailClose) ? std::optional(Kind::FailClose) : std::nullopt;
+    }
+    if (m_homePressed && ready(Kind::QuitConfirm)) return Kind::QuitConfirm;
+    if (present(Kind::StartClose) || present(Kind::StartPlay)) {
+        // The retry form after a lost or abandoned level goes home; the start form plays.
+        if (m_retryForm || m_finished || !present(Kind::StartPlay))
+            return ready(Kind::StartClose) ? std::optional(Kind::StartClose) : std::nullopt;
+        return ready(Kind::StartPlay) ? std::optional(Kind::StartPlay) : std::nullopt;
+    }
+    if (!m_finished && !LiveRule() && ready(Kind::LobbyStart)) return Kind::LobbyStart;
+    // Leaving the level: its home button, found in the settings fold-out when the bars have none.
+    if (WantsToLeave() && BoardResting()) {
+        if (ready(Kind::LevelHome)) return Kind::LevelHome;
+        if (!m_settingsOpened && ready(Kind::SettingsOpen)) return Kind::SettingsOpen;
+    }
+    return std::nullopt;
+}
+
+bool AutoPlay::WantsToLeave() const {
+    return options.quitAfterTaps >= 0 && m_taps >= options.quitAfterTaps && !m_homePressed && !m_decided &&
+           LiveRule();
+}
+
+bool AutoPlay::BoardResting() {
+    SessionInfo* session = SessionInfo::current.get();
+    Match3::LevelRule* rule = LiveRule();
+    Match3::ControlAssistant* control = Match3::ControlAssistant::main.Get();
+    using Mode = Match3::ControlAssistant::ControlMode;
+    if (!rule || !control || !session->isPlaying || m_decided || m_homePressed ||
+        control->GetMode() != Mode::Regular || !control->IsControl() ||
+        rule->GetMode() != Match3::PlayingMode::Wait || rule->matching) {
+        m_restSince = -1;
+        return false;
+    }
+    // A player waits for the board to settle before the next move.
+    const double now = Engine::Time::UnscaledTime();
+    if (m_restSince < 0) m_restSince = now;
+    return now - m_restSince >= kBoardRest;
+}
+
+bool AutoPlay::TapBoard() {
+    if (WantsToLeave() || !BoardResting()) return false;
+    Match3::Slot* slot = Match3::MovesFinder::BestTapSlot();
+    Match3::ControlAssistant* control = Match3::ControlAssistant::main.Get();
+    if (!slot || !control) return false;
+    Engine::Camera* camera = control->controlCamera.Get();
+    if (!camera) camera = Engine::Camera::Main();
+    if (!camera) return false;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(slot->transform()->Position());
+    const Engine::Vector2 point{screen.x, screen.y};
+    const Engine::Vector2 size = Engine::Screen::Size();
+    // Under a panel the tap would reach the panel, not the board: nothing is tapped then.
+    if (point.x < 0 || point.y < 0 || point.x >= size.x || point.y >= size.y || InterfaceAt(point)) return false;
+    ++m_taps;
+    m_restSince = -1;
+    Press(slot->gameObject(), point, slot->gameObject()->Path());
+    return true;
+}
+
+void AutoPlay::Finish() {
+    Engine::Log::Info("autoplay: done after " + std::to_string(levelsDecided) + " level(s)");
+    m_quitting = true;
+    Engine::Application::Quit();
+}
+
+void AutoPlay::Update() {
+    if (m_quitting) return;
+    const double now = Engine::Time::UnscaledTime();
+    if (m_lastPress < 0) m_lastPress = now;
+    if (m_releasePending) {
+        // The release a frame after the press, as from a hand.
+        Engine::Input::SimulateMouseUp(m_pressPoint);
+        m_releasePending = false;
+        return;
+    }
+    FollowLevel();
+    if (now - m_lastPress >= kStallSeconds) {
+        Engine::Log::Error("autoplay: nothing to press for " + std::to_string(static_cast<int>(kStallSeconds)) +
+                           " s; giving up");
+        m_quitting = true;
+        Engine::Application::Quit();
+        return;
+    }
+    if (now - m_lastPress < kPressGap) return;
+
+    std::vector<Seen> seen;
+    Look(seen);
+    if (m_finished && seen[static_cast<size_t>(Kind::LobbyStart)].object && !LiveRule()) {
+        Finish();
+        return;
+    }
+    const std::optional<Kind> kind = Choose(seen);
+    if (!kind) {
+        m_lastCandidate = nullptr;
+        TapBoard();
+        return;
+    }
+    const Seen& s = seen[static_cast<size_t>(*kind)];
+    // What still moves (a panel flying in) is pressed once it stands still.
+    const bool still = m_lastCandidate.Get() == s.object && (s.point - m_lastCandidatePoint).Magnitude() <= 2;
+    m_lastCandidate = s.object;
+    m_lastCandidatePoint = s.point;
+    if (!still) return;
+    switch (*kind) {
+    case Kind::FailBuy:
+        m_bought = true;
+        break;
+    case Kind::FailClose:
+    case Kind::QuitConfirm:
+        // Declined or left: the start panel that follows is in its retry form (it may open before the
+        // panel pressed here has finished closing).
+        (*kind == Kind::FailClose ? m_declined : m_quitPressed) = true;
+        m_retryForm = true;
+        break;
+    case Kind::LevelHome:
+        m_homePressed = true;
+        break;
+    case Kind::SettingsOpen:
+        m_settingsOpened = true;
+        break;
+    case Kind::StartClose:
+    case Kind::LobbyStart:
+        m_retryForm = false;
+        break;
+    default:
+        break;
+    }
+    Press(s.object, s.point, s.object->Path());
+}

@@ -1,0 +1,123 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+
+namespace Engine {
+class GameObject;
+class LaunchOptions;
+} // namespace Engine
+
+namespace Match3 {
+class LevelRule;
+}
+
+// Plays the game through its screens as a player would, for end-to-end runs (`--autoplay N`). Every
+// press is a click through the input queue at the centre of what a player would touch: the buttons of
+// the first-run screens, the lobby, the start, end and quit panels, and on the board the slot the
+// autopilot would choose. The board's control stays with the player's input, so nothing reaches the
+// board while a panel covers it. It logs "autoplay: press <path>" for each press and
+// "autoplay: level <n> <win|lose|quit>" for each level, and ends the run once N levels are decided and
+// the home screen is back. With nothing to press for a long while it logs an error and ends the run.
+class AutoPlay : public Engine::Component {
+public:
+    struct Options {
+        int levels = 0;
+        // At a loss, buy the extra moves once per level instead of declining them.
+        bool buyMoves = false;
+        // Leave each level through its home button after this many board taps (never when negative).
+        int quitAfterTaps = -1;
+    };
+
+    // What a run's flags ask for: `--autoplay N` (N at least 1), `--autoplay-buy-moves`,
+    // `--autoplay-quit M`. Nullopt when `--autoplay` is absent or refused (with a warning naming it).
+    static std::optional<Options> Parse(const Engine::LaunchOptions& launch);
+    // Puts the driver on an object of its own, kept across scenes, as soon as the first scene exists.
+    static void Install(const Options& options);
+
+    // A button the driver presses: an active object whose path ends with `tail` below an object named
+    // `panel`.
+    struct ButtonRef {
+        const char* panel;
+        const char* tail;
+    };
+    enum class Kind {
+        Agreement,
+        GuestSignIn,
+        PreStorySkip,
+        StorySkip,
+        WinClose,
+        FailBuy,
+        FailClose,
+        QuitConfirm,
+        StartPlay,
+        StartClose,
+        LobbyStart,
+        LevelHome,
+        SettingsOpen,
+        Count
+    };
+    static const std::vector<ButtonRef>& Buttons(Kind kind);
+
+    Options options;
+    // Full scene paths of every press so far, in order.
+    std::vector<std::string> presses;
+    int levelsDecided = 0;
+    // Seconds of the unscaled clock without a press after which the run is given up.
+    static constexpr double kStallSeconds = 90;
+    // How long the board must rest in its waiting mode before the next tap.
+    static constexpr double kBoardRest = 0.4;
+
+    void Update() override;
+
+private:
+    struct Seen {
+        Engine::GameObject* object = nullptr; // tappable now
+        Engine::Vector2 point;
+        bool present = false; // shown, tappable or not
+    };
+    // The first tappable object of each kind this frame.
+    void Look(std::vector<Seen>& seen) const;
+    bool PanelShown(const char* panel) const;
+    std::optional<Kind> Choose(const std::vector<Seen>& seen);
+    void Press(Engine::GameObject* object, Engine::Vector2 point, const std::string& path);
+    void FollowLevel();
+    void Decide(const char* outcome);
+    bool TapBoard();
+    // The board waits for a move and has rested a moment (a player's pace).
+    bool BoardResting();
+    // The run asks to leave the level now.
+    bool WantsToLeave() const;
+    void Finish();
+
+    bool m_releasePending = false;
+    Engine::Vector2 m_pressPoint;
+    double m_lastPress = -1;
+    // What stood ready last frame: a press waits until the same object stands still two frames running.
+    Engine::Handle<Engine::GameObject> m_lastCandidate;
+    Engine::Vector2 m_lastCandidatePoint;
+
+    // The level being played.
+    const void* m_session = nullptr;
+    Engine::Handle<Match3::LevelRule> m_rule;
+    bool m_inLevel = false;
+    int m_level = 0;
+    bool m_decided = false;
+    int m_taps = 0;
+    bool m_bought = false;
+    bool m_failShown = false;
+    bool m_declined = false;
+    bool m_homePressed = false;
+    bool m_quitPressed = false;
+    bool m_quitShown = false;
+    bool m_settingsOpened = false;
+    // A lost or abandoned level leads to the start panel in its retry form, which is closed.
+    bool m_retryForm = false;
+    double m_restSince = -1;
+    bool m_finished = false;
+    bool m_quitting = false;
+};

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "src/debug/AutoPlay.h"
+#include "support/PanelTestSupport.h"
+
+namespace {
+
+struct ParseCase {
+    std::vector<const char*> args;
+    bool parsed;
+    int levels;
+    bool buyMoves;
+    int quitAfterTaps;
+};
+
+TEST(AutoPlayOptions, ReadsTheLevelsThePurchaseAndTheQuitAndRefusesBadCounts) {
+    const std::vector<ParseCase> cases{
+        {{}, false, 0, false, -1},
+        {{"--autoplay", "2"}, true, 2, false, -1},
+        {{"--autoplay", "1", "--autoplay-buy-moves"}, true, 1, true, -1},
+        {{"--autoplay", "1", "--autoplay-quit", "0"}, true, 1, false, 0},
+        {{"--autoplay", "3", "--autoplay-quit", "-2"}, true, 3, false, -1},
+        {{"--autoplay", "1", "--autoplay-quit", "x"}, true, 1, false, -1},
+        {{"--autoplay", "0"}, false, 0, false, -1},
+        {{"--autoplay", "2x"}, false, 0, false, -1},
+        {{"--autoplay"}, false, 0, false, -1},
+    };
+    for (const ParseCase& c : cases) {
+        std::vector<const char*> argv{"lantervale"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const Engine::LaunchOptions launch = Engine::LaunchOptions::Parse(static_cast<int>(argv.size()), argv.data());
+        const auto options = AutoPlay::Parse(launch);
+        std::string shown;
+        for (const char* a : c.args)
+            shown += std::string(a) + " ";
+        SCOPED_TRACE(shown);
+        ASSERT_EQ(options.has_value(), c.parsed);
+        if (!options) continue;
+        EXPECT_EQ(options->levels, c.levels);
+        EXPECT_EQ(options->buyMoves, c.buyMoves);
+        EXPECT_EQ(options->quitAfterTaps, c.quitAfterTaps);
+    }
+}
+
+// Panels built by hand on the panel manager's canvas, pressed by the driver through the event system;
+// every button records its clicks.
+class AutoPlayPresses : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui = PanelTest::MakeUIManager(rt);
+        driver = Engine::GameObject::Create("AutoPlay")->AddComponent<AutoPlay>();
+        driver->options.levels = 5;
+    }
+    Engine::GameObject* Panel(const char* name) {
+        Engine::GameObject* panel = Engine::UI::CreateUIObject(name, ui->GetCommonLayer()->gameObject());
+        auto* rect = panel->GetComponent<Engine::UI::RectTransform>();
+        rect->SetSizeDelta({900, 500});
+        return panel;
+    }
+    // A 200 x 80 button at `x` below `parent`, with a path of one or more names.
+    Engine::UI::Button* Button(Engine::GameObject* parent, const std::string& path, float x) {
+        Engine::GameObject* at = parent;
+        size_t from = 0;
+        while (true) {
+            const size_t slash = path.find('/', from);
+            const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+            Engine::GameObject* next = at->FindChild(name);
+            if (!next) next = Engine::UI::CreateUIObject(name, at);
+            at = next;
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+        auto* rect = at->GetComponent<Engine::UI::RectTransform>();
+        rect->SetSizeDelta({200, 80});
+        rect->SetAnchoredPosition({x, 0});
+        at->AddComponent<Engine::UI::Image>();
+        auto* button = at->AddComponent<Engine::UI::Button>();
+        button->OnClick().AddListener([this, path] { clicks.push_back(path); });
+        return button;
+    }
+    // What the driver pressed, by the last names of each path.
+    std::vector<std::string> Pressed(int frames) {
+        rt.StepFrames(frames);
+        return clicks;
+    }
+    // The first button pressed within `frames` (empty when none).
+    std::string FirstPressed(int frames) {
+        for (int i = 0; i < frames && clicks.empty(); ++i)
+            rt.StepFrames(1);
+        return clicks.empty() ? std::string() : clicks.front();
+    }
+
+    Engine::Runtime rt;
+    PanelTest::ScopedGameContent content;
+    UIManager* ui = nullptr;
+    AutoPlay* driver = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(AutoPlayPresses, TheFailPanelsOfferIsBoughtOnceWhenAskedThenDeclined) {
+    struct Case {
+        bool buy;
+        std::string first;
+        long purchases;
+    };
+    for (const Case& c : {Case{true, "bg/PlayButton", 1}, Case{false, "bg/CloseButton", 0}}) {
+        SCOPED_TRACE(c.buy ? "buying" : "declining");
+        clicks.clear();
+        driver->options.buyMoves = c.buy;
+        Engine::GameObject* panel = Panel("GameFailPanel");
+        Button(panel, "bg/PlayButton", -200);
+        Button(panel, "bg/CloseButton", 200);
+        // The panel stays open (as the first close does while a win streak is held), so the driver keeps
+        // answering it: one purchase at most, then the close.
+        const std::vector<std::string> pressed = Pressed(150);
+        ASSERT_GE(pressed.size(), 3u);
+        EXPECT_EQ(pressed.front(), c.first);
+        EXPECT_EQ(std::count(pressed.begin(), pressed.end(), "bg/PlayButton"), c.purchases);
+        EXPECT_EQ(pressed.back(), "bg/CloseButton");
+        Engine::Object::DestroyImmediate(panel);
+        rt.StepFrames(2);
+    }
+}
+
+TEST_F(AutoPlayPresses, ACoveredOrLockedButtonWaitsUntilAPlayerCouldPressIt) {
+    Engine::GameObject* panel = Panel("GameWinPanel");
+    Engine::UI::Button* close = Button(panel, "root/CloseButton", 0);
+    close->SetInteractable(false);
+    EXPECT_TRUE(Pressed(60).empty());
+    close->SetInteractable(true);
+    // A panel drawn over it takes the tap from a player too.
+    Engine::GameObject* cover = Engine::UI::CreateUIObject("Cover", ui->GetCommonLayer()->gameObject());
+    cover->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({1280, 720});
+    cover->AddComponent<Engine::UI::Image>();
+    EXPECT_TRUE(Pressed(60).empty());
+    cover->SetActive(false);
+    const std::vector<std::string> pressed = Pressed(30);
+    ASSERT_FALSE(pressed.empty());
+    EXPECT_EQ(pressed.front(), "root/CloseButton");
+    // Logged by its full scene path.
+    ASSERT_FALSE(driver->presses.empty());
+    const std::string tail = "/Canvas/CommonLayer/GameWinPanel/root/CloseButton";
+    EXPECT_EQ(driver->presses[0].rfind(tail), driver->presses[0].size() - tail.size()) << driver->presses[0];
+}
+
+TEST_F(AutoPlayPresses, TheStartPanelIsPlayedInItsStartFormAndClosedInItsRetryForm) {
+    struct Case {
+        bool declinedFirst;
+        std::string click;
+    };
+    for (const Case& c : {Case{false, "root/bg/PlayButton0"}, Case{true, "root/bg/CloseButton"}}) {
+        SCOPED_TRACE(c.click);
+        clicks.clear();
+        if (c.declinedFirst) {
+            // A lost level whose extra moves are declined goes on to the start panel in its retry form,
+            // which may open while the fail panel is still closing.
+            Engine::GameObject* fail = Panel("GameFailPanel");
+            Button(fail, "bg/CloseButton", 0);
+            ASSERT_EQ(FirstPressed(60), "bg/CloseButton");
+            Engine::Object::DestroyImmediate(fail);
+        }
+        clicks.clear();
+        Engine::GameObject* start = Panel("GameStartPanel");
+        Button(start, "root/bg/PlayButton0", -200);
+        Button(start, "root/bg/CloseButton", 200);
+        EXPECT_EQ(FirstPressed(60), c.click);
+        Engine::Object::DestroyImmediate(start);
+        rt.StepFrames(2);
+    }
+}
+
+} // namespace
