@@ -128,11 +128,17 @@ const std::vector<AutoPlay::ButtonRef>& AutoPlay::Buttons(Kind kind) {
     return table[static_cast<size_t>(kind)];
 }
 
-void AutoPlay::Look(std::vector<Seen>& seen) const {
+void AutoPlay::Look(Screen& screen) const {
+    std::vector<Seen>& seen = screen.seen;
     seen.assign(static_cast<size_t>(Kind::Count), Seen{});
-    // One walk gathers every candidate; then the first tappable one of each kind is kept.
+    // One walk gathers every candidate and the end panels shown; then the first tappable candidate of
+    // each kind is kept.
     std::vector<std::vector<Engine::GameObject*>> found(static_cast<size_t>(Kind::Count));
     Engine::ForEachActiveObject([&](Engine::GameObject* go) {
+        const std::string& name = go->Name();
+        if (name == "GameWinPanel") screen.winShown = true;
+        if (name == "GameFailPanel") screen.failShown = true;
+        if (name == "GameQuitPanel") screen.quitShown = true;
         for (size_t k = 0; k < found.size(); ++k)
             for (const ButtonRef& ref : Buttons(static_cast<Kind>(k)))
                 if (Matches(go, ref)) {
@@ -150,15 +156,6 @@ void AutoPlay::Look(std::vector<Seen>& seen) const {
     }
 }
 
-bool AutoPlay::PanelShown(const char* panel) const {
-    bool shown = false;
-    Engine::ForEachActiveObject([&](Engine::GameObject* go) {
-        if (go->Name() == panel) shown = true;
-        return !shown;
-    });
-    return shown;
-}
-
 void AutoPlay::Decide(const char* outcome) {
     if (m_decided) return;
     m_decided = true;
@@ -168,7 +165,7 @@ void AutoPlay::Decide(const char* outcome) {
     if (levelsDecided >= options.levels) m_finished = true;
 }
 
-void AutoPlay::FollowLevel() {
+void AutoPlay::FollowLevel(const Screen& screen) {
     SessionInfo* session = SessionInfo::current.get();
     Match3::LevelRule* rule = LiveRule();
     if (rule && (session != m_session || rule != m_rule.Get())) {
@@ -183,12 +180,12 @@ void AutoPlay::FollowLevel() {
         m_inLevel = true;
     }
     if (!m_inLevel) return;
-    if (!m_decided && PanelShown("GameWinPanel")) Decide("win");
-    const bool failShown = PanelShown("GameFailPanel");
+    if (!m_decided && screen.winShown) Decide("win");
+    const bool failShown = screen.failShown;
     if (m_failShown && !failShown && m_declined) Decide("lose");
     if (failShown && !m_failShown) m_declined = false;
     m_failShown = failShown;
-    const bool quitShown = PanelShown("GameQuitPanel");
+    const bool quitShown = screen.quitShown;
     if (m_quitShown && !quitShown && m_quitPressed) Decide("quit");
     m_quitShown = quitShown;
     if (!rule) {
@@ -199,7 +196,7 @@ void AutoPlay::FollowLevel() {
     }
 }
 
-void AutoPlay::Press(Engine::GameObject* object, Engine::Vector2 point, const std::string& path) {
+void AutoPlay::Press(Engine::Vector2 point, const std::string& path) {
     Engine::Log::Info("autoplay: press " + path);
     presses.push_back(path);
     m_pressPoint = point;
@@ -207,7 +204,6 @@ void AutoPlay::Press(Engine::GameObject* object, Engine::Vector2 point, const st
     m_releasePending = true;
     m_lastPress = Engine::Time::UnscaledTime();
     m_lastCandidate = nullptr;
-    (void)object;
 }
 
 std::optional<Kind> AutoPlay::Choose(const std::vector<Seen>& seen) {
@@ -276,7 +272,7 @@ bool AutoPlay::TapBoard() {
     if (point.x < 0 || point.y < 0 || point.x >= size.x || point.y >= size.y || InterfaceAt(point)) return false;
     ++m_taps;
     m_restSince = -1;
-    Press(slot->gameObject(), point, slot->gameObject()->Path());
+    Press(point, slot->gameObject()->Path());
     return true;
 }
 
@@ -296,7 +292,10 @@ void AutoPlay::Update() {
         m_releasePending = false;
         return;
     }
-    FollowLevel();
+    Screen screen;
+    Look(screen);
+    FollowLevel(screen);
+    const std::vector<Seen>& seen = screen.seen;
     if (now - m_lastPress >= kStallSeconds) {
         Engine::Log::Error("autoplay: nothing to press for " + std::to_string(static_cast<int>(kStallSeconds)) +
                            " s; giving up");
@@ -305,9 +304,6 @@ void AutoPlay::Update() {
         return;
     }
     if (now - m_lastPress < kPressGap) return;
-
-    std::vector<Seen> seen;
-    Look(seen);
     if (m_finished && seen[static_cast<size_t>(Kind::LobbyStart)].object && !LiveRule()) {
         Finish();
         return;
@@ -348,5 +344,5 @@ void AutoPlay::Update() {
     default:
         break;
     }
-    Press(s.object, s.point, s.object->Path());
+    Press(s.point, s.object->Path());
 }

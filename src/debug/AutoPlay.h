@@ -80,12 +80,16 @@ private:
         Engine::Vector2 point;
         bool present = false; // shown, tappable or not
     };
-    // The first tappable object of each kind this frame.
-    void Look(std::vector<Seen>& seen) const;
-    bool PanelShown(const char* panel) const;
+    struct Screen {
+        std::vector<Seen> seen; // by kind
+        bool winShown = false, failShown = false, quitShown = false;
+    };
+    // What this frame shows: the first tappable object of each kind and the end panels.
+    void Look(Screen& screen) const;
     std::optional<Kind> Choose(const std::vector<Seen>& seen);
-    void Press(Engine::GameObject* object, Engine::Vector2 point, const std::string& path);
-    void FollowLevel();
+    void Press(Engine::Vector2 point, const std::string& path);
+    // Notices a level starting and how it ends.
+    void FollowLevel(const Screen& screen);
     void Decide(const char* outcome);
     bool TapBoard();
     // The board waits for a move and has rested a moment (a player's pace).
