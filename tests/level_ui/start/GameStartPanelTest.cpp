@@ -160,6 +160,19 @@ TEST_F(StartPanel, TheGoalRowListsTheLevelsGoals) {
     }
 }
 
+// The gift's unlock level is the one the backend's start-up reply names in its "globalConfig".
+TEST_F(StartPanel, TheGiftUnlocksAtTheLevelTheBackendNames) {
+    MetaLogic::Inst()->OnGameInit(Engine::Json::parse(R"({"globalConfig": {"conWinGiftUnlockLevel": 8}})"));
+    ASSERT_EQ(MetaLogic::Inst()->Config.ConWinGiftUnlockLevel, 8);
+    for (auto [level, gift] : {std::pair{7, false}, std::pair{8, true}, std::pair{12, true}}) {
+        Player(level);
+        GameStartPanel* panel = Open(UIArgs{StartType::Start});
+        ASSERT_NE(panel, nullptr) << level;
+        EXPECT_EQ(panel->_levelWinGift->gameObject()->ActiveSelf(), gift) << level;
+        CloseAll();
+    }
+}
+
 // Short or mistyped arguments are read as the start form and a streak of 0, with an error line.
 TEST_F(StartPanel, ArgumentsShortOrMistyped) {
     struct Case {
