@@ -29,12 +29,11 @@ Engine::SkeletonAnimation* LevelTop::Mascot() {
     mascot->Initialize(false);
     Engine::SkeletonAnimationState* state = mascot->AnimationState();
     if (!state) return nullptr;
-    // A rebuilt skeleton drops its listeners: listen again on the new state.
-    if (state != m_mascotState) {
-        state->Complete -= {this, &LevelTop::onAnimFinishCallback};
-        state->Complete += {this, &LevelTop::onAnimFinishCallback};
-        m_mascotState = state;
-    }
+    // A re-initialised skeleton keeps its state object but drops its listeners: listen again each time
+    // (removing first, so the bar listens once).
+    state->Complete -= {this, &LevelTop::onAnimFinishCallback};
+    state->Complete += {this, &LevelTop::onAnimFinishCallback};
+    m_mascotState = state;
     return mascot;
 }
 

@@ -105,6 +105,14 @@ TEST_F(LevelTopMascot, AOneShotCallsBackOnceAndALoopNever) {
     Seconds(Length("Look"));
     EXPECT_EQ(looks, 1);
 
+    // A figure re-initialised (its data set again) drops its listeners; the bar listens again and still
+    // hears the end of the one-shot it asked for last.
+    Mascot()->SetSkeletonData(Mascot()->DataShared());
+    top->PlayDogAnim("Look", false, [&] { ++looks; });
+    top->PlayDogAnim("Look", false, [&] { ++looks; });
+    Seconds(Length("Look") * 2);
+    EXPECT_EQ(looks, 2);
+
     // A later request replaces a callback still waiting.
     int fights = 0;
     top->PlayDogAnim("Fighting", false, [&] { ++fights; });
