@@ -30,6 +30,7 @@ protected:
 TEST_F(FrontBoosters, ThreeInOrderLockedBelowTheirLevel) {
     for (int level : {6, 7}) {
         Player(level);
+        UserLogic::Inst()->AddGoods(101, 2);
         Engine::PlayerPrefs::DeleteKey("unlock_goods_101");
         GameStartPanel* panel = Open(UIArgs{StartType::Start});
         ASSERT_NE(panel, nullptr);
@@ -42,6 +43,17 @@ TEST_F(FrontBoosters, ThreeInOrderLockedBelowTheirLevel) {
         EXPECT_EQ(PanelTest::Shown(rocket, "LockGameObject"), level < 7) << level;
         EXPECT_EQ(PanelTest::Shown(rocket, "UnlockGameobject"), level >= 7) << level;
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("unlock_goods_101", 0), level >= 7 ? 1 : 0) << level;
+        if (level < 7) {
+            // A press on the lock names the unlock level; the booster stays unchosen.
+            ASSERT_TRUE(PanelTest::Press(rocket, "LockGameObject"));
+            rt.StepFrames(2);
+            bool named = false;
+            for (auto* text : ui->gameObject()->GetComponentsInChildren<Engine::UI::Text>(true))
+                named = named || text->GetText() == "Lv.7";
+            EXPECT_TRUE(named);
+            rocket->OnClick();
+            EXPECT_TRUE(Chosen().empty());
+        }
         CloseAll();
     }
 }
