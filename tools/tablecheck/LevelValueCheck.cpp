@@ -1,5 +1,6 @@
 #include "LevelValueCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/io/Files.h"
@@ -29,6 +30,8 @@ enum class ColourRule { None, PieceColour, PieceColourOrRandom };
 ColourRule ColourRuleOf(const SlotContent& content) {
     const std::string& name = content.name;
     if (name == Match3::kSimpleChipName || name == "ColorBalloon") return ColourRule::PieceColour;
+    // A single-ink crate is matched against chips of its colour.
+    if (name == "SodaBottleSameColor") return ColourRule::PieceColour;
     // Bombs of no colour take one at random.
     if (name == "DiscoBomb" || name == "SimpleBomb" || name == "ColoredNodeBomb")
         return ColourRule::PieceColourOrRandom;
@@ -127,7 +130,24 @@ std::vector<std::string> CheckLevelValues(
     for (const auto& slot : design.slots)
         for (const SlotContent& content : slot.content)
             checker.Content("slot " + slot.position.ToString() + " " + content.name, content);
-    return std::move(checker.problems);
+    std::vector<std::string> problems = std::move(checker.problems);
+    // A teleport passes its chips to another slot of the board.
+    for (const auto& slot : design.slots)
+        for (const SlotContent& content : slot.content) {
+            if (content.name != "Teleport") continue;
+            const std::string where = "slot " + slot.position.ToString() + " Teleport: ";
+            const LevelParameter* target = Match3::FindParameter(content.parameters, "target");
+            if (!target) {
+                problems.push_back(where + "names no \"target\"");
+                continue;
+            }
+            const Match3::int2 cell = target->Coordinate;
+            const bool onBoard = std::any_of(design.slots.begin(), design.slots.end(),
+                                             [&](const auto& s) { return s.position == cell; });
+            if (!onBoard || cell == slot.position)
+                problems.push_back(where + "\"target\" " + cell.ToString() + " is no other slot of the board");
+        }
+    return problems;
 }
 
 std::optional<int> TemplateLayerVisuals(const std::string& bundlesFolder, std::string_view templateName) {
@@ -148,6 +168,13 @@ std::optional<int> TemplateLayerVisuals(const std::string& bundlesFolder, std::s
             if (fields.is_object() && fields.contains("layerObjects") && fields["layerObjects"].is_array())
                 return static_cast<int>(fields["layerObjects"].size());
         }
+    }
+    // A piece drawn by one renderer per layer count (a glass pane) lists a sprite per layer instead.
+    for (const auto& component : parsed.Value["components"]) {
+        if (!component.is_object()) continue;
+        for (const auto& [kind, fields] : component.items())
+            if (fields.is_object() && fields.contains("sprites") && fields["sprites"].is_array())
+                return static_cast<int>(fields["sprites"].size());
     }
     return std::nullopt;
 }

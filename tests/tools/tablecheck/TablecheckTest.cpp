@@ -328,4 +328,61 @@ TEST_F(TablecheckLevels, ValuesUsedAsIndexOrColourOutOfRange) {
     }
 }
 
+// Overlay and crate values the game reads as a layer, a colour or a cell: a glass pane draws one of
+// its three sprites, a single-ink crate is matched against one chip colour, a teleport's target is
+// another slot.
+TEST_F(TablecheckLevels, OverlayValuesOutOfRange) {
+    const fs::path feature = root / "bundles/Match3Submodule/Export/Match/LevelPrefabs/Feature";
+    fs::create_directories(feature);
+    std::ofstream(feature / "Glass.json")
+        << R"({"name":"Glass","components":[{"Glass":{"sprites":["s1","s2","s3"],"glasses":["g1","g2","g3"]}}]})";
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void(Json&)> change;
+        const char* naming; // "" when the level must still pass
+    };
+    const Case cases[] = {
+        {"a pane of three layers", 40, [](Json& d) { Parameter(FirstContent(d, "Glass"), "layer")["Float"] = 3; }, ""},
+        {"a pane of four layers", 40, [](Json& d) { Parameter(FirstContent(d, "Glass"), "layer")["Float"] = 4; },
+         "LevelItem_40: slot (1, 1) Glass: \"layer\" 4 is beyond its 3 layer drawings"},
+        {"a pane of no layers", 40, [](Json& d) { Parameter(FirstContent(d, "Glass"), "layer")["Float"] = 0; },
+         "LevelItem_40: slot (1, 1) Glass: \"layer\" 0 leaves no layer to draw"},
+        {"a single-ink crate of colour 7", 44,
+         [](Json& d) { Parameter(FirstContent(d, "SodaBottleSameColor"), "color")["ItemColor"] = "7"; },
+         "LevelItem_44: slot (1, 5) SodaBottleSameColor: \"color\" 7 is not a piece colour"},
+        {"a single-ink crate of no colour", 44,
+         [](Json& d) { Parameter(FirstContent(d, "SodaBottleSameColor"), "color")["ItemColor"] = "Unknown"; },
+         "SodaBottleSameColor: \"color\" 100 is not a piece colour"},
+        {"a teleport aimed off the board", 42,
+         [](Json& d) { Parameter(FirstContent(d, "Teleport"), "target")["Coordinate"] = "(9, 9)"; },
+         "LevelItem_42: slot (1, 0) Teleport: \"target\" (9, 9) is no other slot of the board"},
+        {"a teleport aimed at itself", 42,
+         [](Json& d) { Parameter(FirstContent(d, "Teleport"), "target")["Coordinate"] = "(1, 0)"; },
+         "Teleport: \"target\" (1, 0) is no other slot of the board"},
+        {"a teleport without a target", 42,
+         [](Json& d) {
+             auto& parameters = FirstContent(d, "Teleport")["parameters"];
+             for (size_t i = 0; i < parameters.size(); ++i)
+                 if (parameters[i]["name"] == "target") parameters.erase(i);
+         },
+         "Teleport: names no \"target\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = [&] {
+            std::ifstream in(LevelFile(c.level));
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        EditLevel(c.level, c.change);
+        if (*c.naming) {
+            ExpectBroken(c.naming);
+        } else {
+            Result r = Run();
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+        }
+        std::ofstream(LevelFile(c.level)) << original;
+    }
+}
+
 } // namespace

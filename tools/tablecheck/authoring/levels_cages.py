@@ -53,13 +53,12 @@ def register(lf):
                          (FROST_BUBBLE, [(2, 3), (5, 3), (3, 5), (4, 5), (1, 6), (6, 6)],
                           lambda i: layer(2 if i % 3 == 0 else 1))],
                  goals=[(BUBBLE, 8), (FROST_BUBBLE, 6)]),
-        # Two areas side by side: the right one's middle columns have no generator and are filled
-        # through the teleports under the left one's middle columns, and the keys ride across to the
-        # exits under them.
+        # Teleports under the left middle columns pass their chips (a key among them) to the tops of
+        # the right middle columns, whose exits collect the keys.
         42: dict(size=(8, 8), colors=4, moves=30, stars=(600, 1000, 1400),
                  pieces=[(TELEPORT, [(1, 0), (2, 0)], lambda i: [target(lf, 5 + i, 7)]),
-                         (KEY, [(1, 6), (2, 5)], [])],
-                 exits=[5, 6], no_generator=[5, 6],
+                         (KEY, [(1, 6), (5, 5)], [])],
+                 exits=[5, 6],
                  goals=[(KEY, 2)]),
         43: dict(size=(8, 8), colors=5, moves=26, stars=(900, 1500, 2100),
                  pieces=[(CRATE, [(1, 5), (5, 5)], []), (CRATE, [(3, 2)], []), (BOMB, [(0, 1)], [])],
@@ -126,7 +125,7 @@ def level_file(lf, level, spec):
     for x in range(width):
         for y in range(height):
             contents = list(cells[(x, y)])
-            if y == height - 1 and x not in spec.get("no_generator", []):
+            if y == height - 1:
                 contents.append(content(lf.GENERATOR[0], lf.GENERATOR[1], "Modifier",
                                         [parameter("generatorGroupsIndex", 0)]))
             slots.append(record([("position", f"({x}, {y})")], [("content", array(contents))]))
