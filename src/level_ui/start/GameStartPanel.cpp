@@ -65,7 +65,7 @@ int GiftUnlockLevel() {
     return meta ? meta->Config.ConWinGiftUnlockLevel : 0;
 }
 
-// The streak arguments as a lost level passes them: a form and a count.
+// The form as the panel's openers pass it: the enum, or its number as the level rule sends it.
 GameStartPanel::GameStartType ReadForm(const UIArgs& args) {
     using Type = GameStartPanel::GameStartType;
     if (args.empty()) {
@@ -108,7 +108,6 @@ void GameStartPanel::OnAwake() {
     Engine::GameObject* root = m_root.Get() ? m_root.Get() : gameObject();
     Engine::GameObject* bg = root->FindChild("bg");
     if (!bg) Engine::Log::Error("GameStartPanel: the template has no \"bg\"");
-    _timeText = Engine::Handle<Engine::UI::Text>(nullptr);
     _buffLabel = FindObject(bg, "BuffLabel");
     if (Engine::GameObject* label = _buffLabel.Get())
         if (Engine::GameObject* t = label->FindChild("TimeInfo/Text")) _timeText = t->GetComponent<Engine::UI::Text>();
