@@ -111,7 +111,9 @@ public:
     void ScoreChange(const std::any&);
     void OnDestroy() override;
 
-    // The mascot: a skeletal figure under the bar (the first one found when none was set).
+    // The mascot: a skeletal figure under the bar; when none was set, the one on a node whose name
+    // begins with kMascotName (the mascot template's root, placed or copied), else the first found.
+    static constexpr const char* kMascotName = "LevelMascot";
     Engine::Handle<Engine::SkeletonAnimation> skeletonGraphic;
     // Plays `animName` on the mascot's first track, looping or once; its first completion (the end of a
     // one-shot, a loop's first round) runs `finishCallback` once. A later call replaces a callback still

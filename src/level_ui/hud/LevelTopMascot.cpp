@@ -22,7 +22,11 @@ void LevelTop::OnDestroy() {
 Engine::SkeletonAnimation* LevelTop::Mascot() {
     Engine::SkeletonAnimation* mascot = skeletonGraphic.Get();
     if (!mascot) {
-        mascot = gameObject()->GetComponentInChildren<Engine::SkeletonAnimation>(true);
+        // The mascot's own node first; other figures the bar may hold come after it.
+        const auto figures = gameObject()->GetComponentsInChildren<Engine::SkeletonAnimation>(true);
+        for (Engine::SkeletonAnimation* figure : figures)
+            if (!mascot && figure->gameObject()->Name().rfind(kMascotName, 0) == 0) mascot = figure;
+        if (!mascot && !figures.empty()) mascot = figures.front();
         skeletonGraphic = mascot;
     }
     if (!mascot) return nullptr;

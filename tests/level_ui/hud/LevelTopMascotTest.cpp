@@ -89,6 +89,16 @@ TEST_F(LevelTopMascot, TheTemplateValidatesAndHasEveryMood) {
     }
 }
 
+TEST_F(LevelTopMascot, TheMascotIsTheFigureOnItsOwnNode) {
+    // Another figure before it under the bar (a goal counter's, say) is not the mascot.
+    Engine::GameObject* other = Engine::UI::CreateUIObject("counterFigure", root);
+    other->transform()->SetAsFirstSibling();
+    other->AddComponent<Engine::SkeletonAnimation>(Mascot()->DataShared());
+    top->PlayDogAnim("Look", false, nullptr);
+    EXPECT_EQ(top->skeletonGraphic.Get(), Mascot());
+    EXPECT_EQ(Playing(), "Look");
+}
+
 TEST_F(LevelTopMascot, AOneShotCallsBackOnceAndALoopNever) {
     int looks = 0, idles = 0;
     top->PlayDogAnim("Idle", true, [&] { ++idles; });
