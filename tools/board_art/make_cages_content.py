@@ -59,12 +59,13 @@ def moss(layers):
 
 
 def glass_pane(layers):
-    """A pane under the chip; more layers are thicker and show more panes stacked."""
-    body = ''
+    """A clear pane around the chip: a faint tint, and one frame more for each layer, so the chip's
+    colour and shape stay readable through it."""
+    body = '<rect x="4" y="4" width="92" height="92" rx="10" fill="#bfe8ff" fill-opacity="0.12"/>'
     for i in range(layers):
-        inset = 4 + i * 5
+        inset = 4 + i * 6
         body += (f'<rect x="{inset}" y="{inset}" width="{100 - 2 * inset}" height="{100 - 2 * inset}" rx="10" '
-                 f'fill="#9fd4f0" fill-opacity="{0.22 + 0.1 * i}" stroke="#3f7fae" stroke-width="{3 + i}"/>')
+                 f'fill="none" stroke="#8fd0f5" stroke-width="4" stroke-opacity="0.9"/>')
     return body
 
 
@@ -93,13 +94,16 @@ def bubble(layers):
 
 
 def frost_bubble(layers):
-    body = (f'<circle cx="50" cy="50" r="44" fill="#dff4ff" fill-opacity="{0.28 + 0.1 * layers}" '
-            f'stroke="#8ec9ec" stroke-width="5"/>')
-    # Ice crystals: more layers, more of them.
-    spots = [(30, 34), (70, 34), (50, 76)][:layers]
+    """A frosted shell over the chip: a white rim, a rime band per layer and ice crystals."""
+    body = ('<circle cx="50" cy="50" r="45" fill="#e8f7ff" fill-opacity="0.32" stroke="#ffffff" '
+            'stroke-width="6"/>')
+    for i in range(layers):
+        body += (f'<circle cx="50" cy="50" r="{38 - i * 7}" fill="none" stroke="#bfe6ff" stroke-width="4" '
+                 f'stroke-dasharray="10 6" stroke-opacity="0.95"/>')
+    spots = [(24, 26), (76, 26), (50, 84)][:layers]
     for x, y in spots:
         body += (f'<path d="M{x - 9} {y} L{x + 9} {y} M{x} {y - 9} L{x} {y + 9} M{x - 6} {y - 6} L{x + 6} {y + 6} '
-                 f'M{x - 6} {y + 6} L{x + 6} {y - 6}" stroke="#ffffff" stroke-width="3" stroke-linecap="round"/>')
+                 f'M{x - 6} {y + 6} L{x + 6} {y - 6}" stroke="#ffffff" stroke-width="3.5" stroke-linecap="round"/>')
     return body
 
 
