@@ -79,9 +79,10 @@ void GameWinPanel::SetData(const UIArgs& args) {
 }
 
 namespace {
-// The win-streak gift of the win panel: from the streak the level was entered with to the one now.
+// The win-streak gift of the win panel (the gift widget on the gift object or nested in it): from the
+// streak the level was entered with to the one now.
 void AnimateStreak(Engine::GameObject* giftObject) {
-    auto* widget = giftObject ? giftObject->GetComponent<LevelWinGift>() : nullptr;
+    auto* widget = giftObject ? giftObject->GetComponentInChildren<LevelWinGift>(true) : nullptr;
     UserLogic* user = UserLogic::Inst();
     if (widget && user && !user->User.IsEmpty())
         widget->SetState(user->WinCountInGaming(), user->User.ContinuedWinCount(), true);
