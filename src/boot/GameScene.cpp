@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/level_ui/UIGameLevel.h"
 #include "src/rules/LevelsManager.h"
 #include "src/ui/SoundPlay.h"
 #include "src/ui/UIManager.h"
@@ -16,6 +15,4 @@ void GameScene::Start() {
         ui->StartGameImage->gameObject()->SetActive(false);
     const int level = LevelsManager::Inst()->CurrentLevel();
     Engine::Log::Info("Game scene for level " + std::to_string(level));
-    // Until the board is played here, the scene shows the level's number and the way home.
-    if (UIManager* ui = UIManager::Inst()) ui->ShowUI(UIGameLevel::Path, false, UIArgs{std::any(level)});
 }

@@ -58,7 +58,7 @@ TEST_F(AutopilotTest, ANewcomersFirstLevelPlaysToItsEndAndTheBackendRecordsThePa
     // The newcomer's way to level 1; from there the autopilot plays and closes the win panel.
     const std::string script = "tap YesButton 30\ntap btnSkip\ntap btnSkip\ntap btnSkip\n"
                                "tap start/btnTapGuest\ntap root/Dialog/SkipButton 30\n"
-                               "wait-for UIGameLevel/root/Title 10\nwait-for UILobby 200\nwait 1\nquit\n";
+                               "wait-for UILevelMenu/UIContainer/LevelTop 10\nwait-for UILobby 200\nwait 1\nquit\n";
     Run run = Game("flow", {"--seed", "7", "--debug", "--server", backend.Url(), "--store-account", "guest", "--seconds", "300"},
                    script);
     ASSERT_EQ(run.status, 0) << run.log;

@@ -33,7 +33,7 @@ tap btnSkip
 tap btnSkip
 tap start/btnTapGuest
 tap root/Dialog/SkipButton 30
-wait-for UIGameLevel/root/Title 10
+wait-for UILevelMenu/UIContainer/LevelTop 10
 wait 2
 quit
 )";

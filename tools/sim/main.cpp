@@ -26,6 +26,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "src/app/GameConfig.h"
 #include "src/app/GameController.h"
+#include "src/level_ui/LevelStart.h"
 #include "src/boot/StartupWiring.h"
 #include "src/net/NetTransport.h"
 
@@ -116,7 +117,8 @@ Sim::RunResult PlayOne(const Sim::Job& job, const Arguments& args) {
     setup.firstScene = "InitScene";
     setup.configure = [&](const Engine::LaunchOptions& options) {
         InstallStartupWiring(options);
-        // Nobody looks at the frames: the board is played, not drawn.
+        // Nobody looks at the frames: the board is played, not drawn, and no level screen is built.
+        LevelStart::buildScreens = false;
         Engine::Runtime::Get().SetRenderCallback({});
         Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
         GameController::CurrentWiring().loadFirstScene = [&] {

@@ -15,6 +15,16 @@ struct LevelItem {
     // The file's text, read on first need.
     std::string coutent;
     bool contentRead = false;
+
+    LevelItem() = default;
+    // An entry for a path below the authoring data folder's design folder: a folder keeps its path
+    // below that folder; a file its folder's path below it, and the level id its name carries (a name
+    // without one gives id 0 and an error line).
+    LevelItem(const std::string& fullPath, bool isFolder);
+
+    LevelItem Clone() const { return *this; }
+    // A folder by its path, a file by its name.
+    std::string ToString() const { return isDirectory ? path : name; }
 };
 
 } // namespace Match3

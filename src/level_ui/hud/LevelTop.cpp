@@ -4,7 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Rect.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "src/app/EventManager.h"
+#include "engine/core/Quaternion.h"
+#include "src/boosters/goals/CollectionFlight.h"
 #include "src/boosters/goals/ILevelGoal.h"
 #include "src/boosters/goals/TargetCounter.h"
 #include "src/level_ui/panels/GameQuitPanel.h"
@@ -12,7 +15,11 @@
 #include "src/rules/LevelRule.h"
 #include "src/ui/SoundPlay.h"
 #include "src/rules/SessionInfo.h"
+#include "src/ui/CurvePathTween.h"
 #include "src/ui/UIManager.h"
+#include "src/ui/UIRes.h"
+
+LV_REGISTER_COMPONENT(LevelTop)
 
 LevelTop::StarBarView LevelTop::StarBar(int s, int f1, int f2, int f3) {
     StarBarView view;
@@ -250,7 +257,7 @@ void LevelTop::showLevelBonus(const std::any&) {
         text->SetText(std::to_string(Match3::LevelHelper::Inst()->LevelClearReward));
 }
 
-void LevelTop::bonusStep(const std::any&) {
+void LevelTop::bonusStep(const std::any& from) {
     try {
         SoundPlay::PlaySFX(std::string("collectCoin"));
     } catch (const std::exception&) {
@@ -258,4 +265,46 @@ void LevelTop::bonusStep(const std::any&) {
     }
     if (Engine::UI::Text* text = BonusCoinCount.Get())
         text->SetText(std::to_string(Match3::LevelHelper::Inst()->LevelClearReward));
+    bonusStepFly(from);
+}
+
+void LevelTop::bonusStepFly(const std::any& from) {
+    const auto* object = std::any_cast<Engine::GameObject*>(&from);
+    if (object && *object) FlyCoin((*object)->transform()->Position());
+}
+
+Engine::GameObject* LevelTop::FlyCoin(Engine::Vector3 startPos) {
+    Engine::Transform* target = bonusTarget.Get();
+    if (!target) return nullptr;
+    Engine::GameObject* coin = UIRes::LoadObject(SpinCoinPath);
+    if (!coin) {
+        Engine::Log::Error(std::string("LevelTop: no coin template ") + SpinCoinPath);
+        return nullptr;
+    }
+    Engine::Transform* t = coin->transform();
+    t->SetParent(transform(), false);
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalRotation(Engine::Quaternion::Identity());
+    t->SetPosition(Match3::CollectionFlight::toUIPoint(startPos));
+    coin->SetActive(true);
+    Engine::Transform* root = t->Find("root");
+    auto* flight = root ? root->GetComponent<Tavrin::Scripts::Animation::UGUICurvePathTween>() : nullptr;
+    Engine::Handle<Engine::GameObject> copy(coin);
+    const auto land = [copy] {
+        if (Engine::GameObject* live = copy.Get()) {
+            if (Engine::Transform* inner = live->transform()->Find("root")) inner->SetLocalPosition({0, 0, 0});
+            if (!UIRes::Recycle(live)) Engine::Object::Destroy(live);
+        }
+    };
+    if (!flight) {
+        Engine::Log::Error(std::string("LevelTop: the coin template has no flight on \"root\": ") + SpinCoinPath);
+        land();
+        return nullptr;
+    }
+    flight->duration = kCoinFlightSeconds;
+    flight->speedType = Tavrin::Scripts::Animation::UGUICurvePathTween::SppeedType::Duration;
+    flight->OnComplete = land;
+    const Engine::Vector3 to = target->Position();
+    flight->Play({to.x, to.y});
+    return coin;
 }

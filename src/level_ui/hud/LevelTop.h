@@ -86,6 +86,14 @@ public:
     void showLevelBonus(const std::any&);
     void bonusStep(const std::any&);
 
+    // The coin that flies from a bonus bomb on the board to the bonus coin icon.
+    static constexpr const char* SpinCoinPath = "Prefab/Common/SpinCoin";
+    static constexpr float kCoinFlightSeconds = 0.6f;
+    // Flies one coin from a board position to `bonusTarget`; the copy goes back to the loader when it
+    // lands. Null (nothing flies) without a target or coin template.
+    Engine::GameObject* FlyCoin(Engine::Vector3 startPos);
+    void bonusStepFly(const std::any& from);
+
     // Children the bar drives; any may be empty.
     Engine::Handle<Engine::Transform> moveBg;
     Engine::Handle<Engine::UI::Text> moveCount;
