@@ -82,4 +82,8 @@ TEST_P(PieceLevelGolden, BoardAsSetUpWithSeedOne) {
 INSTANTIATE_TEST_SUITE_P(Levels, PieceLevelGolden, ::testing::Values(12, 24, 29),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
+// Ink crates of five bottles each, three of them, with a bomb beside one.
+INSTANTIATE_TEST_SUITE_P(CrateLevels, PieceLevelGolden, ::testing::Values(43),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
 } // namespace
