@@ -7,10 +7,12 @@
 #include "engine/core/Transform.h"
 #include "src/board/Content.h"
 #include "src/board/GoalFactory.h"
+#include "src/boosters/goals/CollectionGoal.h"
 #include "src/boosters/goals/ColorCollectionGoal.h"
 #include "src/boosters/goals/ILevelGoal.h"
 #include "src/boosters/goals/IngredientsGoal.h"
 #include "src/pieces/IngredientHolder.h"
+#include "src/pieces/OverlaySupport.h"
 #include "src/rules/RuleSeams.h"
 #include "src/rules/SessionInfo.h"
 
@@ -90,6 +92,18 @@ const bool kInstalled = [] {
     InstallSessionQuestions();
     // An ingredient exit serves the goals that collect ingredients, the big ones included.
     IngredientHolder::isIngredientsGoal = [](ILevelGoal* goal) { return dynamic_cast<IngredientsGoal*>(goal) != nullptr; };
+    // Overlays serve the collection goals whose target is their own template.
+    Overlays::isCollectionGoalOf = [](ILevelGoal* goal, const ISlotContent* content) {
+        const auto* collection = dynamic_cast<const CollectionGoal*>(goal);
+        const Engine::GameObject* piece = content ? content->gameObject() : nullptr;
+        if (!collection || !collection->target || !piece) return false;
+        // A copy made straight from its template carries the engine's copy mark.
+        std::string name = piece->Name();
+        const std::string mark = "(Clone)";
+        if (name.size() > mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0)
+            name.resize(name.size() - mark.size());
+        return collection->target->Root().name == name;
+    };
     return true;
 }();
 
