@@ -191,7 +191,8 @@ def level_top():
     # The rocket-direction toggle is hidden; the last-moves tip is hidden and never shown.
     # Anchored at its top, so the smaller tablet scale keeps it under the screen's top edge.
     return node("LevelTop", "top-left", [TOP_W / 2 + 8, -4], [TOP_W, 712], [{"LevelTop": {}}], [
-        node("bg", "stretch", [0, 0], [0, -8], [image("Texture/Framework/panel", sliced=True, color="#ffffffd8")],
+        # The column has no backdrop of its own: the level's background shows between its parts.
+        node("bg", "stretch", [0, 0], [0, -8], None,
              [node("Last5MovesTip", "bottom", [0, 40], [240, 40], [text("@moves", 22, GOLD)], active=False)]),
         content,
         node("RocketDirection", "top-right", [-24, -24], [40, 40],
@@ -211,7 +212,7 @@ def level_bottom():
     content = node("content", "stretch", [0, 0], [0, 0], children=[booster_slot(i) for i in range(1, 5)])
     return node("LevelBottom", "top-right", [-(BOTTOM_W / 2 + 8), -104], [BOTTOM_W, PITCH * 4 + 24],
                 [{"LevelBottom": {}}], [
-        node("bg", "stretch", [0, 0], [0, 0], [image("Texture/Framework/panel", sliced=True, color="#ffffffd8")],
+        node("bg", "stretch", [0, 0], [0, 0], None,
              [content]),
     ], pivot=[0.5, 1])
 
