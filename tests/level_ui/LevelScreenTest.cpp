@@ -10,10 +10,17 @@
 #include "engine/templates/Template.h"
 #include "engine/templates/TemplateValidator.h"
 #include "src/app/EventManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "src/board/Project.h"
+#include "src/boosters/bonus/BombsBonus.h"
+#include "src/boosters/goals/CollectionFlight.h"
+#include "src/rules/RuleSeams.h"
 #include "src/board/design/LevelDesign.h"
 #include "src/level_ui/GameSettingView.h"
+#include "src/level_ui/LevelScreens.h"
 #include "src/level_ui/LevelStart.h"
+#include "src/level_ui/UIGameLevel.h"
 #include "src/level_ui/UILevelMenu.h"
 #include "src/level_ui/hud/LevelTop.h"
 #include "src/rules/LevelHelper.h"
@@ -315,6 +322,115 @@ TEST_F(LevelScreenTest, LeavingALevelQuitsItsSessionBeforeTheSceneChanges) {
     // The level's listeners are gone: nothing of it hears the next level's end.
     Match3::Project::onLevelComplete.Invoke();
     EXPECT_EQ(heardAfter, 0);
+}
+
+// The level scene's anchor and the seams it fills: a board camera and a LevelStart as the level scene
+// has them; the seams as the start-up wiring installs them, put back afterwards.
+class LevelStartSeams : public LevelScreenTest {
+protected:
+    void SetUp() override {
+        LevelScreenTest::SetUp();
+        savedSeams = Match3::RuleSeams::Get();
+        savedRoot = Match3::CollectionFlight::uiRoot;
+        savedToUI = Match3::CollectionFlight::toUIPoint;
+        savedEmitter = Match3::BombsBonus::emitterPoint;
+        savedLoad = UIGameLevel::LoadScene;
+        LevelScreens::Install();
+        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform()->SetPosition({1.5f, -0.5f, -10});
+        camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(4.2f);
+        camera->SetDepth(2);
+        start = Engine::GameObject::Create("Board")->AddComponent<LevelStart>();
+        rt.StepFrames(12);
+    }
+    void TearDown() override {
+        Match3::RuleSeams::Get() = savedSeams;
+        Match3::CollectionFlight::uiRoot = savedRoot;
+        Match3::CollectionFlight::toUIPoint = savedToUI;
+        Match3::BombsBonus::emitterPoint = savedEmitter;
+        UIGameLevel::LoadScene = savedLoad;
+        LevelScreenTest::TearDown();
+    }
+
+    Match3::RuleSeams savedSeams;
+    decltype(Match3::CollectionFlight::uiRoot) savedRoot;
+    decltype(Match3::CollectionFlight::toUIPoint) savedToUI;
+    decltype(Match3::BombsBonus::emitterPoint) savedEmitter;
+    decltype(UIGameLevel::LoadScene) savedLoad;
+    Engine::Camera* camera = nullptr;
+    LevelStart* start = nullptr;
+};
+
+TEST_F(LevelStartSeams, TheSceneOpensTheMenuAndTheSettingsAndTheRuleReachesThemThroughItsSeams) {
+    ASSERT_EQ(LevelStart::main.Peek(), start);
+    UILevelMenu* menu = start->levelUI.Get();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(start->settingView.Get(), nullptr);
+    EXPECT_EQ(ui->GetUI(LevelStart::MenuPath), menu);
+    ASSERT_TRUE(menu->Initialised());
+
+    Match3::RuleSeams& seams = Match3::RuleSeams::Get();
+    seams.skipTip(true);
+    EXPECT_TRUE(PanelTest::Shown(menu, "SkipTip"));
+    seams.skipTip(false);
+    EXPECT_FALSE(PanelTest::Shown(menu, "SkipTip"));
+    seams.hideBars();
+    EXPECT_FALSE(PanelTest::Shown(menu, "UIContainer/LevelTop"));
+    EXPECT_FALSE(PanelTest::Shown(menu, "UIContainer/LevelBottom"));
+    EXPECT_EQ(Match3::CollectionFlight::uiRoot(), menu->uiContainer.Get());
+}
+
+TEST_F(LevelStartSeams, BoardPointsMapIntoTheScreensPlaneAndBackAndTheRocketsLeaveFromTheMoves) {
+    UILevelMenu* menu = start->levelUI.Get();
+    ASSERT_NE(menu, nullptr);
+    // The camera's centre is the canvas's centre.
+    const std::optional<Engine::Vector3> centre = LevelScreens::BoardToScreenPlane({1.5f, -0.5f, 0});
+    ASSERT_TRUE(centre.has_value());
+    Engine::Vector3 corners[4];
+    ui->UICanvas->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(corners);
+    EXPECT_NEAR(centre->x, (corners[0].x + corners[2].x) / 2, 1e-3);
+    EXPECT_NEAR(centre->y, (corners[0].y + corners[2].y) / 2, 1e-3);
+    for (const Engine::Vector3 board : {Engine::Vector3{0, 0, 0}, Engine::Vector3{-3.25f, 2.5f, 0}}) {
+        const std::optional<Engine::Vector3> there = LevelScreens::BoardToScreenPlane(board);
+        ASSERT_TRUE(there.has_value());
+        const std::optional<Engine::Vector3> back = LevelScreens::ScreenPlaneToBoard(*there);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_NEAR(back->x, board.x, 1e-3);
+        EXPECT_NEAR(back->y, board.y, 1e-3);
+    }
+    // The bonus rockets start where the moves counter is drawn (bound once the level is created).
+    EventManager::Fire(EventManagerType::LevelCreated);
+    const std::optional<Engine::Vector3> emitter = Match3::BombsBonus::emitterPoint();
+    ASSERT_TRUE(emitter.has_value());
+    const std::optional<Engine::Vector3> drawn = LevelScreens::BoardToScreenPlane(*emitter);
+    const Engine::Vector3 moves = menu->levelTop->moveCount->transform()->Position();
+    EXPECT_NEAR(drawn->x, moves.x, 1e-3);
+    EXPECT_NEAR(drawn->y, moves.y, 1e-3);
+}
+
+TEST_F(LevelStartSeams, AnEndedSessionAndTheStartPanelsWayHomeBothQuitTheSessionFirst) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"the session's end", [] { Match3::RuleSeams::Get().sessionOver(); }},
+        {"the start panel's close", [] { UIGameLevel::LoadScene("HomeScene"); }},
+    };
+    for (const Case& c : cases) {
+        if (!SessionInfo::current->rule) SessionInfo::current->rule = Match3::RuleLoader::Load();
+        SessionInfo::current->isPlaying = true;
+        bool quitFirst = false;
+        std::vector<std::string> scenes;
+        LevelStart::LoadScene = [&](const std::string& scene) {
+            scenes.push_back(scene);
+            quitFirst = !SessionInfo::current->rule && !SessionInfo::current->isPlaying;
+        };
+        c.leave();
+        EXPECT_EQ(scenes, std::vector<std::string>{"HomeScene"}) << c.name;
+        EXPECT_TRUE(quitFirst) << c.name;
+    }
 }
 
 } // namespace
