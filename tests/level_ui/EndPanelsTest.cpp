@@ -25,6 +25,7 @@
 #include "src/level_ui/panels/GameEndPanel.h"
 #include "src/level_ui/panels/GameFailPanel.h"
 #include "src/level_ui/panels/GameQuitPanel.h"
+#include "src/level_ui/start/LevelWinGift.h"
 #include "src/rules/LevelHelper.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/RuleLoader.h"
@@ -391,6 +392,7 @@ TEST_F(FailPanel, WithAStreakInPlayTheFirstCloseWarnsAndTheSecondDeclines) {
         ASSERT_TRUE(PanelTest::Press(panel, "bg/CloseButton"));
         EXPECT_EQ(panel->StreakWarned(), c.warns) << c.level << " " << c.streak;
         EXPECT_EQ(PanelTest::Shown(panel, "bg/LevelWinGift"), c.warns) << c.level << " " << c.streak;
+        if (c.warns) EXPECT_EQ(PanelTest::TextAt(panel, "bg/LevelWinGift/Bar/Text"), LevelWinGift::ProgressText(c.streak));
         EXPECT_EQ(PanelTest::Shown(panel, "bg/GoalTip"), !c.warns) << c.level << " " << c.streak;
         EXPECT_EQ(Answer(), c.warns ? SessionInfo::SelectMoveBooster::Wait : SessionInfo::SelectMoveBooster::UnUse);
         PanelTest::Press(panel, "bg/CloseButton");

@@ -104,6 +104,8 @@ TEST_F(QuitPanel, WithAStreakTheFirstPressSwapsTheHeartForTheGiftAndTheSecondQui
     EXPECT_FALSE(panel->_heartImage->ActiveSelf());
     EXPECT_TRUE(panel->_levelWinGift->ActiveSelf());
     EXPECT_FLOAT_EQ(panel->_levelWinGift->transform()->LocalScale().x, 1.f);
+    // The gift shows the streak that would be lost (held to three).
+    EXPECT_EQ(PanelTest::TextAt(panel, "root/LevelWinGift/Bar/Text"), "3/3");
     EXPECT_EQ(panel->_descText->GetText(), "你将失去连续过关的奖励？");
     ASSERT_TRUE(PanelTest::Press(panel, "root/QuitButton"));
     EXPECT_EQ(panel->stage(), GameQuitPanel::Stage::Quit);

@@ -2,8 +2,8 @@
 """Writes the level's end panels in the framework's look: the all-goals banner, the win, fail and quit
 panels ("Prefab/PlayUI/Panel/AllGoalCompletePanel", "GameWinPanel", "GameFailPanel", "GameQuitPanel"),
 their animator states with the clips the panels wait on ("open", "GameWinPanel_open" with its event
-"completed"), the figures that lean in beside them, the streak-gift picture the fail and quit panels
-warn with, and the panels' placeholder sounds.
+"completed"), the figures that lean in beside them and the panels' placeholder sounds. The win-streak
+gift they show is the start panel's ("Prefab/Common/LevelWinGift"), placed as a nested template.
 
     python3 tools/board_art/make_endpanels_content.py        (from the repository root)
 
@@ -92,17 +92,6 @@ def _ray_angles(count):
         yield math.cos(a), math.sin(a), math.cos(b), math.sin(b)
 
 
-def streak_gift():
-    """The win-streak gift the fail and quit panels show when a streak would be lost."""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140" viewBox="0 0 140 140">'
-            f'<circle cx="70" cy="74" r="62" fill="{GLOW}" fill-opacity="0.2"/>'
-            f'<rect x="22" y="56" width="96" height="70" rx="10" fill="#d9534f" stroke="#7a2422" stroke-width="4"/>'
-            f'<rect x="16" y="42" width="108" height="24" rx="8" fill="#e86a5f" stroke="#7a2422" stroke-width="4"/>'
-            f'<rect x="62" y="42" width="16" height="84" fill="{GLOW}"/>'
-            f'<path d="M70 42 C52 14 30 24 40 40 Z M70 42 C88 14 110 24 100 40 Z" fill="{GLOW}" stroke="{EMBER}" stroke-width="3"/>'
-            '</svg>')
-
-
 def goal_tip():
     """The darker well the fail panel lists the goals left in."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">'
@@ -119,7 +108,6 @@ def write_art():
         "spirit_worried": lantern_spirit("worried"),
         "ribbon": ribbon(),
         "glow_burst": glow_burst(),
-        "streak_gift": streak_gift(),
         "goal_tip": goal_tip(),
     }
     for name, svg in drawings.items():
@@ -177,14 +165,14 @@ def body(name, size, children, animated_group=True):
             "children": children}
 
 
-def gift_warning(name, position, caption):
-    """A stand-in streak gift: its picture and what losing it means. Hidden until a panel warns."""
-    node = {"name": name,
-            "rectTransform": {"anchor": "center", "position": list(position), "size": [560, 200]},
-            "children": [icon("GiftIcon", ART + "streak_gift", (0, 24), (140, 140)),
-                         label_node("GiftText", caption, 26, CREAM, (0, 12), (540, 40), anchor="bottom",
-                                    pivot=(0.5, 0))]}
-    node["active"] = False
+def win_gift(position, caption=None):
+    """The win-streak gift bar of the start panel, hidden until a panel shows it; `caption` is said
+    under it."""
+    node = {"name": "LevelWinGift", "template": "Prefab/Common/LevelWinGift", "active": False,
+            "rectTransform": {"anchor": "center", "position": list(position), "size": [540, 150]}}
+    if caption:
+        node["children"] = [label_node("Caption", caption, 26, CREAM, (0, 4), (40, 40), anchor="bottom-stretch",
+                                       pivot=(0.5, 1))]
     return node
 
 
@@ -257,9 +245,7 @@ def win_panel():
             "children": [icon("CoinIcon", COIN, (-90, 0), (64, 64)),
                          label_node("CoinNumText", "0", 40, GLOW, (30, 0), (160, 60), anchor="center",
                                     pivot=(0.5, 0.5))]}
-    gift = {"name": "LevelWinGift", "rectTransform": {"anchor": "center", "position": [0, -60], "size": [520, 120]},
-            "active": False,
-            "children": [icon("GiftIcon", ART + "streak_gift", (0, 0), (110, 110))]}
+    gift = win_gift((0, -60))
     root = body("root", (640, 500), [
         icon("Glow", ART + "glow_burst", (0, 70), (300, 300)),
         {"name": "Emblem", "rectTransform": {"anchor": "center", "position": [0, 70], "size": [150, 150]},
@@ -292,7 +278,7 @@ def fail_panel():
     bg = body("bg", (700, 680), [
         label_node("Title", "Out of moves", 40, GLOW, (0, -40), (-48, 60)),
         tip,
-        gift_warning("LevelWinGift", (0, 123), "Give up now and your win streak is lost!"),
+        win_gift((0, 140), "Give up now and the win streak is lost!"),
         icon("ItemImage", "Match3Submodule/Export/Texture/public/goods_show_add_five", (-180, -92), (160, 160)),
         label_node("OfferText", "Five more moves to finish the level", 28, CREAM, (90, -92), (340, 90),
                    anchor="center", pivot=(0.5, 0.5)),
@@ -314,7 +300,7 @@ def quit_panel():
     root = body("root", (680, 460), [
         label_node("Title", "Quit the level?", 38, GLOW, (0, -56), (-48, 56)),
         icon("HeartImage", LIFE, (0, 50), (120, 120)),
-        icon("LevelWinGift", ART + "streak_gift", (0, 50), (140, 140), active=False),
+        win_gift((0, 50)),
         label_node("DescText", "你将失去 1 条生命", 28, CREAM, (0, -252), (-64, 48)),
         button("QuitButton", "Quit", (-150, 36)),
         button("ContinueButton", "Play on", (150, 36)),

@@ -11,6 +11,7 @@
 #include "src/app/GameConfig.h"
 #include "src/boosters/goals/ILevelGoal.h"
 #include "src/level_ui/hud/GoalItem.h"
+#include "src/level_ui/start/LevelWinGift.h"
 #include "src/net/RpcLogic.h"
 #include "src/rules/BoosterAccess.h"
 #include "src/rules/LevelHelper.h"
@@ -207,7 +208,11 @@ bool GameFailPanel::AcceptClose() {
     if (!user || user->User.IsEmpty() || !user->HasWinLevelInGaming()) return true;
     m_warned = true;
     if (Engine::GameObject* tip = _goalTip.Get()) tip->SetActive(false);
-    if (Engine::GameObject* gift = _levelWinGift.Get()) gift->SetActive(true);
+    if (Engine::GameObject* gift = _levelWinGift.Get()) {
+        gift->SetActive(true);
+        // The gift widget sits on the gift object or inside it.
+        if (auto* widget = gift->GetComponentInChildren<LevelWinGift>(true)) widget->SetState(user->WinCountInGaming());
+    }
     return false;
 }
 

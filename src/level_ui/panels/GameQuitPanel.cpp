@@ -10,6 +10,7 @@
 #include "src/app/EventManagerType.h"
 #include "src/app/GameConfig.h"
 #include "src/level_ui/start/GameStartPanel.h"
+#include "src/level_ui/start/LevelWinGift.h"
 #include "src/rules/BIMatch.h"
 #include "src/rules/LevelAnalytics.h"
 #include "src/rules/LevelRule.h"
@@ -75,6 +76,9 @@ void GameQuitPanel::QuitButtonClick() {
         m_stage = Stage::Swapping;
         m_elapsed = 0.f;
         _currentWinCount = user->WinCountInGaming();
+        // The gift widget sits on the gift object or inside it.
+        if (Engine::GameObject* gift = _levelWinGift.Get())
+            if (auto* widget = gift->GetComponentInChildren<LevelWinGift>(true)) widget->SetState(_currentWinCount);
         BlockClicks(true);
         return;
     }
