@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "src/pieces/Box.h"
 #include "src/pieces/Bulb.h"
 #include "src/pieces/DiscolorElement.h"
 #include "src/pieces/Egg.h"
 #include "src/pieces/IceReaction.h"
 #include "src/pieces/PearlChip.h"
 #include "src/pieces/Shell.h"
+#include "src/pieces/Slime.h"
 #include "src/pieces/SodaBottle.h"
 #include "src/pieces/SodaBottleSameColor.h"
 #include "src/pieces/Watermelon.h"
@@ -24,6 +26,8 @@ Reaction* Reaction::AtPlace(Place place) {
     static BulbReaction bulb;
     static WatermelonReaction watermelon;
     static DiscolorElementReaction discolor;
+    static SlimeReaction slime;
+    static BoxReaction box;
     switch (place) {
         case Place::Ice: return &ice;
         case Place::Shell: return &shell;
@@ -34,6 +38,8 @@ Reaction* Reaction::AtPlace(Place place) {
         case Place::Bulb: return &bulb;
         case Place::Watermelon: return &watermelon;
         case Place::DiscolorElement: return &discolor;
+        case Place::Slime: return &slime;
+        case Place::Box: return &box;
         default: return nullptr;
     }
 }

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "src/pieces/Box.h"
 #include "src/pieces/Bulb.h"
 #include "src/pieces/DiscolorElement.h"
 #include "src/pieces/Egg.h"
+#include "src/pieces/IceReaction.h"
 #include "src/pieces/PearlChip.h"
 #include "src/pieces/Reaction.h"
 #include "src/pieces/Shell.h"
+#include "src/pieces/SodaBottle.h"
+#include "src/pieces/SodaBottleSameColor.h"
+#include "src/pieces/Slime.h"
 #include "src/pieces/Watermelon.h"
 
 using namespace Match3;
@@ -80,16 +85,16 @@ TEST(ReactionList, EveryReactionIsAMoveReactionAtPriorityOneAndTheListIsStable) 
 TEST(ReactionList, EachReactionRunsAtItsFixedPlace) {
     using P = Reaction::Place;
     const std::vector<std::pair<P, const std::type_info*>> places = {
-        {P::Ice, nullptr},
-        {P::Slime, nullptr},
+        {P::Ice, &typeid(IceReaction)},
+        {P::Slime, &typeid(SlimeReaction)},
         {P::Shell, &typeid(ShellReaction)},
         {P::Pearl, &typeid(PearlReaction)},
         {P::RainbowSheep, nullptr},
-        {P::Soda, nullptr},
-        {P::SodaSameColor, nullptr},
+        {P::Soda, &typeid(SodaReaction)},
+        {P::SodaSameColor, &typeid(SodaSameColorReaction)},
         {P::Egg, &typeid(EggReaction)},
         {P::TriggerChip, nullptr},
-        {P::Box, nullptr},
+        {P::Box, &typeid(BoxReaction)},
         {P::Bulb, &typeid(BulbReaction)},
         {P::Watermelon, &typeid(WatermelonReaction)},
         {P::DiscolorElement, &typeid(DiscolorElementReaction)},
