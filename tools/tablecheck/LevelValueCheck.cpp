@@ -30,6 +30,9 @@ enum class ColourRule { None, PieceColour, PieceColourOrRandom };
 ColourRule ColourRuleOf(const SlotContent& content) {
     const std::string& name = content.name;
     if (name == Match3::kSimpleChipName || name == "ColorBalloon") return ColourRule::PieceColour;
+    // A dyed crate breaks only for its own colour; a padlock without one keeps its own look.
+    if (name == "ColorBox") return ColourRule::PieceColour;
+    if (name == "LockBlock") return ColourRule::PieceColourOrRandom;
     // A single-ink crate is matched against chips of its colour.
     if (name == "SodaBottleSameColor") return ColourRule::PieceColour;
     // Bombs of no colour take one at random.
@@ -42,6 +45,9 @@ ColourRule ColourRuleOf(const SlotContent& content) {
     }
     return ColourRule::None;
 }
+
+// A padlock counts down from at most this many.
+constexpr int kLockLayers = 99;
 
 // Pieces whose drawing for n layers left is entry n − 1, so a "layer" of 0 has none.
 bool DrawsLayerMinusOne(const std::string& name) {
@@ -69,7 +75,8 @@ private:
         const LevelParameter* layer = Match3::FindParameter(content.parameters, "layer");
         if (!layer) return;
         const int value = layer->Int();
-        const std::optional<int> visuals = m_layerVisuals(content.name);
+        const std::optional<int> visuals = content.name == "LockBlock" ? std::optional<int>(kLockLayers)
+                                                                       : m_layerVisuals(content.name);
         if (value < 1 && (visuals || DrawsLayerMinusOne(content.name)))
             Fail(where, "\"layer\" " + std::to_string(value) + " leaves no layer to draw (at least 1)");
         else if (visuals && value > *visuals)

@@ -385,4 +385,56 @@ TEST_F(TablecheckLevels, OverlayValuesOutOfRange) {
     }
 }
 
+// The crates' and padlocks' values: a layer within the crate's drawings (a padlock counts up to 99),
+// a dyed crate of a piece colour, a padlock of a piece colour or none.
+TEST_F(TablecheckLevels, CrateAndPadlockValuesOutOfRange) {
+    const fs::path feature = root / "bundles/Match3Submodule/Export/Match/LevelPrefabs/Feature";
+    fs::create_directories(feature);
+    std::ofstream(feature / "Box.json") << R"({"name":"Box","components":[{"Box":{"layerObjects":["a","b","c"]}}]})";
+    std::ofstream(feature / "ColorBox.json")
+        << R"({"name":"ColorBox","components":[{"ColorBox":{"layerObjects":["a","b","c"]}}]})";
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void(Json&)> change;
+        const char* naming; // "" when the level must still pass
+    };
+    const Case cases[] = {
+        {"a crate of its three layers", 31, [](Json& d) { Parameter(FirstContent(d, "Box"), "layer")["Float"] = 3; }, ""},
+        {"a crate of four", 31, [](Json& d) { Parameter(FirstContent(d, "Box"), "layer")["Float"] = 4; },
+         "LevelItem_31: slot (0, 3) Box: \"layer\" 4 is beyond its 3 layer drawings"},
+        {"a crate of none", 32, [](Json& d) { Parameter(FirstContent(d, "Box"), "layer")["Float"] = 0; },
+         "Box: \"layer\" 0 leaves no layer to draw"},
+        {"a dyed crate of colour 6", 34, [](Json& d) { Parameter(FirstContent(d, "ColorBox"), "color")["ItemColor"] = "6"; },
+         "ColorBox: \"color\" 6 is not a piece colour (0 to 5)"},
+        {"a dyed crate of no colour", 34,
+         [](Json& d) { Parameter(FirstContent(d, "ColorBox"), "color")["ItemColor"] = "Unknown"; },
+         "ColorBox: \"color\" 100 is not a piece colour"},
+        {"a padlock of 99", 37, [](Json& d) { Parameter(FirstContent(d, "LockBlock"), "layer")["Float"] = 99; }, ""},
+        {"a padlock of 100", 37, [](Json& d) { Parameter(FirstContent(d, "LockBlock"), "layer")["Float"] = 100; },
+         "LockBlock: \"layer\" 100 is beyond its 99 layer drawings"},
+        {"a padlock of none", 37, [](Json& d) { Parameter(FirstContent(d, "LockBlock"), "layer")["Float"] = -1; },
+         "LockBlock: \"layer\" -1 leaves no layer to draw"},
+        {"a padlock of no colour", 37,
+         [](Json& d) { Parameter(FirstContent(d, "LockBlock"), "color")["ItemColor"] = "Unknown"; }, ""},
+        {"a padlock of colour 8", 37, [](Json& d) { Parameter(FirstContent(d, "LockBlock"), "color")["ItemColor"] = "8"; },
+         "LockBlock: \"color\" 8 is not a piece colour (0 to 5, or Unknown)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = [&] {
+            std::ifstream in(LevelFile(c.level));
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        EditLevel(c.level, c.change);
+        if (*c.naming) {
+            ExpectBroken(c.naming);
+        } else {
+            Result r = Run();
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+        }
+        std::ofstream(LevelFile(c.level)) << original;
+    }
+}
+
 } // namespace
