@@ -30,6 +30,7 @@ namespace Engine {
 namespace {
 LaunchOptions g_options;
 Driver* g_driver = nullptr;
+int g_failedStatus = 0;
 } // namespace
 
 const LaunchOptions& Application::Options() {
@@ -73,8 +74,14 @@ void Application::Quit() {
     if (Runtime* rt = Runtime::Current()) rt->RequestQuit();
 }
 
+void Application::QuitFailed(int status) {
+    if (status != 0 && g_failedStatus == 0) g_failedStatus = status;
+    Quit();
+}
+
 int Application::Run(int argc, const char* const* argv, Setup setup) {
     g_options = LaunchOptions::Parse(argc, argv);
+    g_failedStatus = 0;
     for (const auto& e : g_options.errors)
         std::fprintf(stderr, "lantervale: %s\n", e.c_str());
     if (!g_options.errors.empty()) return 2;
@@ -172,6 +179,7 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
             scriptRunner->RunEnded();
             exitCode = scriptRunner->ExitStatus();
         }
+        if (exitCode == 0) exitCode = g_failedStatus;
         if (!g_options.screenshot.empty()) {
             RenderDevice* device = driver->Device();
             if ((!device || !device->SaveScreenshot(g_options.screenshot)) && exitCode == 0) exitCode = 1;

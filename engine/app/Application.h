@@ -35,6 +35,8 @@ public:
     static const LaunchOptions& Options();
     static bool IsHeadless();
     static void Quit();
+    // Ends the run as failed: the process exits with `status` (not 0) unless a script already failed it.
+    static void QuitFailed(int status);
     static Driver* CurrentDriver();
     // The driver of --headless runs: a virtual 60 fps clock and a null render device, or an offscreen
     // software target when a screenshot is asked for (--screenshot, or `keepPixels` for an input script

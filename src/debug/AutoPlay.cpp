@@ -30,6 +30,9 @@ using Match3::SessionInfo;
 
 // Seconds between two presses on the panels: a player reads what opened before touching it.
 constexpr double kPressGap = 0.3;
+// Seconds before the same button is pressed again: a press that is answered later (a start half a
+// second after the play press, a close that first shows a warning) is not repeated at once.
+constexpr double kRepeatGap = 1.5;
 
 bool ParseCount(const std::string& text, int low, int& out) {
     int value = 0;
@@ -300,7 +303,7 @@ void AutoPlay::Update() {
         Engine::Log::Error("autoplay: nothing to press for " + std::to_string(static_cast<int>(kStallSeconds)) +
                            " s; giving up");
         m_quitting = true;
-        Engine::Application::Quit();
+        Engine::Application::QuitFailed(kStallStatus);
         return;
     }
     if (now - m_lastPress < kPressGap) return;
@@ -320,6 +323,7 @@ void AutoPlay::Update() {
     m_lastCandidate = s.object;
     m_lastCandidatePoint = s.point;
     if (!still) return;
+    if (s.object == m_lastPressed.Get() && now - m_lastPress < kRepeatGap) return;
     switch (*kind) {
     case Kind::FailBuy:
         m_bought = true;
@@ -345,4 +349,5 @@ void AutoPlay::Update() {
         break;
     }
     Press(s.point, s.object->Path());
+    m_lastPressed = s.object;
 }

@@ -22,7 +22,8 @@ class LevelRule;
 // autopilot would choose. The board's control stays with the player's input, so nothing reaches the
 // board while a panel covers it. It logs "autoplay: press <path>" for each press and
 // "autoplay: level <n> <win|lose|quit>" for each level, and ends the run once N levels are decided and
-// the home screen is back. With nothing to press for a long while it logs an error and ends the run.
+// the home screen is back. With nothing to press for a long while it logs an error and ends the run as
+// failed.
 class AutoPlay : public Engine::Component {
 public:
     struct Options {
@@ -69,6 +70,8 @@ public:
     int levelsDecided = 0;
     // Seconds of the unscaled clock without a press after which the run is given up.
     static constexpr double kStallSeconds = 90;
+    // The exit status of a run given up that way.
+    static constexpr int kStallStatus = 4;
     // How long the board must rest in its waiting mode before the next tap.
     static constexpr double kBoardRest = 0.4;
 
@@ -103,6 +106,7 @@ private:
     double m_lastPress = -1;
     // What stood ready last frame: a press waits until the same object stands still two frames running.
     Engine::Handle<Engine::GameObject> m_lastCandidate;
+    Engine::Handle<Engine::GameObject> m_lastPressed;
     Engine::Vector2 m_lastCandidatePoint;
 
     // The level being played.

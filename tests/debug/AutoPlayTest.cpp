@@ -122,7 +122,7 @@ TEST_F(AutoPlayPresses, TheFailPanelsOfferIsBoughtOnceWhenAskedThenDeclined) {
         Button(panel, "bg/CloseButton", 200);
         // The panel stays open (as the first close does while a win streak is held), so the driver keeps
         // answering it: one purchase at most, then the close.
-        const std::vector<std::string> pressed = Pressed(150);
+        const std::vector<std::string> pressed = Pressed(300);
         ASSERT_GE(pressed.size(), 3u);
         EXPECT_EQ(pressed.front(), c.first);
         EXPECT_EQ(std::count(pressed.begin(), pressed.end(), "bg/PlayButton"), c.purchases);
