@@ -102,6 +102,16 @@ void UILevelMenu::BoosterSelected(const std::any& goodsId) {
         Engine::Log::Error("UILevelMenu: a booster was selected without its goods id");
 }
 
+void UILevelMenu::OnLevelCreate(const std::any&) {
+    if (LevelTop* top = levelTop.Get()) top->gameObject()->SetActive(true);
+    if (LevelBottom* bottom = levelBottom.Get()) bottom->gameObject()->SetActive(true);
+    Refresh();
+}
+
+void UILevelMenu::Update() {
+    if (m_initialised && Engine::Screen::Generation() != m_screenGeneration) scalePanel();
+}
+
 void UILevelMenu::Refresh() {
     if (LevelTop* top = levelTop.Get()) {
         top->Clear();
@@ -116,6 +126,7 @@ void UILevelMenu::SetFightBg() {
 }
 
 void UILevelMenu::scalePanel() {
+    m_screenGeneration = Engine::Screen::Generation();
     const float scale = BarScale(Engine::Screen::Width(), Engine::Screen::Height());
     for (Engine::Component* bar : {static_cast<Engine::Component*>(levelTop.Get()),
                                    static_cast<Engine::Component*>(levelBottom.Get())})

@@ -44,10 +44,13 @@ public:
     // The back key: the home button's quit request; the key is always consumed.
     bool Back();
     void BoosterSelected(const std::any& goodsId);
-    void OnLevelCreate(const std::any&) { Refresh(); }
+    // A created level shows both bars again (the last level's end hid them) and rebuilds the top bar.
+    void OnLevelCreate(const std::any&);
     void Refresh();
     void SetFightBg();
     void scalePanel();
+    // The bars follow a resized window.
+    void Update() override;
     void OnEscape() override { Back(); }
     void OnClose() override;
     void OnDestroy() override;
@@ -58,5 +61,6 @@ private:
     void Unsubscribe();
 
     bool m_initialised = false;
+    int m_screenGeneration = -1;
     bool m_subscribed = false;
 };

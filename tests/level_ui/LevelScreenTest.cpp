@@ -11,6 +11,7 @@
 #include "engine/templates/TemplateValidator.h"
 #include "src/app/EventManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "src/board/Project.h"
 #include "src/boosters/bonus/BombsBonus.h"
@@ -127,6 +128,8 @@ protected:
         Match3::RuleLoader::load = nullptr;
         Match3::RuleLoader::recycle = nullptr;
         LevelStart::LoadScene = saved;
+        Match3::RuleSeams::Get() = savedRuleSeams;
+        Engine::Screen::SetResolution(1280, 720);
     }
     UILevelMenu* OpenMenu() {
         auto* menu = dynamic_cast<UILevelMenu*>(ui->ShowUI(LevelStart::MenuPath));
@@ -149,6 +152,7 @@ protected:
     Engine::Runtime rt;
     UIManager* ui = nullptr;
     std::function<void(const std::string&)> saved = LevelStart::LoadScene;
+    Match3::RuleSeams savedRuleSeams = Match3::RuleSeams::Get();
 };
 
 TEST_F(LevelScreenTest, TheTemplatesValidate) {
@@ -191,6 +195,30 @@ TEST_F(LevelScreenTest, TheMenuBindsItsPartsAfterItsWaitThenListensForTheLevel) 
     // (The levels manager has no player here and says so when the menu starts the session.)
     for (const std::string& line : errors.lines)
         EXPECT_EQ(line.rfind("LevelsManager:", 0), 0u) << line;
+}
+
+TEST_F(LevelScreenTest, TheBarsFollowTheWindowsShapeAndComeBackForTheNextLevel) {
+    UILevelMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    auto scale = [&] { return menu->levelTop->transform()->LocalScale().x; };
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "16:9";
+    Engine::Screen::SetResolution(1024, 768);
+    rt.StepFrames(1);
+    EXPECT_FLOAT_EQ(scale(), UILevelMenu::kTabletScale) << "4:3";
+    EXPECT_FLOAT_EQ(menu->levelBottom->transform()->LocalScale().y, UILevelMenu::kTabletScale);
+    Engine::Screen::SetResolution(1280, 720);
+    rt.StepFrames(1);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+
+    // The end of a level hides both bars; a level created in the same scene (a retry) shows them again.
+    Match3::RuleSeams::Get().hideBars = [menu] {
+        menu->levelTop->gameObject()->SetActive(false);
+        menu->levelBottom->gameObject()->SetActive(false);
+    };
+    Match3::RuleSeams::Get().hideBars();
+    EventManager::Fire(EventManagerType::LevelCreated);
+    EXPECT_TRUE(PanelTest::Shown(menu, "UIContainer/LevelTop"));
+    EXPECT_TRUE(PanelTest::Shown(menu, "UIContainer/LevelBottom"));
 }
 
 TEST_F(LevelScreenTest, TheBackKeyIsAlwaysConsumedAndAsksToQuitOnlyWhileTheLevelIsOpen) {
