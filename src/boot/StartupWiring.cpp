@@ -39,7 +39,7 @@
 #include "src/lobby/LocalLogic.h"
 #include "src/lobby/MetaInstaller.h"
 #include "src/lobby/StartupPanelHooks.h"
-#include "src/lobby/StoryPreview.h"
+#include "src/lobby/story/StoryPreview.h"
 #include "src/lobby/UserMediator.h"
 #include "src/net/AppLogic.h"
 #include "src/net/LoginManager.h"

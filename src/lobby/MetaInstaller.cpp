@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "src/lobby/GrandTaskLogic.h"
-#include "src/lobby/StoryLogic.h"
+#include "src/lobby/story/StoryLogic.h"
 #include "src/lobby/TaskLogic.h"
 #include "src/net/RpcLogic.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/ActionBus.h"
-#include "src/lobby/StoryMediator.h"
+#include "src/lobby/story/StoryMediator.h"
 #include "src/lobby/TaskLogic.h"
 #include "src/storage/UserLogic.h"
 

@@ -1,6 +1,6 @@
 #include "src/tutorial/HomeEntry.h"
 
-#include "src/lobby/StoryMediator.h"
+#include "src/lobby/story/StoryMediator.h"
 #include "src/tutorial/TutorialLogic.h"
 
 void HomeEntry::Run(std::function<void(int level)> startLevel, std::function<void()> openLobby) {

@@ -5,7 +5,7 @@
 #include "src/level_ui/start/GameStartPanel.h"
 #include "src/level_ui/start/GameTasPanel.h"
 #include "src/lobby/UILobby.h"
-#include "src/lobby/UIStoryPanel.h"
+#include "src/lobby/story/UIStoryPanel.h"
 #include "src/storage/UserLogic.h"
 #include "src/ui/TopBarItem.h"
 #include "src/tables/Table.h"

@@ -4,8 +4,8 @@
 
 #include "src/lobby/LobbyPlatform.h"
 #include "src/lobby/LocalLogic.h"
-#include "src/lobby/StoryLogic.h"
-#include "src/lobby/StoryMediator.h"
+#include "src/lobby/story/StoryLogic.h"
+#include "src/lobby/story/StoryMediator.h"
 #include "src/lobby/TaskLogic.h"
 #include "src/lobby/TaskMediator.h"
 #include "tests/lobby/MetaTestSupport.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
-#include "src/lobby/UIPreStory.h"
+#include "src/lobby/story/UIPreStory.h"
 #include "src/lobby/UISceneLoading.h"
 #include "src/ui/TopBarItem.h"
 #include "src/ui/TopBarManager.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "src/lobby/StoryLogic.h"
+#include "src/lobby/story/StoryLogic.h"
 #include "src/lobby/TaskLogic.h"
 #include "src/tables/TableTool.h"
 #include "tests/lobby/MetaTestSupport.h"

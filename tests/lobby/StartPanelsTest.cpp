@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "src/app/GameConfig.h"
 #include "src/lobby/UILogin.h"
-#include "src/lobby/UIPreStory.h"
+#include "src/lobby/story/UIPreStory.h"
 #include "src/lobby/UIUserAgreementPanel.h"
 #include "src/net/LoginManager.h"
 #include "src/ui/UIModuleEnum.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "src/lobby/StoryLogic.h"
+#include "src/lobby/story/StoryLogic.h"
 #include "tests/lobby/MetaTestSupport.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "src/lobby/StoryBo.h"
-#include "src/lobby/StoryPreview.h"
+#include "src/lobby/story/StoryBo.h"
+#include "src/lobby/story/StoryPreview.h"
 #include "tests/storage/TableFixtures.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "PanelFixture.h"
 #include "engine/app/Input.h"
-#include "src/lobby/UIPreStory.h"
-#include "src/lobby/UIStoryPanel.h"
+#include "src/lobby/story/UIPreStory.h"
+#include "src/lobby/story/UIStoryPanel.h"
 #include "src/ui/UIModuleEnum.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/io/Files.h"
 #include "src/lobby/GrandTaskLogic.h"
-#include "src/lobby/StoryLogic.h"
+#include "src/lobby/story/StoryLogic.h"
 #include "src/lobby/TaskLogic.h"
 #include "tests/lobby/MetaTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "src/app/D_MonoSingleton.h"
-#include "src/lobby/StoryBo.h"
+#include "src/lobby/story/StoryBo.h"
 
 // The stories of the meta game (one per dialog group "task<N>") and which of them the player has
 // finished, rebuilt on every start-up reply. Stories are shared so that an open story panel keeps

@@ -1,4 +1,4 @@
-#include "src/lobby/StoryLogic.h"
+#include "src/lobby/story/StoryLogic.h"
 
 #include <algorithm>
 #include <charconv>

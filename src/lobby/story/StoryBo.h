@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/lobby/DialogBo.h"
+#include "src/lobby/story/DialogBo.h"
 
 // How far the player got with a story (stored as integers).
 enum class StoryStatusEnum : int32_t { Init = 0, Started = 1, Done = 2 };

@@ -1,4 +1,4 @@
-#include "src/lobby/UIStoryPanel.h"
+#include "src/lobby/story/UIStoryPanel.h"
 
 #include "engine/anim/UiTweens.h"
 #include "engine/core/GameObject.h"

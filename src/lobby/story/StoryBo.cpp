@@ -1,4 +1,4 @@
-#include "src/lobby/StoryBo.h"
+#include "src/lobby/story/StoryBo.h"
 
 void StoryBo::Start() {
     Status = StoryStatusEnum::Started;

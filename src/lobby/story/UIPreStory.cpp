@@ -1,4 +1,4 @@
-#include "src/lobby/UIPreStory.h"
+#include "src/lobby/story/UIPreStory.h"
 
 #include "engine/anim/UiTweens.h"
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
-#include "src/lobby/StoryMediator.h"
+#include "src/lobby/story/StoryMediator.h"
 
 #include "engine/core/Log.h"
 #include "src/lobby/LobbyPanels.h"
-#include "src/lobby/StoryLogic.h"
+#include "src/lobby/story/StoryLogic.h"
 #include "src/ui/BaseUI.h"
 
 void StoryMediator::StartStory(const std::string& storyId, std::function<void()> onStoryEnd) {

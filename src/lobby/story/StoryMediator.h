@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "src/app/D_MonoSingleton.h"
-#include "src/lobby/StoryBo.h"
+#include "src/lobby/story/StoryBo.h"
 
 class BaseUI;
 

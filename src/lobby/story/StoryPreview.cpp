@@ -1,8 +1,8 @@
-#include "src/lobby/StoryPreview.h"
+#include "src/lobby/story/StoryPreview.h"
 
 #include <memory>
 
-#include "src/lobby/StoryBo.h"
+#include "src/lobby/story/StoryBo.h"
 #include "src/tables/Table.h"
 
 std::string StoryPreview::PlainText(std::string_view content) {
