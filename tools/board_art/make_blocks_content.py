@@ -212,6 +212,17 @@ def padlock_template():
     })
 
 
+def icons():
+    """The goal pictures of the collectable blocks, drawn as on the board (the goals' script leaves a
+    placeholder for each until then)."""
+    goal_icon("box", paper_crate(1))
+    goal_icon("colorbox", dyed_crate("blue", 1))
+    goal_icon("ironbox", iron_crate())
+    goal_icon("lockblock", padlock())
+    goal_icon("slime", soot())
+    goal_icon("ice", frost())
+
+
 def templates():
     crate("Box")
     crate("Sandwich")
@@ -262,6 +273,7 @@ def sounds():
 
 if __name__ == "__main__":
     templates()
+    icons()
     effects()
     sounds()
     print("block content written under", os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..",
