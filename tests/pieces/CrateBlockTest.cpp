@@ -12,6 +12,7 @@
 #include "src/pieces/Ice.h"
 #include "src/pieces/IronBox.h"
 #include "src/pieces/LockBlock.h"
+#include "src/pieces/PieceSeams.h"
 #include "src/pieces/Sandwich.h"
 #include "src/pieces/Slime.h"
 #include "src/pieces/StoneChip.h"
@@ -21,6 +22,12 @@ using namespace Match3;
 using PieceTest::CrateBoard;
 
 namespace {
+
+// The seams the pieces install into the rule, for one test; the rule's harmless defaults after it.
+struct SeamsInstalled {
+    SeamsInstalled() { PieceSeams::Install(); }
+    ~SeamsInstalled() { RuleSeams::Reset(); }
+};
 
 // What is left of a block: its layers, 1 for a block without layers, 0 once it is gone.
 int Left(ISlotContent* piece) {
@@ -230,6 +237,7 @@ TEST(BlockPadlock, CountsDownAndFreesItsChip) {
 
 // Frost keeps its chip, records that it was hit, and drops out of the joined outline when it melts.
 TEST(BlockFrost, MeltsAtOneHitAndLeavesTheOutline) {
+    const SeamsInstalled seams;
     CrateBoard board;
     Ice::crushed = false;
     ASSERT_TRUE(board.BuildBlocks({"Ig Ir g", "g g g"}));
@@ -244,12 +252,14 @@ TEST(BlockFrost, MeltsAtOneHitAndLeavesTheOutline) {
     board.Seconds(1.0f);
     EXPECT_EQ(slot->block(), nullptr);
     EXPECT_EQ(slot->chip(), held);
-    Ice::crushed = false;
+    RuleSeams::Get().clearCrushed();
+    EXPECT_FALSE(Ice::crushed);
 }
 
 // Soot spreads into one free straight neighbour after a move without a soot hit, never diagonally,
 // into a cage, onto a bomb or special chip, or over any block.
 TEST(BlockSoot, SpreadsOnlyWhereItMay) {
+    const SeamsInstalled seams;
     struct Case {
         const char* what;
         std::vector<std::string> rows;
@@ -284,7 +294,9 @@ TEST(BlockSoot, SpreadsOnlyWhereItMay) {
         for (int m = 0; m < c.moves; ++m) {
             board.Seconds(1.0f);
             board.EndMove();
-            Slime::crushed = false;
+            // What the rule does after a move's reactions, through the seam the pieces install.
+            RuleSeams::Get().clearCrushed();
+            EXPECT_FALSE(Slime::crushed);
         }
         board.Seconds(1.0f);
         Project::onSlotContentIncreate.Remove(spy);
@@ -306,6 +318,7 @@ TEST(BlockSoot, NeverSpreadsIntoACage) {
 }
 
 TEST(BlockSoot, NewSootGrowsInAndItsHitMarksTheMove) {
+    const SeamsInstalled seams;
     CrateBoard board;
     Slime::crushed = false;
     ASSERT_TRUE(board.BuildBlocks({"P P P", "P Z r", "P P P"}));
@@ -324,7 +337,8 @@ TEST(BlockSoot, NewSootGrowsInAndItsHitMarksTheMove) {
               board.effects.end());
     EXPECT_EQ(board.At(2, 1)->Hit(HitReason::Booster, nullptr), 1);
     EXPECT_TRUE(Slime::crushed);
-    Slime::crushed = false;
+    RuleSeams::Get().clearCrushed();
+    EXPECT_FALSE(Slime::crushed);
 }
 
 // Level values a block cannot show give an error line naming level, cell and piece, and the nearest
