@@ -15,7 +15,7 @@ OVERLAYS = {
     43: ("IceBubble", "ChipModifier"),
 }
 # Pieces that take the place of the cell's chip; every other overlay is added beside it.
-REPLACES_CHIP = {13, 14, 22, 23, 28, 37, 38, 39}
+REPLACES_CHIP = {11, 13, 14, 22, 23, 28, 37, 38, 39}
 # Blocks of another family that keep the chip of their cell.
 HOLDS_CHIP = {12}
 BIG = {13, 14}
