@@ -1,16 +1,49 @@
 #include "engine/app/TapTarget.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/app/InputScriptRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
 namespace {
 std::string Quoted(const std::string& s) {
     return "'" + s + "'";
+}
+
+// Where a finger lands on the object: the centre of the part of its rectangle that is on the screen
+// (a dark mask reaching past the edges is touched where it shows), else its centre on screen.
+std::optional<Vector2> TapPoint(const GameObject* object) {
+    const Vector2 screen = Screen::Size();
+    auto* rect = dynamic_cast<const UI::RectTransform*>(object->transform());
+    auto* canvas = rect ? object->GetComponentInParent<UI::Canvas>() : nullptr;
+    if (!canvas) return ScreenCentre(object);
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    Camera* cam = nullptr;
+    if (canvas->RootCanvas()->RenderMode() != UI::RenderMode::ScreenSpaceOverlay) {
+        cam = canvas->EventCamera();
+        if (!cam) cam = Camera::Main();
+        if (!cam) return std::nullopt;
+    }
+    Vector2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
+    for (const Vector3& corner : corners) {
+        const Vector3 s = cam ? cam->WorldToScreenPoint(corner) : corner;
+        low = {std::min(low.x, s.x), std::min(low.y, s.y)};
+        high = {std::max(high.x, s.x), std::max(high.y, s.y)};
+    }
+    low = {std::max(low.x, 0.f), std::max(low.y, 0.f)};
+    high = {std::min(high.x, screen.x - 1), std::min(high.y, screen.y - 1)};
+    // Wholly off the screen: the centre says where it is.
+    if (low.x > high.x || low.y > high.y) return ScreenCentre(object);
+    return Vector2{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f};
 }
 } // namespace
 
@@ -28,7 +61,7 @@ TapTarget FirstTappable(const std::vector<GameObject*>& candidates) {
             best.why = Quoted(go->Path()) + " is not interactable";
             continue;
         }
-        auto centre = ScreenCentre(go);
+        auto centre = TapPoint(go);
         if (!centre) {
             best.why = "no camera shows " + Quoted(go->Path());
             continue;

@@ -16,8 +16,9 @@ struct TapTarget {
 };
 
 // The first of `candidates` (active objects) that a player could tap now: interactable, shown by a
-// camera with its centre on the screen, and with nothing else of the interface over that centre (a
-// panel fading over it would take the tap).
+// camera and on the screen, and with nothing else of the interface over the point tapped (a panel
+// fading over it would take the tap). A rectangle of the interface is tapped at the centre of its part
+// on the screen, anything else at its centre.
 TapTarget FirstTappable(const std::vector<GameObject*>& candidates);
 
 } // namespace Engine

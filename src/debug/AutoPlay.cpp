@@ -113,6 +113,10 @@ const std::vector<AutoPlay::ButtonRef>& AutoPlay::Buttons(Kind kind) {
         set(Kind::GuestSignIn, {{"UIPreStory", "start/btnTapGuest"}});
         set(Kind::PreStorySkip, {{"UIPreStory", "btnSkip"}});
         set(Kind::StorySkip, {{"UIStoryPanel", "Dialog/SkipButton"}});
+        set(Kind::TutorialClose, {{"UITutorialSimplePanel", "Hole/MaskTop"},
+                                  {"UITutorialSimplePanel", "Hole/MaskBottom"},
+                                  {"UITutorialSimplePanel", "Hole/MaskLeft"},
+                                  {"UITutorialSimplePanel", "Hole/MaskRight"}});
         set(Kind::WinClose, {{"GameWinPanel", "root/Close"}, {"GameWinPanel", "CloseButton"}});
         set(Kind::FailBuy, {{"GameFailPanel", "root/ExtraMoves"}, {"GameFailPanel", "bg/PlayButton"}});
         set(Kind::FailClose, {{"GameFailPanel", "root/Close"}, {"GameFailPanel", "bg/CloseButton"}});
@@ -156,6 +160,7 @@ void AutoPlay::Look(Screen& screen) const {
         const Engine::TapTarget tap = Engine::FirstTappable(found[k]);
         seen[k].object = tap.object;
         seen[k].point = tap.point;
+        seen[k].why = tap.why;
     }
 }
 
@@ -215,6 +220,8 @@ std::optional<Kind> AutoPlay::Choose(const std::vector<Seen>& seen) {
     // The way to the first level of a new player.
     for (Kind k : {Kind::Agreement, Kind::GuestSignIn, Kind::PreStorySkip, Kind::StorySkip})
         if (ready(k)) return k;
+    // A tutorial overlay darkens everything but what it explains; a tap on the dark part closes it.
+    if (ready(Kind::TutorialClose)) return Kind::TutorialClose;
     if (ready(Kind::WinClose)) return Kind::WinClose;
     if (present(Kind::FailClose) || present(Kind::FailBuy)) {
         // Buy once when asked and offered; a hidden offer leaves only the close.
@@ -300,8 +307,11 @@ void AutoPlay::Update() {
     FollowLevel(screen);
     const std::vector<Seen>& seen = screen.seen;
     if (now - m_lastPress >= kStallSeconds) {
+        std::string shown;
+        for (const Seen& candidate : seen)
+            if (candidate.present && !candidate.why.empty()) shown += "; " + candidate.why;
         Engine::Log::Error("autoplay: nothing to press for " + std::to_string(static_cast<int>(kStallSeconds)) +
-                           " s; giving up");
+                           " s; giving up" + shown);
         m_quitting = true;
         Engine::Application::QuitFailed(kStallStatus);
         return;

@@ -51,6 +51,7 @@ public:
         GuestSignIn,
         PreStorySkip,
         StorySkip,
+        TutorialClose,
         WinClose,
         FailBuy,
         FailClose,
@@ -82,6 +83,7 @@ private:
         Engine::GameObject* object = nullptr; // tappable now
         Engine::Vector2 point;
         bool present = false; // shown, tappable or not
+        std::string why;      // what keeps a shown one from being pressed
     };
     struct Screen {
         std::vector<Seen> seen; // by kind

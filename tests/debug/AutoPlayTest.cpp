@@ -153,6 +153,18 @@ TEST_F(AutoPlayPresses, ACoveredOrLockedButtonWaitsUntilAPlayerCouldPressIt) {
     EXPECT_EQ(driver->presses[0].rfind(tail), driver->presses[0].size() - tail.size()) << driver->presses[0];
 }
 
+TEST_F(AutoPlayPresses, ATutorialOverlayIsClosedByItsDarkPartWhereItShowsOnTheScreen) {
+    Engine::GameObject* lobby = Panel("UILobby");
+    Button(lobby, "StartButton/root", 0);
+    // The overlay's dark band over the top of the screen, its centre far above the screen's edge.
+    Engine::GameObject* overlay = Panel("UITutorialSimplePanel");
+    overlay->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({1280, 720});
+    Engine::UI::Button* top = Button(overlay, "Hole/MaskTop", 0);
+    top->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({3000, 1400});
+    top->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({0, 900});
+    EXPECT_EQ(FirstPressed(60), "Hole/MaskTop");
+}
+
 TEST_F(AutoPlayPresses, TheStartPanelIsPlayedInItsStartFormAndClosedInItsRetryForm) {
     struct Case {
         bool declinedFirst;
