@@ -9,6 +9,7 @@ namespace Match3 {
 
 void ILiveContent::Add(ILiveContent* clone) {
     if (!clone) return;
+    clone->m_lifeId = ++s_lives;
     clone->Initialize();
     s_all.push_back(clone);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -55,6 +56,10 @@ public:
         return false;
     }
 
+    // Which life of its pooled object this content is in: a fresh number each time it is registered,
+    // so a record of "this content" taken in one life never matches the object's next life.
+    std::uint64_t lifeId() const { return m_lifeId; }
+
     // Whether `content` is this content or made from the same template.
     bool EqualContent(const ILiveContent* content) const;
 
@@ -82,6 +87,8 @@ private:
 
     Engine::Handle<Engine::GameObject> m_original;
     bool m_killing = false;
+    std::uint64_t m_lifeId = 0;
+    static inline std::uint64_t s_lives = 0;
     static inline std::vector<ILiveContent*> s_all;
 };
 

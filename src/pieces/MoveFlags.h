@@ -10,14 +10,4 @@ class ISlotContent;
 
 // The per-move marks of board pieces that the rule clears between moves. The pieces themselves come
 // later; their marks start here, empty.
-class FlowerPot {
-public:
-    static inline bool FlowerIncrease = false;
-};
-
-class TriggerChip {
-public:
-    static inline std::vector<ISlotContent*> TriggerdInThisMove;
-};
-
 } // namespace Match3

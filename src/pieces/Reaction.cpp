@@ -8,10 +8,12 @@
 #include "src/pieces/Egg.h"
 #include "src/pieces/IceReaction.h"
 #include "src/pieces/PearlChip.h"
+#include "src/pieces/RainbowSheep.h"
 #include "src/pieces/Shell.h"
 #include "src/pieces/Slime.h"
 #include "src/pieces/SodaBottle.h"
 #include "src/pieces/SodaBottleSameColor.h"
+#include "src/pieces/TriggerChip.h"
 #include "src/pieces/Watermelon.h"
 
 namespace Match3 {
@@ -20,9 +22,11 @@ Reaction* Reaction::AtPlace(Place place) {
     static IceReaction ice;
     static ShellReaction shell;
     static PearlReaction pearl;
+    static RainbowSheepReaction rainbowSheep;
     static SodaReaction soda;
     static SodaSameColorReaction sodaSameColor;
     static EggReaction egg;
+    static TriggerChipReaction triggerChip;
     static BulbReaction bulb;
     static WatermelonReaction watermelon;
     static DiscolorElementReaction discolor;
@@ -32,9 +36,11 @@ Reaction* Reaction::AtPlace(Place place) {
         case Place::Ice: return &ice;
         case Place::Shell: return &shell;
         case Place::Pearl: return &pearl;
+        case Place::RainbowSheep: return &rainbowSheep;
         case Place::Soda: return &soda;
         case Place::SodaSameColor: return &sodaSameColor;
         case Place::Egg: return &egg;
+        case Place::TriggerChip: return &triggerChip;
         case Place::Bulb: return &bulb;
         case Place::Watermelon: return &watermelon;
         case Place::DiscolorElement: return &discolor;

@@ -12,10 +12,12 @@
 #include "src/pieces/Egg.h"
 #include "src/pieces/IceReaction.h"
 #include "src/pieces/PearlChip.h"
+#include "src/pieces/RainbowSheep.h"
 #include "src/pieces/Reaction.h"
 #include "src/pieces/Shell.h"
 #include "src/pieces/SodaBottle.h"
 #include "src/pieces/SodaBottleSameColor.h"
+#include "src/pieces/TriggerChip.h"
 #include "src/pieces/Slime.h"
 #include "src/pieces/Watermelon.h"
 
@@ -89,11 +91,11 @@ TEST(ReactionList, EachReactionRunsAtItsFixedPlace) {
         {P::Slime, &typeid(SlimeReaction)},
         {P::Shell, &typeid(ShellReaction)},
         {P::Pearl, &typeid(PearlReaction)},
-        {P::RainbowSheep, nullptr},
+        {P::RainbowSheep, &typeid(RainbowSheepReaction)},
         {P::Soda, &typeid(SodaReaction)},
         {P::SodaSameColor, &typeid(SodaSameColorReaction)},
         {P::Egg, &typeid(EggReaction)},
-        {P::TriggerChip, nullptr},
+        {P::TriggerChip, &typeid(TriggerChipReaction)},
         {P::Box, &typeid(BoxReaction)},
         {P::Bulb, &typeid(BulbReaction)},
         {P::Watermelon, &typeid(WatermelonReaction)},

@@ -8,6 +8,7 @@
 
 #include "engine/io/Files.h"
 #include "LevelValueCheck.h"
+#include "PiecePlacementCheck.h"
 #include "src/board/design/LevelDesignReader.h"
 #include "src/board/design/StartingBoardRules.h"
 
@@ -57,6 +58,8 @@ void TableCheck::CheckLevelFiles() {
              Match3::CheckStartingBoard(Engine::ParseJson(*text).Value, *read.design, bigPieces))
             Fail(name, problem);
         for (const std::string& problem : CheckLevelValues(*read.design, layerVisuals))
+            Fail(name, problem);
+        for (const std::string& problem : CheckPiecePlacement(*read.design, bigPieces))
             Fail(name, problem);
         if (name != read.design->ToString())
             Fail(name, "holds the design of " + read.design->ToString() + " (its \"ID\")");

@@ -11,12 +11,14 @@ bool HoldsPiece(const SlotSettings* slot) {
     return slot && (slot->chip() || slot->block());
 }
 
-// Whether a 2x2 piece standing at one of the three cells up and to the left covers the cell.
+// Whether a 2x2 piece (chip or block) standing at one of the three cells up and to the left covers the cell.
 bool Covered(const LevelDesign& design, int2 cell, const std::set<int>& bigPieces) {
     for (int2 anchor : {cell + int2(-1, 0), cell + int2(0, 1), cell + int2(-1, 1)}) {
         const SlotSettings* slot = const_cast<LevelDesign&>(design).GetSlot(anchor);
-        const SlotContent* chip = slot ? slot->chip() : nullptr;
-        if (chip && bigPieces.count(chip->elementId)) return true;
+        if (!slot) continue;
+        // A 2x2 chip or block.
+        for (const SlotContent* piece : {slot->chip(), slot->block()})
+            if (piece && bigPieces.count(piece->elementId)) return true;
     }
     return false;
 }

@@ -437,4 +437,60 @@ TEST_F(TablecheckLevels, CrateAndPadlockValuesOutOfRange) {
     }
 }
 
+// The slot of a level document at a cell.
+Json& SlotAt(Json& doc, const std::string& position) {
+    for (auto& slot : doc["slots"])
+        if (slot["position"] == position) return slot;
+    throw std::runtime_error("no slot " + position);
+}
+
+// A piece that reaches beyond its cell or belongs to a group must be placed whole: the game would
+// leave it out, or guess its group, with an error line.
+TEST_F(TablecheckLevels, PiecesPlacedBeyondTheBoardOnAnotherOrWithoutAGroup) {
+    struct Case {
+        const char* what;
+        int level;
+        std::function<void(Json&)> change;
+        const char* naming;
+    };
+    const Case cases[] = {
+        {"a dragon at the right edge", 46,
+         [](Json& d) {
+             Json dragon = FirstContent(d, "RainbowSheep");
+             SlotAt(d, "(8, 3)")["content"] = Json::array({dragon});
+         },
+         "LevelItem_46: slot (8, 3) RainbowSheep: its 2x2 square leaves the board at (9, 3)"},
+        {"a chip under a dragon", 46,
+         [](Json& d) { SlotAt(d, "(2, 5)")["content"] = SlotAt(d, "(0, 0)")["content"]; },
+         "LevelItem_46: slot (1, 6) RainbowSheep: its 2x2 square overlaps the piece at (2, 5)"},
+        {"two lantern stacks sharing a cell", 47,
+         [](Json& d) {
+             Json stack = FirstContent(d, "CanTower");
+             SlotAt(d, "(2, 5)")["content"] = Json::array({stack});
+         },
+         "its 2x2 square overlaps the square at (1, 4)"},
+        {"a lamp without a group", 47,
+         [](Json& d) {
+             Json& lamp = FirstContent(d, "LightGroup");
+             Json kept = Json::array();
+             for (auto& parameter : lamp["parameters"])
+                 if (parameter["name"] != "group") kept.push_back(parameter);
+             lamp["parameters"] = kept;
+         },
+         "LightGroup: names no \"group\""},
+        {"a lamp of group -1", 47, [](Json& d) { Parameter(FirstContent(d, "LightGroup"), "group")["Float"] = -1; },
+         "LightGroup: \"group\" -1 is not a group (0 or more)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string original = [&] {
+            std::ifstream in(LevelFile(c.level));
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        EditLevel(c.level, c.change);
+        ExpectBroken(c.naming);
+        std::ofstream(LevelFile(c.level)) << original;
+    }
+}
+
 } // namespace
