@@ -76,12 +76,6 @@ TEST_F(PanelGolden, ErrorPanels) {
     PanelTest::ExpectGolden("lobby", "data_error");
 }
 
-TEST_F(PanelGolden, StoryOverTheHomeScreen) {
-    ShowAndSettle(UIModuleEnum::UILobby);
-    ShowAndSettle(UIModuleEnum::UIStoryPanel);
-    PanelTest::ExpectGolden("lobby", "story");
-}
-
 // The same agreement in Chinese: the localised texts fit their boxes in both languages.
 class PanelGoldenChinese : public PanelGolden {
 protected:

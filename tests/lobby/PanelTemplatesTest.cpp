@@ -22,6 +22,7 @@ const std::vector<std::string>& PanelPaths() {
         UIModuleEnum::UINetworkErrorPanel,
         UIModuleEnum::UILobby,
         UIModuleEnum::UIStoryPanel,
+        UIModuleEnum::UISimpleChoosePanel,
     };
     return paths;
 }
@@ -64,6 +65,8 @@ class PanelOpenClose : public PanelFixture {};
 // Each panel opens as the manager's current panel and is gone once closed.
 TEST_F(PanelOpenClose, EachPanelOpensAndClosesThroughTheManager) {
     for (const std::string& path : PanelPaths()) {
+        // Without a story the story panel finishes by itself (its own tests play stories in it).
+        if (path == UIModuleEnum::UIStoryPanel) continue;
         BaseUI* panel = ui->ShowUI(path);
         ASSERT_NE(panel, nullptr) << path;
         EXPECT_EQ(ui->CurUI(), panel) << path;
