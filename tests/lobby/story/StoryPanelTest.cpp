@@ -165,6 +165,7 @@ TEST_F(StoryPanel, AChoiceEndsItsDialogAndItsAnswerPicksTheVariant) {
     EXPECT_EQ(PanelTest::TextAt(choose, "root/bg/Items/Item0/Text"), "1:Yes");
     EXPECT_EQ(PanelTest::TextAt(choose, "root/bg/Items/Item1/Text"), "2:No");
     EXPECT_TRUE(PanelTest::Shown(choose, "root/dialog"));
+    EXPECT_EQ(PanelTest::TextAt(choose, "root/dialog/Bg/Text"), "Will a different answer change the story?");
     ASSERT_TRUE(PanelTest::Press(choose, "root/bg/Items/Item1"));
     Settle();
     EXPECT_EQ(story->GetAnswer("diary"), 1);

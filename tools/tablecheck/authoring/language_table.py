@@ -167,6 +167,9 @@ TEXTS = [
     ("level_coming", "The board of this level is on its way.", "本关的棋盘即将到来。"),
     ("story_narrator", "Mira", "米拉"),
     ("story_opening", "So this is the valley... It is so dark without the lanterns.", "这就是山谷啊……没有灯笼，这里好暗。"),
+    # hints over the story's choices, by question
+    ("story_hint_diary", "Will a different answer change the story?", "选择不同的答案会影响剧情吗？"),
+    ("story_hint_friend", "At last we meet. Choose carefully!", "咿，我们终于认识了，请谨慎做出选择！"),
     # daily targets (named by the daily target table)
     ("daily_target_win", "Win levels", "赢得关卡"),
     ("daily_target_win_des", "Win {0} levels today.", "今天赢得{0}个关卡。"),
