@@ -11,20 +11,21 @@
 #include "src/rules/SessionAssistant.h"
 #include "src/tables/LanguageTool.h"
 #include "src/ui/BackEventManager.h"
+#include "src/ui/UIManager.h"
 #include "src/ui/UIRes.h"
 
 LV_REGISTER_COMPONENT(UILevelMenu)
 
 namespace {
 
-template <class T> Engine::Handle<T> Part(Engine::Transform* root, const char* path) {
+template <class T> Engine::Handle<T> Part(Engine::Transform* root, const char* path, const char* type) {
     Engine::Transform* t = root ? root->Find(path) : nullptr;
     if (!t) {
         Engine::Log::Error(std::string("UILevelMenu: no \"") + path + "\" in the level menu");
         return {};
     }
     T* part = t->GetComponent<T>();
-    if (!part) Engine::Log::Error(std::string("UILevelMenu: \"") + path + "\" carries no " + typeid(T).name());
+    if (!part) Engine::Log::Error(std::string("UILevelMenu: \"") + path + "\" carries no " + type);
     return Engine::Handle<T>(part);
 }
 
@@ -44,7 +45,9 @@ void UILevelMenu::OnAwake() {
 }
 
 void UILevelMenu::SetData(const UIArgs&) {
-    if (m_initialised) return;
+    // Once per menu: shown again (a second ShowUI) it keeps its bindings and its session.
+    if (m_initialising || m_initialised) return;
+    m_initialising = true;
     StartCoroutine(Initialise());
 }
 
@@ -59,9 +62,9 @@ Engine::Routine UILevelMenu::Initialise() {
     } else {
         Engine::Log::Error("UILevelMenu: no \"SkipTip\" in the level menu");
     }
-    levelTop = Part<LevelTop>(root, "UIContainer/LevelTop");
-    levelBottom = Part<LevelBottom>(root, "UIContainer/LevelBottom");
-    boosterTip = Part<BoosterTip>(root, "UIContainer/BoosterTip");
+    levelTop = Part<LevelTop>(root, "UIContainer/LevelTop", "LevelTop");
+    levelBottom = Part<LevelBottom>(root, "UIContainer/LevelBottom", "LevelBottom");
+    boosterTip = Part<BoosterTip>(root, "UIContainer/BoosterTip", "BoosterTip");
     if (LevelTop* top = levelTop.Get()) top->gameObject()->SetActive(true);
     if (LevelBottom* bottom = levelBottom.Get()) bottom->gameObject()->SetActive(true);
     if (Engine::GameObject* bg = Engine::GameObject::Find(FightBgPath))
@@ -89,6 +92,9 @@ Engine::Routine UILevelMenu::Initialise() {
 }
 
 bool UILevelMenu::Back() {
+    // With the quit panel already up, asking again would start it over (a press mid-way through its
+    // streak warning left every click blocked).
+    if (UIManager* ui = UIManager::Inst(); ui && ui->GetUI(LevelTop::QuitPanelPath)) return true;
     if (LevelBottom* bottom = levelBottom.Get()) bottom->HomeButtonClick();
     return true;
 }

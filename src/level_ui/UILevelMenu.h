@@ -41,7 +41,8 @@ public:
     // Waits 0.1 s, then binds the bars and the tip, sets the background, listens, starts the session
     // and scales the bars.
     Engine::Routine Initialise();
-    // The back key: the home button's quit request; the key is always consumed.
+    // The back key: the home button's quit request (none while the quit panel is up); the key is always
+    // consumed.
     bool Back();
     void BoosterSelected(const std::any& goodsId);
     // A created level shows both bars again (the last level's end hid them) and rebuilds the top bar.
@@ -60,6 +61,7 @@ public:
 private:
     void Unsubscribe();
 
+    bool m_initialising = false;
     bool m_initialised = false;
     int m_screenGeneration = -1;
     bool m_subscribed = false;

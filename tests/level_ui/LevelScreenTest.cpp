@@ -243,6 +243,32 @@ TEST_F(LevelScreenTest, TheBackKeyIsAlwaysConsumedAndAsksToQuitOnlyWhileTheLevel
     }
 }
 
+TEST_F(LevelScreenTest, ABackKeyWhileTheQuitPanelIsUpLeavesThePanelAsItIs) {
+    UILevelMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->Back());
+    rt.StepFrames(2);
+    BaseUI* panel = ui->GetUI(kQuitPanel);
+    ASSERT_NE(panel, nullptr);
+    // Stands for a panel part-way through its stages: asked again, it would be set back to its start.
+    auto* text = PanelTest::Child(panel, "root/DescText")->GetComponent<Engine::UI::Text>();
+    ASSERT_NE(text, nullptr);
+    text->SetText("mid-way");
+    EXPECT_TRUE(menu->Back()) << "the key is consumed";
+    rt.StepFrames(2);
+    EXPECT_EQ(ui->GetUI(kQuitPanel), panel);
+    EXPECT_EQ(text->GetText(), "mid-way");
+}
+
+TEST_F(LevelScreenTest, AMenuShownTwiceBindsOnce) {
+    auto* menu = dynamic_cast<UILevelMenu*>(ui->ShowUI(LevelStart::MenuPath));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ui->ShowUI(LevelStart::MenuPath), menu);
+    rt.StepFrames(10);
+    ASSERT_TRUE(menu->Initialised());
+    EXPECT_EQ(menu->levelBottom->boosterItems.size(), 4u) << "the buttons are bound once";
+}
+
 TEST_F(LevelScreenTest, AClosedMenuLeavesTheBackKeyAndTheBus) {
     UILevelMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
