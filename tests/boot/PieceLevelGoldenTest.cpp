@@ -86,4 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, PieceLevelGolden, ::testing::Values(12, 24, 29)
 INSTANTIATE_TEST_SUITE_P(CrateLevels, PieceLevelGolden, ::testing::Values(43),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
+// Every block of the level-long and 2x2 kinds together: a paper dragon among bombs, a glow frog,
+// two street-lamp groups, a flower pot, a bell, an ink crate and a single-ink crate.
+INSTANTIATE_TEST_SUITE_P(BlockLevels, PieceLevelGolden, ::testing::Values(50),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
 } // namespace

@@ -82,7 +82,7 @@ def register(lf):
                          (19, [(0, 3), (1, 3)], group(1)), (19, [(7, 3), (8, 3)], group(2)),
                          (20, [(4, 2)], layer(2)),
                          (17, [(4, 4)], [])],
-                 goals=[(15, 1), (19, 4), (20, 1), (17, 6), (BUBBLE, 2)]),
+                 goals=[(15, 1), (19, 4), (17, 6), (BUBBLE, 2)]),
     }
     for level, spec in levels.items():
         for pieces, goals in guests.get(level, []):
