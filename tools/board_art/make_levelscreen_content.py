@@ -263,7 +263,8 @@ def setting_view():
                      [node("off", "stretch", [0, 0], [0, 0], [image(HUD_TEX + "off")], active=False)]),
         round_button("HomeButton", "top", [0, -230], HUD_TEX + "home"),
     ])
-    buttons = node("Buttons", "top-right", [-(BOTTOM_W / 2 + 8), -100], [100, 280],
+    # Wide enough to cover the booster buttons it folds out over.
+    buttons = node("Buttons", "top-right", [-(BOTTOM_W / 2 + 8), -100], [ITEM + 28, 292],
                    [image("Texture/Framework/panel", sliced=True)], [container], pivot=[0.5, 1], active=False)
     return {
         "name": "GameSettingView",
