@@ -23,6 +23,7 @@ const std::vector<std::string>& PanelPaths() {
         UIModuleEnum::UILobby,
         UIModuleEnum::UIStoryPanel,
         UIModuleEnum::UISimpleChoosePanel,
+        UIModuleEnum::UIDialogPanel,
     };
     return paths;
 }
@@ -65,8 +66,8 @@ class PanelOpenClose : public PanelFixture {};
 // Each panel opens as the manager's current panel and is gone once closed.
 TEST_F(PanelOpenClose, EachPanelOpensAndClosesThroughTheManager) {
     for (const std::string& path : PanelPaths()) {
-        // Without a story the story panel finishes by itself (its own tests play stories in it).
-        if (path == UIModuleEnum::UIStoryPanel) continue;
+        // Without a story the story players finish by themselves (its own tests play stories in it).
+        if (path == UIModuleEnum::UIStoryPanel || path == UIModuleEnum::UIDialogPanel) continue;
         BaseUI* panel = ui->ShowUI(path);
         ASSERT_NE(panel, nullptr) << path;
         EXPECT_EQ(ui->CurUI(), panel) << path;

@@ -342,11 +342,14 @@ def dialog_box(with_skip=True):
                  shaker()], kids)
 
 
-def bars():
-    # Laid out just outside the screen; the players slide them in by their heights.
-    return [node("TopMask", {"anchor": "top-stretch", "pivot": [0.5, 0], "position": [0, 0], "size": [0, 98]},
+def bars(inside=False):
+    """The letter-box bars: the story panel lays them out just outside the screen and slides them in by
+    their heights; the per-character panel lays them out where they show and slides them out first."""
+    top_pivot, bottom_pivot = ((0.5, 1), (0.5, 0)) if inside else ((0.5, 0), (0.5, 1))
+    return [node("TopMask", {"anchor": "top-stretch", "pivot": list(top_pivot), "position": [0, 0], "size": [0, 98]},
                  [image("Texture/Loading/veil", "#000000")]),
-            node("BottomMask", {"anchor": "bottom-stretch", "pivot": [0.5, 1], "position": [0, 0], "size": [0, 174]},
+            node("BottomMask", {"anchor": "bottom-stretch", "pivot": list(bottom_pivot), "position": [0, 0],
+                                "size": [0, 174]},
                  [image("Texture/Loading/veil", "#000000")])]
 
 
@@ -389,7 +392,7 @@ def dialog_panel():
         node("Bg", {"anchor": "stretch"}, [image("Texture/Loading/veil", "#00000000", raycast=True), shaker()],
              [figure_node("root/Bg/Figure")]),
         node("Mask", {"anchor": "stretch"}, [image("Texture/Loading/veil", "#00000000")], active=False),
-        *bars(),
+        *bars(inside=True),
         dialog_box(),
         node("TextPanel", {"anchor": "bottom", "pivot": [0.5, 0], "position": [0, 40], "size": [1040, 220]}, children=[
             node("Text", {"anchor": "stretch", "position": [0, -18], "size": [-32, -80]},
