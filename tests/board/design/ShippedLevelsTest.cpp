@@ -208,4 +208,25 @@ TEST(ShippedLevels, StartingBoardCountsBigPiecesAndBlocks) {
     EXPECT_EQ(CheckStartingBoard(file, design).size(), 4u);
 }
 
+// A 2x2 block (an ink crate) covers its three other cells as a 2x2 chip does.
+TEST(ShippedLevels, StartingBoardCountsTheCellsOfABigBlock) {
+    LevelDesign design;
+    design.SetWidth(2);
+    design.SetHeight(2);
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) {
+            SlotSettings slot(int2(x, y));
+            if (x == 0 && y == 1) slot.content.emplace_back(13, "SodaBottle", SlotContent::Type::Block);
+            if (y == 1) {
+                SlotContent generator(1, kGeneratorName, SlotContent::Type::Modifier);
+                generator["generatorGroupsIndex"].SetInt(0);
+                slot.content.push_back(generator);
+            }
+            design.slots.push_back(slot);
+        }
+    const Engine::Json file = Engine::Json{{"generatorExtension", Engine::Json::object()}};
+    EXPECT_TRUE(CheckStartingBoard(file, design, {13}).empty());
+    EXPECT_EQ(CheckStartingBoard(file, design).size(), 3u) << "without knowing the crate is 2x2";
+}
+
 } // namespace
