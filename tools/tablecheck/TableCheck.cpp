@@ -2,6 +2,7 @@
 
 #include "TemplateTexts.h"
 
+#include "src/lobby/story/StoryScriptCheck.h"
 #include "src/tables/Table.h"
 #include "src/tables/TableError.h"
 #include "src/tables/TableLog.h"
@@ -287,6 +288,8 @@ void TableCheck::CheckLevels() {
 }
 
 void TableCheck::CheckStory() {
+    // The scripts of both languages, read with the game's own parser.
+    for (const std::string& problem : StoryScriptCheck::Run(m_root + "/bundles")) m_problems.push_back(problem);
     if (!Loaded("Task") || !Loaded("Chapter")) return;
     for (TableTask* t : Table::Task.GetAll()) {
         const std::string id = std::to_string(t->Id);
