@@ -45,7 +45,7 @@ void UILevelMenu::OnAwake() {
 }
 
 void UILevelMenu::SetData(const UIArgs&) {
-    // Once per menu: shown again (a second ShowUI) it keeps its bindings and its session.
+    // Once per opening: shown again while open (a second ShowUI) it keeps its bindings and its session.
     if (m_initialising || m_initialised) return;
     m_initialising = true;
     StartCoroutine(Initialise());
@@ -148,10 +148,16 @@ void UILevelMenu::Unsubscribe() {
 }
 
 void UILevelMenu::OnClose() {
+    StopAllCoroutines();
     if (LevelTop* top = levelTop.Get()) top->Clear();
     if (BoosterTip* tip = boosterTip.Get()) tip->Clear();
     if (LevelBottom* bottom = levelBottom.Get()) bottom->Clear();
     Unsubscribe();
+    // A closed menu goes back to the loader's pool; the next level scene gets it again and must bind
+    // and start its own session as a new one would.
+    m_initialising = false;
+    m_initialised = false;
+    m_screenGeneration = -1;
 }
 
 void UILevelMenu::OnDestroy() {

@@ -269,6 +269,31 @@ TEST_F(LevelScreenTest, AMenuShownTwiceBindsOnce) {
     EXPECT_EQ(menu->levelBottom->boosterItems.size(), 4u) << "the buttons are bound once";
 }
 
+TEST_F(LevelScreenTest, AMenuTakenAgainFromThePoolStartsTheNextLevelAsANewOneWould) {
+    UILevelMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Engine::Handle<UILevelMenu> first(menu);
+    ui->CloseUI(menu, nullptr, true);
+    rt.StepFrames(40);
+    EXPECT_FALSE(BackEventManager::HasActionItem(UILevelMenu::BackName));
+    // The next level scene opens the menu again; the loader hands back the closed copy.
+    UILevelMenu* again = OpenMenu();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->Initialised());
+    EXPECT_TRUE(BackEventManager::HasActionItem(UILevelMenu::BackName));
+    EXPECT_EQ(again->levelBottom->boosterItems.size(), 4u);
+    if (first) EXPECT_EQ(first.Get(), again) << "(the pool's copy, when the loader keeps one)";
+}
+
+TEST_F(LevelScreenTest, AMenuClosedDuringItsWaitStartsNothing) {
+    auto* menu = dynamic_cast<UILevelMenu*>(ui->ShowUI(LevelStart::MenuPath));
+    ASSERT_NE(menu, nullptr);
+    rt.StepFrames(2);
+    ui->CloseUI(menu, nullptr, true);
+    rt.StepFrames(40);
+    EXPECT_FALSE(BackEventManager::HasActionItem(UILevelMenu::BackName));
+}
+
 TEST_F(LevelScreenTest, AClosedMenuLeavesTheBackKeyAndTheBus) {
     UILevelMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);

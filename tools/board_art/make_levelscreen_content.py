@@ -240,7 +240,9 @@ def level_menu():
     return {
         "name": "UILevelMenu",
         "rectTransform": {"anchor": "stretch"},
-        "components": [{"UILevelMenu": {"IgnoreControlTopBar": True, "HasBgMask": False, "CanCloseByBgMask": False,
+        # It hides the lobby's top bar (coins, lives, its own settings): the level shows none.
+        "components": [{"UILevelMenu": {"IgnoreControlTopBar": False, "m_TopBarType": "None",
+                                        "HasBgMask": False, "CanCloseByBgMask": False,
                                         "m_AnimationDetail": {"m_AnimationType": "None"}}}],
         "children": [
             node("UIContainer", "stretch", [0, 0], [0, 0],
@@ -270,7 +272,7 @@ def setting_view():
         "name": "GameSettingView",
         # Only the gear's corner: the rest of the screen stays free for the board and the bars.
         "rectTransform": {"anchor": "stretch"},
-        "components": [{"GameSettingView": {"IgnoreControlTopBar": True, "HasBgMask": False,
+        "components": [{"GameSettingView": {"IgnoreControlTopBar": False, "m_TopBarType": "None", "HasBgMask": False,
                                             "CanCloseByBgMask": False,
                                             "m_AnimationDetail": {"m_AnimationType": "None"}}}],
         "children": [round_button("SettingButton", "top-right", [-(BOTTOM_W / 2 + 8), -52], HUD_TEX + "gear", size=84),
