@@ -236,8 +236,7 @@ def box_art():
                  f'<rect x="2" y="2" width="116" height="60" rx="28" fill="{DEEP}" stroke="{EDGE}" stroke-width="4"/>'
                  f'<path d="M84 20 L98 32 L84 44 M92 20 L106 32 L92 44" fill="none" stroke="{CREAM}" stroke-width="4" stroke-linecap="round"/></svg>'),
         "choice_item": ('<svg xmlns="http://www.w3.org/2000/svg" width="160" height="80" viewBox="0 0 160 80">'
-                        f'<rect x="3" y="3" width="154" height="74" rx="34" fill="{CREAM}" stroke="{LANTERN}" stroke-width="5"/>'
-                        f'<circle cx="36" cy="40" r="12" fill="{LANTERN}"/></svg>'),
+                        f'<rect x="3" y="3" width="154" height="74" rx="34" fill="{CREAM}" stroke="{LANTERN}" stroke-width="5"/></svg>'),
         "hint_box": ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">'
                      f'<rect x="3" y="3" width="114" height="74" rx="20" fill="{DEEP}" fill-opacity="0.95" stroke="{GLOW}" stroke-width="3"/></svg>'),
     }
@@ -355,8 +354,11 @@ def bars(inside=False):
 
 def figure_node(path):
     """The figure at `path` (template paths start at the panel's root)."""
-    return node("Figure", {"anchor": "stretch"}, [{"FigureElement": {"_image": path + "/Image"}}],
-                [node("Image", {"anchor": "bottom", "pivot": [0.5, 0], "position": [0, 20], "size": [600, 720]},
+    # The figure's pivot is the screen's bottom centre, so the players' positions (x, 20) stand it on the
+    # bottom edge, left, right or between.
+    return node("Figure", {"anchor": "bottom", "pivot": [0.5, 0], "size": [1280, 720]},
+                [{"FigureElement": {"_image": path + "/Image"}}],
+                [node("Image", {"anchor": "bottom", "pivot": [0.5, 0], "position": [0, 20], "size": [500, 600]},
                       [image("Texture/Role/baba_motionless", "#ffffff00")])], active=False)
 
 
