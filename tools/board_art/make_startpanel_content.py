@@ -79,12 +79,19 @@ def pictures():
     write(ART + "plus.svg", svg(48, 48, f'  <circle cx="24" cy="24" r="21" fill="#2f9e4f" stroke="{CREAM}" stroke-width="3"/>\n'
                                          f'  <rect x="21" y="11" width="6" height="26" rx="2" fill="{CREAM}"/>\n'
                                          f'  <rect x="11" y="21" width="26" height="6" rx="2" fill="{CREAM}"/>\n'))
+    # The lock: a padlock outlined in ink with a steel shackle, like the locked booster of the level's bar.
     write(ART + "lock.svg", svg(160, 160, f'  <circle cx="80" cy="80" r="74" fill="#0d1628" fill-opacity="0.85" '
                                            f'stroke="{LINE}" stroke-width="5"/>\n'
-                                           f'  <path d="M60 72 V58 a20 20 0 0 1 40 0 V72" fill="none" stroke="{GLOW}" '
-                                           f'stroke-width="8"/>\n'
-                                           f'  <rect x="50" y="70" width="60" height="44" rx="8" fill="{GLOW}"/>\n'
-                                           f'  <circle cx="80" cy="90" r="7" fill="{INK}"/>\n'))
+                                           f'  <path d="M60 76 V58 a20 20 0 0 1 40 0 V76" fill="none" stroke="{INK}" '
+                                           f'stroke-width="19" stroke-linecap="round"/>\n'
+                                           f'  <path d="M60 76 V58 a20 20 0 0 1 40 0 V76" fill="none" stroke="#c9d1e0" '
+                                           f'stroke-width="10" stroke-linecap="round"/>\n'
+                                           f'  <rect x="44" y="70" width="72" height="54" rx="11" fill="{GLOW}" '
+                                           f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
+                                           f'  <rect x="51" y="77" width="58" height="8" rx="4" fill="#fff6c8" '
+                                           f'fill-opacity="0.8"/>\n'
+                                           f'  <circle cx="80" cy="96" r="8" fill="{INK}"/>\n'
+                                           f'  <rect x="76" y="98" width="8" height="15" rx="3" fill="{INK}"/>\n'))
     write(ART + "buff_tag.svg", svg(120, 36, f'  <rect x="1" y="1" width="118" height="34" rx="17" fill="#28a7a0" '
                                               f'stroke="{CREAM}" stroke-width="2"/>\n'))
     write(ART + "select_frame.svg", svg(128, 128, f'  <rect x="4" y="4" width="120" height="120" rx="28" fill="none" '
