@@ -6,14 +6,16 @@
 # every goal, and the bombs any level makes); the others are listed as waiting, and when no level is
 # ready the test is skipped.
 # -DSIM=<lantervale-sim> -DLEVELS=A-B -DSEEDS=N -DJOBS=J -DOUT=<folder>
-# -DCONTENT=<the Match3Submodule/Export folder>; -DHELD="N;M" levels held out, listed as held.
+# -DCONTENT=<the Match3Submodule/Export folder>; -DHELD="N;M" levels held out, listed as held;
+# -DKINDS=OFF leaves out the check that every kind was destroyed (a soak of too few seeds for it).
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/logs)
 set(prefabs ${CONTENT}/Match/LevelPrefabs)
 
-# Placed by the files but never destroyed: generators, ingredient exits, element groups, stone posts.
-set(never_destroyed 1 2 3 9)
+# Placed by the files but never destroyed: generators, teleports, ingredient exits, element groups,
+# stone posts, and the bells and glow frogs, which stay for the whole level.
+set(never_destroyed 1 2 3 4 9 17 18)
 
 string(REPLACE "-" ";" range "${LEVELS}")
 list(GET range 0 first_level)
@@ -28,7 +30,9 @@ set(waiting "")
 foreach(level RANGE ${first_level} ${last_level})
   set(file ${CONTENT}/levels/Release/LevelItem_${level}.json)
   if(NOT EXISTS ${file})
-    message(FATAL_ERROR "level ${level}: no level file ${file}")
+    # A level of the range not authored yet waits like one whose templates are missing.
+    list(APPEND waiting "level ${level} waits for its level file")
+    continue()
   endif()
   file(READ ${file} text)
   set(absent "")
@@ -123,6 +127,9 @@ foreach(levels_range ${ranges})
     endif()
     if(NOT errors EQUAL 0)
       message(FATAL_ERROR "level ${level}: ${errors} error lines; the runs' logs are in ${OUT}/logs")
+    endif()
+    if(DEFINED KINDS AND NOT KINDS)
+      continue()
     endif()
     # Slot contents name their element as `"elementId" :N`; the extension quota's -1 is not one.
     file(READ ${CONTENT}/levels/Release/LevelItem_${level}.json text)
