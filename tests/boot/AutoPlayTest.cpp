@@ -104,6 +104,24 @@ TEST_F(AutoPlayRun, ARunWithNothingToPressEndsAsFailedWithAnErrorLine) {
     EXPECT_EQ(run.Count("autoplay: press "), 0) << run.log;
 }
 
+TEST_F(AutoPlayRun, AFirstRunWinsALevelGoesHomeOpensTheStartPanelAndPlaysTheNext) {
+    Flow::Backend backend(dir / "backend");
+    ASSERT_GT(backend.Port(), 0);
+    GameRun run = Game(backend, {"--autoplay", "2"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.Errors(), "");
+    // What a first run shows before level 1, then the level by its board, home, and the next level
+    // through the lobby and the start panel.
+    ExpectPressesInOrder(run, {"UIUserAgreementPanel/root/YesButton", "UIPreStory/start/btnTapGuest",
+                               "UIStoryPanel/root/Dialog/SkipButton", "/Slot_", "GameWinPanel/",
+                               "UILobby/StartButton/root", "GameStartPanel/root/bg/PlayButton0", "/Slot_"});
+    EXPECT_TRUE(run.Has("autoplay: level 1 win")) << run.log;
+    EXPECT_EQ(run.Count("autoplay: level 2 "), 1) << run.log;
+    EXPECT_TRUE(run.Has("autoplay: done after 2 level(s)")) << run.log;
+    const std::string level = SqlText(backend.Database(), "select json_extract(state, '$.user.level') from accounts");
+    EXPECT_TRUE(level == "2" || level == "3") << level;
+}
+
 TEST_F(AutoPlayRun, LeavingByTheHomeButtonQuitsToTheRetryPanelWhoseCloseGoesHome) {
     Flow::Backend backend(dir / "backend");
     ASSERT_GT(backend.Port(), 0);
