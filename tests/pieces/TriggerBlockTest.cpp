@@ -10,6 +10,7 @@
 #include "src/board/IChip.h"
 #include "src/app/EventManager.h"
 #include "src/pieces/BubbleFishTriggerChip.h"
+#include "src/pieces/FlowerPot.h"
 #include "src/pieces/PieceSeams.h"
 #include "src/pieces/TriggerChip.h"
 #include "src/rules/RuleSeams.h"
@@ -91,14 +92,19 @@ TEST(BellTest2, TheRingIsOncePerMoveAndAReachedGoalSilencesTheBell) {
     EXPECT_FALSE(TriggerChip::TriggerdInThisMove);
 }
 
-TEST(BellTest2, ANewLevelStartsWithNoRingOfTheLastOne) {
+TEST(BellTest2, ANewLevelStartsWithNoRingPotOrAimOfTheLastOne) {
     BellTest board;
-    ASSERT_TRUE(board.BuildBlocks({"r Q"}));
+    ASSERT_TRUE(board.BuildBlocks({"r Q ."}));
     board.Match({{0, 0}});
     ASSERT_TRUE(TriggerChip::TriggerdInThisMove);
+    // The last level's last move broke a pot and left a frog's bubble in flight.
+    FlowerPot::FlowerIncrease = true;
+    BubbleFishTriggerChip::bubbleTarget.emplace_back(board.At(2, 0));
     // The rule asks for the reactions once each level, just after the field is built.
-    RuleSeams::Get().getReactions();
+    EXPECT_EQ(RuleSeams::Get().getReactions().size(), static_cast<size_t>(Reaction::kPlaces));
     EXPECT_FALSE(TriggerChip::TriggerdInThisMove);
+    EXPECT_FALSE(FlowerPot::FlowerIncrease) << "no moss announced for the last level's pot";
+    EXPECT_TRUE(BubbleFishTriggerChip::bubbleTarget.empty()) << "every cell may be aimed at again";
 }
 
 // ---------------------------------------------------------------- glow frog
