@@ -147,6 +147,10 @@ struct LossCase {
     const char* coinsAfter;
 };
 
+void PrintTo(const LossCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AutoPlayLoss : public AutoPlayRun, public ::testing::WithParamInterface<LossCase> {};
 
 TEST_P(AutoPlayLoss, ALostLevelBuysTheExtraMovesOnlyWhenAsked) {
