@@ -98,3 +98,31 @@ TEST_F(DialogPanel, WithoutAStoryItFinishesAndCloses) {
 }
 
 } // namespace
+
+namespace {
+
+// Skip, also during the opening, and the back key stop every routine: nothing types or plays after.
+TEST_F(DialogPanel, SkipAndTheBackKeyStopEverythingAndClose) {
+    struct Case {
+        const char* name;
+        double at;
+        bool backKey;
+    };
+    for (const Case& c : {Case{"skip in the opening", 0.1, false}, Case{"skip while typing", 0.8, false},
+                          Case{"back key", 0.8, true}}) {
+        sounds.clear();
+        music.clear();
+        UIDialogPanel* panel = Play(MakeStory({{"baba", "Dark", "A long line that is still typing.", "night_theme"}}));
+        Seconds(c.at);
+        if (c.backKey) panel->OnEscape();
+        else ASSERT_TRUE(PanelTest::Press(panel, "root/Dialog/SkipButton"));
+        const size_t typed = sounds.size();
+        Seconds(1.0);
+        EXPECT_FALSE(Open(UIDialogPanel::Path)) << c.name;
+        EXPECT_EQ(sounds.size(), typed) << c.name;
+        ASSERT_FALSE(music.empty()) << c.name;
+        EXPECT_EQ(music.back(), "stop") << c.name;
+    }
+}
+
+} // namespace
