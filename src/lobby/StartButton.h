@@ -10,10 +10,21 @@ class StartButton : public Engine::Component {
 public:
     Engine::Handle<Engine::UI::Button> _btn;
     Engine::Handle<Engine::UI::Text> _levelText;
+    Engine::Handle<Engine::UI::Text> _buffText;
+    Engine::Handle<Engine::GameObject> _buffTrans;
+    Engine::Handle<Engine::GameObject> _buttonLightImage;
+    Engine::Handle<Engine::GameObject> _rewardFx;
+    Engine::Handle<Engine::GameObject> _showFx;
 
     void Awake() override;
-    // Level text = the player's level, at least 1.
+    // Level text = the player's level, at least 1; the buff is shown while "BuffReward" has time left.
     void RenderUI();
+    // Shows the buff's time over the button; when collecting, with both effects and the light's clip.
+    void ShowBuff(bool collecting);
+    void HideBuff();
+    void ShowBuffReward() { ShowBuff(true); }
+    bool HasBuffReward() const { return _hasBuffReward; }
+    void Update() override;
     static int CurrentLevel();
     static void StartGame();
 
@@ -21,4 +32,6 @@ public:
 
 private:
     void OnPress();
+    static int64_t BuffSecondsLeft();
+    bool _hasBuffReward = false;
 };
