@@ -4,7 +4,8 @@
 // game: the simulator's runner plays each level once, and a frame clock beside it adds each frame's
 // wall time to the group of the level being played while the level plays (from its first playing
 // frame to its end). Frames per second count the designed waits of a move as frames too, so they
-// measure the cost of a frame, not how many moves a second brings. Target: the block levels at most 2x slower per frame.
+// measure the cost of a frame, not how many moves a second brings. Target: the block levels at most 2x slower
+// per frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,11 +78,11 @@ private:
 
 void BM_BlockLevelFrames(benchmark::State& state) {
     for (auto _ : state) {
-        const std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("lantervale-bench-blocks-" + std::to_string(::getpid()));
+        const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                           ("lantervale-bench-blocks-" + std::to_string(::getpid()));
         const std::string dataText = data.string();
-        std::vector<const char*> args{"bench_autopilot_triggers", "--headless", "--seed", "1", "--data",
-                                      dataText.c_str()};
+        std::vector<const char*> args{
+            "bench_autopilot_triggers", "--headless", "--seed", "1", "--data", dataText.c_str()};
         Engine::Log::SetEchoToStderr(false);
         Engine::Paths::SetBuiltinFolder(std::string(LV_RUNTIME_DIR) + "/builtin");
         Engine::Paths::SetShippedFolder(std::string(LV_RUNTIME_DIR) + "/shipped");
@@ -102,7 +103,8 @@ void BM_BlockLevelFrames(benchmark::State& state) {
                 Engine::GameObject::DontDestroyOnLoad(object);
                 clock = object->AddComponent<FrameClock>();
                 auto* runner = object->AddComponent<Sim::SimRunner>();
-                for (int level = 1; level <= 10; ++level) runner->jobs.push_back({level, 1});
+                for (int level = 1; level <= 10; ++level)
+                    runner->jobs.push_back({level, 1});
                 for (int level = kFirstBlockLevel; level <= kLastBlockLevel; ++level)
                     runner->jobs.push_back({level, 1});
                 runner->frameBound = kFramesPerLevel;

@@ -16,7 +16,8 @@ void Place(ISlotContent* block, Slot* slot) {
     if (!block || !slot) return;
     const float half = CurrentSlotOffset() * 0.5f;
     Engine::Transform* t = block->transform();
-    if (block->gameObject()->Parent() != slot->gameObject()) block->gameObject()->SetParent(slot->gameObject(), false);
+    if (block->gameObject()->Parent() != slot->gameObject())
+        block->gameObject()->SetParent(slot->gameObject(), false);
     t->SetLocalPosition({half, -half, 0});
     t->SetLocalScale(Engine::Vector3::One());
 }
@@ -32,10 +33,11 @@ bool FitsTheBoard(const ISlotContent* block, const Slot* slot) {
     if (!design) return true;
     for (int2 c : Cells(slot->position))
         if (c.x < 0 || c.y < 0 || c.x >= design->width() || c.y >= design->height()) {
-            Engine::Log::Error("Level " + std::to_string(design->number) + ", cell (" +
-                               std::to_string(slot->position.x) + ", " + std::to_string(slot->position.y) +
-                               "), Piece: " + (block->gameObject() ? block->gameObject()->Name() : std::string("?")) +
-                               ": its 2x2 square leaves the board; the piece is left out");
+            Engine::Log::Error(
+                "Level " + std::to_string(design->number) + ", cell (" + std::to_string(slot->position.x) +
+                ", " + std::to_string(slot->position.y) +
+                "), Piece: " + (block->gameObject() ? block->gameObject()->Name() : std::string("?")) +
+                ": its 2x2 square leaves the board; the piece is left out");
             return false;
         }
     return true;

@@ -24,7 +24,9 @@
 namespace Match3 {
 namespace {
 
-int BubbleElement() { return ::Table::Inited ? ::Table::MatchElementId.Bubble() : 42; }
+int BubbleElement() {
+    return ::Table::Inited ? ::Table::MatchElementId.Bubble() : 42;
+}
 
 bool HasBubble(const Slot* s) {
     const int bubble = BubbleElement();
@@ -55,7 +57,8 @@ void BubbleFishTriggerChip::Initialize() {
     Project::onSlotContentPrepareToDestroy.Remove({this, &BubbleFishTriggerChip::OnContentDestroyed});
     Project::onSlotContentPrepareToDestroy.Add({this, &BubbleFishTriggerChip::OnContentDestroyed});
     bubbleCount = BubblesOfTheLevel();
-    if (!m_listening) EventManager::Subscribe(EventManagerType::BubbleFishDie, this, &BubbleFishTriggerChip::OnFishDie);
+    if (!m_listening)
+        EventManager::Subscribe(EventManagerType::BubbleFishDie, this, &BubbleFishTriggerChip::OnFishDie);
     m_listening = true;
     SetActive(gameObject(), kShooting, false);
     SetActive(gameObject(), kFinished, false);
@@ -63,7 +66,8 @@ void BubbleFishTriggerChip::Initialize() {
 
 void BubbleFishTriggerChip::OnKill() {
     Project::onSlotContentPrepareToDestroy.Remove({this, &BubbleFishTriggerChip::OnContentDestroyed});
-    if (m_listening) EventManager::Unsubscribe(EventManagerType::BubbleFishDie, this, &BubbleFishTriggerChip::OnFishDie);
+    if (m_listening)
+        EventManager::Unsubscribe(EventManagerType::BubbleFishDie, this, &BubbleFishTriggerChip::OnFishDie);
     m_listening = false;
     if (Engine::GameObject* go = gameObject()) {
         Engine::Vector3 s = go->transform()->LocalScale();
@@ -74,14 +78,16 @@ void BubbleFishTriggerChip::OnKill() {
 }
 
 void BubbleFishTriggerChip::OnDestroy() {
-    if (m_listening) EventManager::Unsubscribe(EventManagerType::BubbleFishDie, this, &BubbleFishTriggerChip::OnFishDie);
+    if (m_listening)
+        EventManager::Unsubscribe(EventManagerType::BubbleFishDie, this, &BubbleFishTriggerChip::OnFishDie);
     m_listening = false;
     IBlock::OnDestroy();
 }
 
 void BubbleFishTriggerChip::OnFishDie(const std::any&) {
     SetActive(gameObject(), kFinished, true);
-    if (m_listening) EventManager::Unsubscribe(EventManagerType::BubbleFishDie, this, &BubbleFishTriggerChip::OnFishDie);
+    if (m_listening)
+        EventManager::Unsubscribe(EventManagerType::BubbleFishDie, this, &BubbleFishTriggerChip::OnFishDie);
     m_listening = false;
 }
 
@@ -92,9 +98,13 @@ void BubbleFishTriggerChip::Mirror() {
     transform()->SetLocalScale(s);
 }
 
-void BubbleFishTriggerChip::OnSetupByContentInfo(Slot*, const SlotContent*) { Mirror(); }
+void BubbleFishTriggerChip::OnSetupByContentInfo(Slot*, const SlotContent*) {
+    Mirror();
+}
 
-void BubbleFishTriggerChip::OnSetup(Slot*) { Mirror(); }
+void BubbleFishTriggerChip::OnSetup(Slot*) {
+    Mirror();
+}
 
 void BubbleFishTriggerChip::sortingLayer(int layer) {
     int index = 0;
@@ -109,13 +119,16 @@ void BubbleFishTriggerChip::OnContentDestroyed(ISlotContent* content) {
     if (Neighbours::Counts(Neighbours::Describe(content), own->position, NeighbourRule{})) GenerateBubble();
 }
 
-void BubbleFishTriggerChip::OnChangeLayer(int) { GenerateBubble(); }
+void BubbleFishTriggerChip::OnChangeLayer(int) {
+    GenerateBubble();
+}
 
 std::vector<Slot*> BubbleFishTriggerChip::Candidates() {
     std::vector<Slot*> found;
     for (Slot* s : Slot::allActive.Slots()) {
         if (!s || s->block() || HasBubble(s)) continue;
-        if (std::any_of(bubbleTarget.begin(), bubbleTarget.end(), [s](const auto& h) { return h.Get() == s; }))
+        if (std::any_of(bubbleTarget.begin(), bubbleTarget.end(),
+                        [s](const auto& h) { return h.Get() == s; }))
             continue;
         found.push_back(s);
     }
@@ -127,7 +140,8 @@ bool BubbleFishTriggerChip::GenerateBubble() {
     std::vector<Slot*> candidates = Candidates();
     if (candidates.empty()) return false;
     --bubbleCount;
-    Slot* target = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    Slot* target =
+        candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
     if (bubbleCount == 0) EventManager::Fire(EventManagerType::BubbleFishDie);
     bubbleTarget.emplace_back(target);
     StartCoroutine(Shoot(Engine::Handle<Slot>(target)));

@@ -11,17 +11,23 @@
 
 namespace Match3 {
 
-void CanTower::DescribeFields(Engine::FieldSet<CanTower>& f) { f.Field("layerObjects", &CanTower::layerObjects); }
+void CanTower::DescribeFields(Engine::FieldSet<CanTower>& f) {
+    f.Field("layerObjects", &CanTower::layerObjects);
+}
 
-int CanTower::Hidden(int drawings, int layer) { return std::clamp(drawings - layer, 0, std::max(drawings, 0)); }
+int CanTower::Hidden(int drawings, int layer) {
+    return std::clamp(drawings - layer, 0, std::max(drawings, 0));
+}
 
 void CanTower::Initialize() {
     IBlock::Initialize();
     Project::onSlotContentPrepareToDestroy.Remove({this, &CanTower::OnContentDestroyed});
     Project::onSlotContentPrepareToDestroy.Add({this, &CanTower::OnContentDestroyed});
     Engine::Animator* a = nullptr;
-    if (Engine::GameObject* icon = gameObject()->FindChild("Icon")) a = icon->GetComponent<Engine::Animator>();
-    if (Engine::Animator* old = shakeAnimator.Get(); old && m_shakeListener) old->RemoveEventListener(m_shakeListener);
+    if (Engine::GameObject* icon = gameObject()->FindChild("Icon"))
+        a = icon->GetComponent<Engine::Animator>();
+    if (Engine::Animator* old = shakeAnimator.Get(); old && m_shakeListener)
+        old->RemoveEventListener(m_shakeListener);
     shakeAnimator = a;
     m_shakeListener = 0;
     if (a)
@@ -32,7 +38,8 @@ void CanTower::Initialize() {
 
 void CanTower::OnKill() {
     Project::onSlotContentPrepareToDestroy.Remove({this, &CanTower::OnContentDestroyed});
-    if (Engine::Animator* a = shakeAnimator.Get(); a && m_shakeListener) a->RemoveEventListener(m_shakeListener);
+    if (Engine::Animator* a = shakeAnimator.Get(); a && m_shakeListener)
+        a->RemoveEventListener(m_shakeListener);
     m_shakeListener = 0;
     IBlock::OnKill();
 }
@@ -41,7 +48,9 @@ void CanTower::SetPlayShakeCancel() {
     if (Engine::Animator* a = shakeAnimator.Get()) a->SetBool(kShake, false);
 }
 
-int CanTower::Hit(HitReason reason, ILiveContent*, bool) { return IBlock::Hit(reason, nullptr, false); }
+int CanTower::Hit(HitReason reason, ILiveContent*, bool) {
+    return IBlock::Hit(reason, nullptr, false);
+}
 
 void CanTower::OnContentDestroyed(ISlotContent* content) {
     if (!content || content == this || destroying()) return;
@@ -78,8 +87,10 @@ void CanTower::OnChangeLayer(int layer) {
     if (Engine::GameObject* fx = PieceFx::ShowRow(kBreakRow, kEffectSeconds, own)) {
         // Where the fifth can stands; the square's centre when there are fewer.
         Engine::GameObject* fifth = layerObjects.size() >= 5 ? layerObjects[4].Get() : nullptr;
-        if (fifth) fx->transform()->SetPosition(fifth->transform()->Position());
-        else if (own) fx->transform()->SetPosition(transform()->Position());
+        if (fifth)
+            fx->transform()->SetPosition(fifth->transform()->Position());
+        else if (own)
+            fx->transform()->SetPosition(transform()->Position());
     }
 }
 
@@ -102,7 +113,9 @@ void CanTower::OnSetupByContentInfo(Slot* s, const SlotContent*) {
     Place(s);
 }
 
-void CanTower::OnSetup(Slot* s) { Place(s); }
+void CanTower::OnSetup(Slot* s) {
+    Place(s);
+}
 
 } // namespace Match3
 

@@ -58,9 +58,11 @@ void LightGroup::TurnOff() {
     std::vector<int2> members;
     for (const auto& [id, group] : field->lightGroupHelper->LightGroups()) {
         bool holds = false;
-        for (const auto& m : group) holds = holds || m.first == at;
+        for (const auto& m : group)
+            holds = holds || m.first == at;
         if (!holds) continue;
-        for (const auto& m : group) members.push_back(m.first);
+        for (const auto& m : group)
+            members.push_back(m.first);
         break;
     }
     if (field->lightGroupHelper->CloseOne(at) < 0) return;
@@ -74,9 +76,13 @@ void LightGroup::TurnOff() {
     }
 }
 
-void LightGroup::sortingLayer(int y) { Slot::SetRenderOrderLayer(transform(), y, kAboveGroupBackground); }
+void LightGroup::sortingLayer(int y) {
+    Slot::SetRenderOrderLayer(transform(), y, kAboveGroupBackground);
+}
 
-Engine::Routine LightGroup::Destroying() { co_await Engine::WaitForSeconds(kBreakSeconds); }
+Engine::Routine LightGroup::Destroying() {
+    co_await Engine::WaitForSeconds(kBreakSeconds);
+}
 
 } // namespace Match3
 

@@ -68,10 +68,13 @@ void RainbowSheep::OnSetupByContentInfo(Slot* s, const SlotContent*) {
     Place(s);
 }
 
-void RainbowSheep::OnSetup(Slot* s) { Place(s); }
+void RainbowSheep::OnSetup(Slot* s) {
+    Place(s);
+}
 
 Engine::Routine RainbowSheepReaction::React() {
-    for (RainbowSheep* sheep : OnTop<RainbowSheep>()) sheep->privBombs.clear();
+    for (RainbowSheep* sheep : OnTop<RainbowSheep>())
+        sheep->privBombs.clear();
     co_return;
 }
 

@@ -12,7 +12,11 @@ namespace Match3 {
 
 // A paper dragon over 2x2 cells: three layers, hurt only by explosions and boosters, and by each of
 // them at most once per move, however many of its cells a blast covers.
-class RainbowSheep : public IBlock, public ILayered, public IDestroyable, public IBigSize, public INeedToBeSetup {
+class RainbowSheep : public IBlock,
+                     public ILayered,
+                     public IDestroyable,
+                     public IBigSize,
+                     public INeedToBeSetup {
 public:
     static constexpr int kLayers = 3;
     static constexpr float kEffectSeconds = 1.5f;

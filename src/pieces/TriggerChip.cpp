@@ -35,7 +35,9 @@ void TriggerChip::OnKill() {
     IBlock::OnKill();
 }
 
-void TriggerChip::OnSetupByContentInfo(Slot*, const SlotContent*) { m_layer = kPlayLayers; }
+void TriggerChip::OnSetupByContentInfo(Slot*, const SlotContent*) {
+    m_layer = kPlayLayers;
+}
 
 void TriggerChip::OnTargetReached(ISlotContent* target) {
     if (!target || !target->gameObject() || !gameObject()) return;
@@ -83,7 +85,9 @@ Engine::Routine TriggerChip::Destroying() {
     co_return;
 }
 
-Engine::Routine TriggerChipReaction::React() { co_return; }
+Engine::Routine TriggerChipReaction::React() {
+    co_return;
+}
 
 } // namespace Match3
 

@@ -21,7 +21,8 @@ const std::vector<int2> kDragonCells = {{1, 2}, {2, 2}, {1, 1}, {2, 1}};
 int ShownLayer(RainbowSheep* sheep) {
     int shown = 0;
     for (size_t i = 0; i < sheep->layerObjects.size(); ++i)
-        if (Engine::GameObject* go = sheep->layerObjects[i].Get(); go && go->ActiveSelf()) shown = static_cast<int>(i) + 1;
+        if (Engine::GameObject* go = sheep->layerObjects[i].Get(); go && go->ActiveSelf())
+            shown = static_cast<int>(i) + 1;
     return shown;
 }
 
@@ -48,17 +49,23 @@ TEST_P(SheepCases, OnlyEachNewBombOrBoosterOfAMoveTakesALayer) {
     ASSERT_TRUE(board.BuildBlocks(kDragonBoard));
     auto* sheep = board.Block<RainbowSheep>(1, 2);
     ASSERT_NE(sheep, nullptr);
-    for (int2 c : kDragonCells) EXPECT_EQ(board.At(c.x, c.y)->block(), sheep) << "every cell of the square is the dragon's";
+    for (int2 c : kDragonCells)
+        EXPECT_EQ(board.At(c.x, c.y)->block(), sheep) << "every cell of the square is the dragon's";
     std::vector<StandInSource*> sources = {board.NewSource(), board.NewSource()};
     for (size_t i = 0; i < GetParam().steps.size(); ++i) {
         const SheepStep& step = GetParam().steps[i];
         SCOPED_TRACE("step " + std::to_string(i));
         switch (step.kind) {
-            case SheepStep::Hit:
-                board.Blast(step.cells, step.source < 0 ? nullptr : sources[static_cast<size_t>(step.source)], step.reason);
-                break;
-            case SheepStep::EndMove: board.EndMove(); break;
-            case SheepStep::Respawn: BlockBoard::Respawn(sources[static_cast<size_t>(step.source)]); break;
+        case SheepStep::Hit:
+            board.Blast(step.cells, step.source < 0 ? nullptr : sources[static_cast<size_t>(step.source)],
+                        step.reason);
+            break;
+        case SheepStep::EndMove:
+            board.EndMove();
+            break;
+        case SheepStep::Respawn:
+            BlockBoard::Respawn(sources[static_cast<size_t>(step.source)]);
+            break;
         }
         if (step.layersLeft > 0) {
             EXPECT_EQ(sheep->layer(), step.layersLeft);
@@ -74,31 +81,30 @@ TEST_P(SheepCases, OnlyEachNewBombOrBoosterOfAMoveTakesALayer) {
 using K = SheepStep;
 INSTANTIATE_TEST_SUITE_P(
     Steps, SheepCases,
-    ::testing::Values(
-        SheepCase{"a blast over all four cells takes one layer",
-                  {{K::Hit, HitReason::BombExplosion, 0, kDragonCells, 2}}},
-        SheepCase{"the same bomb again in the move takes nothing, a second bomb takes one",
-                  {{K::Hit, HitReason::BombExplosion, 0, {{1, 1}}, 2},
-                   {K::Hit, HitReason::BombExplosion, 0, {{2, 2}}, 2},
-                   {K::Hit, HitReason::BombExplosion, 1, {{2, 1}}, 1}}},
-        SheepCase{"after the move the same bomb counts again",
-                  {{K::Hit, HitReason::BombExplosion, 0, kDragonCells, 2},
-                   {K::EndMove, HitReason::Unknown, 0, {}, 2},
-                   {K::Hit, HitReason::BombExplosion, 0, kDragonCells, 1}}},
-        SheepCase{"a pooled bomb handed out again in the move is a new source",
-                  {{K::Hit, HitReason::BombExplosion, 0, kDragonCells, 2},
-                   {K::Respawn, HitReason::Unknown, 0, {}, 2},
-                   {K::Hit, HitReason::BombExplosion, 0, kDragonCells, 1}}},
-        SheepCase{"boosters count; matches, neighbour hits and sourceless blasts do not",
-                  {{K::Hit, HitReason::Matching, 0, kDragonCells, 3},
-                   {K::Hit, HitReason::Unknown, 0, kDragonCells, 3},
-                   {K::Hit, HitReason::BombExplosion, -1, kDragonCells, 3},
-                   {K::Hit, HitReason::Booster, 1, {{2, 1}}, 2}}},
-        SheepCase{"three hits and the dragon is gone",
-                  {{K::Hit, HitReason::BombExplosion, 0, kDragonCells, 2},
-                   {K::Hit, HitReason::BombExplosion, 1, kDragonCells, 1},
-                   {K::EndMove, HitReason::Unknown, 0, {}, 1},
-                   {K::Hit, HitReason::Booster, 0, kDragonCells, 0}}}));
+    ::testing::Values(SheepCase{"a blast over all four cells takes one layer",
+                                {{K::Hit, HitReason::BombExplosion, 0, kDragonCells, 2}}},
+                      SheepCase{"the same bomb again in the move takes nothing, a second bomb takes one",
+                                {{K::Hit, HitReason::BombExplosion, 0, {{1, 1}}, 2},
+                                 {K::Hit, HitReason::BombExplosion, 0, {{2, 2}}, 2},
+                                 {K::Hit, HitReason::BombExplosion, 1, {{2, 1}}, 1}}},
+                      SheepCase{"after the move the same bomb counts again",
+                                {{K::Hit, HitReason::BombExplosion, 0, kDragonCells, 2},
+                                 {K::EndMove, HitReason::Unknown, 0, {}, 2},
+                                 {K::Hit, HitReason::BombExplosion, 0, kDragonCells, 1}}},
+                      SheepCase{"a pooled bomb handed out again in the move is a new source",
+                                {{K::Hit, HitReason::BombExplosion, 0, kDragonCells, 2},
+                                 {K::Respawn, HitReason::Unknown, 0, {}, 2},
+                                 {K::Hit, HitReason::BombExplosion, 0, kDragonCells, 1}}},
+                      SheepCase{"boosters count; matches, neighbour hits and sourceless blasts do not",
+                                {{K::Hit, HitReason::Matching, 0, kDragonCells, 3},
+                                 {K::Hit, HitReason::Unknown, 0, kDragonCells, 3},
+                                 {K::Hit, HitReason::BombExplosion, -1, kDragonCells, 3},
+                                 {K::Hit, HitReason::Booster, 1, {{2, 1}}, 2}}},
+                      SheepCase{"three hits and the dragon is gone",
+                                {{K::Hit, HitReason::BombExplosion, 0, kDragonCells, 2},
+                                 {K::Hit, HitReason::BombExplosion, 1, kDragonCells, 1},
+                                 {K::EndMove, HitReason::Unknown, 0, {}, 1},
+                                 {K::Hit, HitReason::Booster, 0, kDragonCells, 0}}}));
 
 TEST(SheepTest, AMatchBesideTheDragonLeavesItAndItsEffectsNameItsCentre) {
     BlockBoard board;
@@ -146,9 +152,11 @@ TEST_P(StackCases, EachTouchingMatchedChipTakesOneLayerAndAnnouncesIt) {
     ASSERT_EQ(tower->layerObjects.size(), 9u);
     board.Match(GetParam().matched);
     EXPECT_EQ(tower->layer(), GetParam().layersLeft);
-    EXPECT_EQ(board.Condemned("CanTower"), CanTower::kLayers - GetParam().layersLeft) << "one goal count per layer";
+    EXPECT_EQ(board.Condemned("CanTower"), CanTower::kLayers - GetParam().layersLeft)
+        << "one goal count per layer";
     int shown = 0;
-    for (const auto& can : tower->layerObjects) shown += can.Get() && can->ActiveSelf() ? 1 : 0;
+    for (const auto& can : tower->layerObjects)
+        shown += can.Get() && can->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, GetParam().layersLeft);
     if (GetParam().layersLeft < CanTower::kLayers) {
         EXPECT_FALSE(tower->layerObjects[0]->ActiveSelf()) << "the top lantern goes first";
@@ -172,14 +180,16 @@ TEST(StackTest, TheNinthLayerFellsTheStackWithItsBreakEffect) {
     BlockBoard board;
     ASSERT_TRUE(board.BuildBlocks(kStackBoard));
     auto* tower = board.Block<CanTower>(1, 2);
-    for (int i = 0; i < 8; ++i) board.At(2, 1)->Hit(HitReason::BombExplosion, nullptr);
+    for (int i = 0; i < 8; ++i)
+        board.At(2, 1)->Hit(HitReason::BombExplosion, nullptr);
     EXPECT_EQ(tower->layer(), 1);
     EXPECT_TRUE(PieceBoard::Alive(tower));
     EXPECT_EQ(board.At(1, 1)->Hit(HitReason::Unknown, nullptr), 3) << "the destroy reward";
     board.Seconds(1.f);
     EXPECT_FALSE(PieceBoard::Alive(tower));
-    EXPECT_TRUE(std::any_of(board.effects.begin(), board.effects.end(),
-                            [](const std::string& e) { return e.find("CanTowerBreakFX") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(board.effects.begin(), board.effects.end(), [](const std::string& e) {
+        return e.find("CanTowerBreakFX") != std::string::npos;
+    }));
     EXPECT_EQ(board.Condemned("CanTower"), 9) << "eight lost layers and the fall";
     EXPECT_TRUE(board.errors.empty()) << board.errors.front();
 }

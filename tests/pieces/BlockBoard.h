@@ -35,7 +35,8 @@ class BlockBoard : public PieceBoard {
 public:
     BlockBoard() {
         FieldSource::Set({[](const std::string& path, bool) -> Engine::GameObject* {
-                              const std::string feature = "Match3Submodule/Export/Match/LevelPrefabs/Feature/";
+                              const std::string feature =
+                                  "Match3Submodule/Export/Match/LevelPrefabs/Feature/";
                               if (path == feature + "Grass") {
                                   auto* go = Engine::GameObject::Create("Grass");
                                   go->AddComponent<StandInMoss>();
@@ -56,12 +57,14 @@ public:
         for (const std::string& row : rows) {
             std::istringstream in(row);
             std::vector<std::string> tokens;
-            for (std::string t; in >> t;) tokens.push_back(t);
+            for (std::string t; in >> t;)
+                tokens.push_back(t);
             cells.push_back(tokens);
         }
         const int height = static_cast<int>(cells.size());
         int width = 0;
-        for (const auto& r : cells) width = std::max(width, static_cast<int>(r.size()));
+        for (const auto& r : cells)
+            width = std::max(width, static_cast<int>(r.size()));
         for (int r = 0; r < height; ++r)
             for (int x = 0; x < static_cast<int>(cells[static_cast<size_t>(r)].size()); ++x) {
                 const std::string& token = cells[static_cast<size_t>(r)][static_cast<size_t>(x)];
@@ -86,7 +89,8 @@ public:
     int BubbleCount() const { return ILiveContent::Count<StandInBubble>(); }
     bool BubbleOn(int x, int y) const {
         Slot* s = At(x, y);
-        return s && s->CheckModifier([](ISlotModifier* m) { return dynamic_cast<StandInBubble*>(m) != nullptr; });
+        return s &&
+               s->CheckModifier([](ISlotModifier* m) { return dynamic_cast<StandInBubble*>(m) != nullptr; });
     }
 
     // A source in a fresh life.
@@ -101,7 +105,8 @@ public:
         ILiveContent::Add(source);
     }
     // A blast from `source` over `cells`.
-    void Blast(const std::vector<int2>& cells, ILiveContent* source, HitReason reason = HitReason::BombExplosion) {
+    void Blast(const std::vector<int2>& cells, ILiveContent* source,
+               HitReason reason = HitReason::BombExplosion) {
         for (int2 c : cells)
             if (Slot* s = At(c.x, c.y)) s->HitAndScore(reason, source);
     }
@@ -120,15 +125,24 @@ private:
             slot.content.emplace_back(id, name, SlotContent::Type::Block);
             return slot.content.back();
         };
-        if (token == "Sh") block(15, "RainbowSheep");
-        else if (token == "Ct") block(16, "CanTower");
-        else if (token == "Q") block(17, "TriggerChip");
-        else if (token == "F") block(18, "BubbleFishTriggerChip");
-        else if (token == "F2") block(18, "BubbleFishTriggerChip")["direction"].Direction = 2;
-        else if (token[0] == 'L') block(19, "LightGroup")["group"].SetInt(std::stoi(token.substr(1)));
-        else if (token[0] == 'P') block(20, "FlowerPot")["layer"].SetInt(std::stoi(token.substr(1)));
-        else if (token == "S") slot.content.emplace_back(25, "StoneChip", SlotContent::Type::Chip);
-        else ADD_FAILURE() << "unknown cell " << token;
+        if (token == "Sh")
+            block(15, "RainbowSheep");
+        else if (token == "Ct")
+            block(16, "CanTower");
+        else if (token == "Q")
+            block(17, "TriggerChip");
+        else if (token == "F")
+            block(18, "BubbleFishTriggerChip");
+        else if (token == "F2")
+            block(18, "BubbleFishTriggerChip")["direction"].Direction = 2;
+        else if (token[0] == 'L')
+            block(19, "LightGroup")["group"].SetInt(std::stoi(token.substr(1)));
+        else if (token[0] == 'P')
+            block(20, "FlowerPot")["layer"].SetInt(std::stoi(token.substr(1)));
+        else if (token == "S")
+            slot.content.emplace_back(25, "StoneChip", SlotContent::Type::Chip);
+        else
+            ADD_FAILURE() << "unknown cell " << token;
     }
 };
 

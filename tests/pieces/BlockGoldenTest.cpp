@@ -22,8 +22,8 @@ TEST(BlockGoldenTest, EveryBlockAtSetup) {
 }
 
 // After play: dragons of two and one layers, a stack down to four lanterns, a frog showing its
-// finished face after its last bubble, a dark lamp beside a lit one of its group and one of another, a pot down to
-// one layer.
+// finished face after its last bubble, a dark lamp beside a lit one of its group and one of another, a pot
+// down to one layer.
 TEST(BlockGoldenTest, StatesReachedInPlay) {
     BlockBoard board;
     BoardHooks::Get().beginGravity = [] { return false; };
@@ -33,7 +33,8 @@ TEST(BlockGoldenTest, StatesReachedInPlay) {
     board.Blast({{0, 2}}, board.NewSource());
     board.Blast({{2, 2}}, board.NewSource());
     board.Blast({{2, 2}}, board.NewSource());
-    for (int i = 0; i < 5; ++i) board.At(4, 2)->Hit(HitReason::BombExplosion, nullptr);
+    for (int i = 0; i < 5; ++i)
+        board.At(4, 2)->Hit(HitReason::BombExplosion, nullptr);
     board.At(0, 0)->Hit(HitReason::Booster, nullptr);
     board.At(1, 0)->Hit(HitReason::Booster, nullptr);
     board.At(4, 0)->Hit(HitReason::Booster, nullptr);

@@ -75,7 +75,8 @@ TEST(LampTest, TheLastDarkLampBreaksItsWholeGroupAtOnce) {
     BlockBoard board;
     ASSERT_TRUE(board.BuildBlocks(kLamps));
     std::vector<LightGroup*> group;
-    for (int x = 0; x < 3; ++x) group.push_back(board.Block<LightGroup>(x, 1));
+    for (int x = 0; x < 3; ++x)
+        group.push_back(board.Block<LightGroup>(x, 1));
     auto* other = board.Block<LightGroup>(3, 1);
     board.Match({{0, 2}});
     board.Seconds(1.f); // dark since long ago, untouched since
@@ -84,7 +85,8 @@ TEST(LampTest, TheLastDarkLampBreaksItsWholeGroupAtOnce) {
     board.At(2, 1)->Hit(HitReason::Booster, nullptr);
     EXPECT_EQ(board.Condemned("LightGroup"), 3) << "the three go together";
     board.Seconds(0.5f);
-    for (LightGroup* lamp : group) EXPECT_FALSE(PieceBoard::Alive(lamp));
+    for (LightGroup* lamp : group)
+        EXPECT_FALSE(PieceBoard::Alive(lamp));
     EXPECT_TRUE(PieceBoard::Alive(other) && Lit(other)) << "another group is left alone";
     EXPECT_TRUE(board.errors.empty()) << board.errors.front();
 }
@@ -141,11 +143,11 @@ TEST_P(PotCases, ABrokenPotPlantsMossOnItsCellAndTheExistingUnmaskedCellsAround)
     EXPECT_TRUE(board.errors.empty()) << board.errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, PotCases,
-    ::testing::Values(PotCase{"in the middle", {"r g b", "y P1 p", "o r g"}, {1, 1}, 9},
-                      PotCase{"in a corner", {"P1 g b", "y r p", "o r g"}, {0, 2}, 4},
-                      PotCase{"beside a hole", {"r # b", "y P1 p", "# r g"}, {1, 1}, 7}));
+INSTANTIATE_TEST_SUITE_P(Places, PotCases,
+                         ::testing::Values(PotCase{"in the middle", {"r g b", "y P1 p", "o r g"}, {1, 1}, 9},
+                                           PotCase{"in a corner", {"P1 g b", "y r p", "o r g"}, {0, 2}, 4},
+                                           PotCase{
+                                               "beside a hole", {"r # b", "y P1 p", "# r g"}, {1, 1}, 7}));
 
 TEST(PotTest, MaskedCellsGetNoMossAndSeveralPotsMakeOneIncrease) {
     PotBoard board;
@@ -168,7 +170,8 @@ TEST(PotTest, MaskedCellsGetNoMossAndSeveralPotsMakeOneIncrease) {
     EXPECT_FALSE(PieceBoard::Alive(big));
     EXPECT_FALSE(PieceBoard::Alive(small));
     EXPECT_EQ(board.MossCount(), 9 + 6);
-    for (int y = 0; y < 3; ++y) EXPECT_EQ(board.MossOn(2, y), 1);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(board.MossOn(2, y), 1);
     // The rule takes the flag once after the move's reactions, however many pots broke.
     EXPECT_TRUE(RuleSeams::Get().takeFlowerIncrease());
     EXPECT_FALSE(RuleSeams::Get().takeFlowerIncrease());

@@ -7,8 +7,8 @@
 
 #include "engine/anim/Animator.h"
 #include "pieces/BlockBoard.h"
-#include "src/board/IChip.h"
 #include "src/app/EventManager.h"
+#include "src/board/IChip.h"
 #include "src/pieces/BubbleFishTriggerChip.h"
 #include "src/pieces/FlowerPot.h"
 #include "src/pieces/PieceSeams.h"
@@ -50,7 +50,8 @@ TEST_P(BellCases, EveryTouchingMatchedChipRingsAndCountsOnce) {
     board.Match(GetParam().matched);
     EXPECT_EQ(board.Condemned("TriggerChip"), GetParam().announced);
     EXPECT_EQ(bell->layer(), GetParam().layersLeft);
-    EXPECT_EQ(TriggerChip::TriggerdInThisMove, GetParam().announced > 0) << "rung once for all bells of the move";
+    EXPECT_EQ(TriggerChip::TriggerdInThisMove, GetParam().announced > 0)
+        << "rung once for all bells of the move";
     if (GetParam().announced > 0) {
         ASSERT_TRUE(bell->triggerAnima);
         EXPECT_TRUE(bell->triggerAnima->GetCurrentAnimatorStateInfo().IsName("Trigger"));
@@ -59,12 +60,11 @@ TEST_P(BellCases, EveryTouchingMatchedChipRingsAndCountsOnce) {
     EXPECT_TRUE(PieceBoard::Alive(bell)) << "a bell stays for the level";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Touches, BellCases,
-    ::testing::Values(BellCase{"one chip", {{0, 1}}, 1, 999},
-                      BellCase{"two chips of one bell", {{0, 1}, {1, 2}}, 2, 998},
-                      BellCase{"a chip between two bells rings both", {{2, 1}}, 2, 999},
-                      BellCase{"a diagonal chip does not touch", {{0, 2}}, 0, 1000}));
+INSTANTIATE_TEST_SUITE_P(Touches, BellCases,
+                         ::testing::Values(BellCase{"one chip", {{0, 1}}, 1, 999},
+                                           BellCase{"two chips of one bell", {{0, 1}, {1, 2}}, 2, 998},
+                                           BellCase{"a chip between two bells rings both", {{2, 1}}, 2, 999},
+                                           BellCase{"a diagonal chip does not touch", {{0, 2}}, 0, 1000}));
 
 TEST(BellTest2, TheRingIsOncePerMoveAndAReachedGoalSilencesTheBell) {
     BellTest board;
@@ -124,7 +124,8 @@ public:
     }
     std::set<Slot*> Aimed() const {
         std::set<Slot*> aimed;
-        for (const auto& h : BubbleFishTriggerChip::bubbleTarget) aimed.insert(h.Get());
+        for (const auto& h : BubbleFishTriggerChip::bubbleTarget)
+            aimed.insert(h.Get());
         return aimed;
     }
 
@@ -144,7 +145,7 @@ TEST(FrogTest, ItShootsTheGoalsBubblesOneATouchThenShowsItsFinishedFace) {
     auto* frog = board.Block<BubbleFishTriggerChip>(1, 2);
     ASSERT_NE(frog, nullptr);
     EXPECT_EQ(BubbleFishTriggerChip::bubbleCount, 3);
-    board.Match({{0, 2}});                                      // a touch
+    board.Match({{0, 2}});                                                // a touch
     EXPECT_EQ(board.At(1, 2)->Hit(HitReason::BombExplosion, nullptr), 1); // a hit: the layer reward
     EXPECT_TRUE(Shown(frog, BubbleFishTriggerChip::kShooting));
     board.Match({{1, 1}});
@@ -174,7 +175,8 @@ TEST(FrogTest, BubblesNeverShareACellNorLandOnABubbleOrABlock) {
     board.At(1, 1)->Hit(HitReason::Booster, nullptr);
     const std::set<Slot*> aimed = board.Aimed();
     ASSERT_EQ(aimed.size(), 2u) << "two flights of one move, two cells";
-    for (Slot* s : aimed) EXPECT_EQ(s->block(), nullptr);
+    for (Slot* s : aimed)
+        EXPECT_EQ(s->block(), nullptr);
     board.Seconds(2.f);
     EXPECT_EQ(board.BubbleCount(), 2);
     EXPECT_TRUE(board.BubbleOn(0, 1) && board.BubbleOn(0, 0));

@@ -16,11 +16,14 @@ const SlotContent* BigPiece(const SlotSettings& slot, const std::set<int>& bigPi
     return nullptr;
 }
 
-bool HoldsPiece(const SlotSettings* slot) { return slot && (slot->chip() || slot->block()); }
+bool HoldsPiece(const SlotSettings* slot) {
+    return slot && (slot->chip() || slot->block());
+}
 
 } // namespace
 
-std::vector<std::string> CheckPiecePlacement(const Match3::LevelDesign& design, const std::set<int>& bigPieces) {
+std::vector<std::string> CheckPiecePlacement(const Match3::LevelDesign& design,
+                                             const std::set<int>& bigPieces) {
     std::vector<std::string> problems;
     auto& cells = const_cast<Match3::LevelDesign&>(design);
     // Which square covers each cell, by the anchor that first claimed it.
@@ -41,16 +44,19 @@ std::vector<std::string> CheckPiecePlacement(const Match3::LevelDesign& design, 
         const int2 p = slot.position;
         for (int2 c : {p + int2(1, 0), p + int2(0, -1), p + int2(1, -1)}) {
             if (c.x < 0 || c.y < 0 || c.x >= design.width() || c.y >= design.height()) {
-                problems.push_back(where + big->name + ": its 2x2 square leaves the board at " + c.ToString());
+                problems.push_back(where + big->name + ": its 2x2 square leaves the board at " +
+                                   c.ToString());
                 continue;
             }
             const SlotSettings* other = cells.GetSlot(c);
             if (!other) {
-                problems.push_back(where + big->name + ": its 2x2 square covers " + c.ToString() + ", which has no slot");
+                problems.push_back(where + big->name + ": its 2x2 square covers " + c.ToString() +
+                                   ", which has no slot");
                 continue;
             }
             if (HoldsPiece(other) || BigPiece(*other, bigPieces))
-                problems.push_back(where + big->name + ": its 2x2 square overlaps the piece at " + c.ToString());
+                problems.push_back(where + big->name + ": its 2x2 square overlaps the piece at " +
+                                   c.ToString());
         }
         for (int2 c : {p, p + int2(1, 0), p + int2(0, -1), p + int2(1, -1)}) {
             auto [at, fresh] = claimed.emplace(std::make_pair(c.x, c.y), p);

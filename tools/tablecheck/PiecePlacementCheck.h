@@ -12,6 +12,7 @@ namespace Tools {
 // street lamp without a "group" or with a negative one. The game leaves such a piece out, or puts
 // the lamp in group 0, with an error line; a shipped level must not rely on that. One line per fault:
 // "slot (x, y) <template>: <what is wrong>".
-std::vector<std::string> CheckPiecePlacement(const Match3::LevelDesign& design, const std::set<int>& bigPieces);
+std::vector<std::string> CheckPiecePlacement(const Match3::LevelDesign& design,
+                                             const std::set<int>& bigPieces);
 
 } // namespace Tools
