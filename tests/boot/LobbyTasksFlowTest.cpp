@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "boot/BackendDatabase.h"
+#include "boot/GameProcess.h"
+
+// A new player's first run against the real backend, driven by an input script: the first-run screens,
+// then the lobby's first two tasks paid with stars and played; the backend then holds the payment and
+// both tasks done.
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+TEST(LobbyTasksFlow, ANewPlayerPaysAndPlaysTheFirstTwoTasksAndTheBackendRecordsThem) {
+    const fs::path dir = fs::path(LV_RUNTIME_DIR) / ".." / "test-data" / "lobby-tasks";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Ten stars, and the first story and the first task's tutorial behind the player (steps 2 and 3).
+    const fs::path newPlayer = dir / "new-player.json";
+    std::ofstream(newPlayer) << R"({"user": {"star": 10}, "userExtend": {"tutorialStep": 6}})";
+    Flow::Backend backend(dir / "backend", 0, {"--new-player", newPlayer.string()});
+    ASSERT_GT(backend.Port(), 0);
+    const fs::path script = dir / "tasks.script";
+    std::ofstream(script) << "tap YesButton 30\n"
+                             "tap btnSkip 30\ntap btnSkip 10\ntap btnSkip 10\n"
+                             "tap start/btnTapGuest 30\n"
+                             "wait-for UILobby/bg/baba 30\nwait 1\n"
+                             "tap UILobby/bg/baba 10\ntap bg/baba/TaskPanel/StarBtn 10\n"
+                             "tap root/Dialog/SkipButton 30\nwait 2\n"
+                             "tap UILobby/bg/xiaomei 10\ntap bg/xiaomei/TaskPanel/StarBtn 10\n"
+                             "tap root/Dialog/SkipButton 30\nwait 2\n"
+                             "quit\n";
+    std::optional<int> status;
+    {
+        Flow::Child game({Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data", (dir / "data").string(),
+                          "--server", backend.Url(), "--store-account", "guest", "--seconds", "300",
+                          "--input-script", script.string()},
+                         dir / "game.log",
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "LANTERVALE_STORE_CLIENT_ID=lantervale-local",
+                          "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"});
+        status = game.Wait(240s);
+    }
+    const std::string log = Flow::ReadFile(dir / "game.log");
+    ASSERT_EQ(status, 0) << log;
+    backend.Stop();
+    const fs::path db = backend.Database();
+    EXPECT_EQ(Flow::SqlText(db, "select json_extract(state, '$.user.star') from accounts"), "8");
+    EXPECT_EQ(Flow::SqlText(db, "select json_extract(value, '$.chapterId') || ':' || json_extract(value, '$.taskIds') "
+                                "from accounts, json_each(json_extract(state, '$.userExtend.chapters'))"),
+              "1:[1,2]");
+}
+
+} // namespace
