@@ -15,6 +15,8 @@ TRIGGER_PIECES = {
 }
 # 2x2 pieces: the cell given is the top-left one; the piece also covers x+1 and y-1.
 BIG = {15, 16}
+# Blocks that stay for the whole level (bells, glow frogs).
+STAY = {17, 18}
 BUBBLE = 42
 # Goals whose template is not "<piece>Goal".
 GOAL_NAMES = {BUBBLE: "BubbleGoal"}
@@ -69,7 +71,7 @@ def register(lf):
                          (19, [(3, 6), (4, 6), (5, 6)], group(1)), (19, [(3, 1), (4, 1), (5, 1)], group(2))],
                  goals=[(16, 18), (19, 6)]),
         48: dict(size=(9, 9), colors=5, moves=26, stars=(900, 1500, 2100),
-                 pieces=[(17, [(2, 5), (6, 5), (4, 6)], []), (16, [(3, 3)], []),
+                 pieces=[(17, [(1, 0), (4, 0), (7, 0)], []), (16, [(3, 3)], []),
                          (38, [(1, 2)], []), (37, [(7, 2)], direction(V))],
                  goals=[(17, 18), (16, 9)]),
         49: dict(size=(9, 9), colors=5, moves=36, stars=(900, 1500, 2100),
@@ -126,7 +128,9 @@ def level_file(lf, level, spec):
                 continue
             square = [cell] + (covered(cell) if element in BIG | BIG_GUESTS else [])
             for c in square:
-                assert c in cells and 0 < c[1] < height - 1, (level, element, cell, "off the board")
+                # Below the generators' row; a block that stays for the level may stand in the bottom
+                # row, where no cell waits for chips to fall past it.
+                assert c in cells and (0 < c[1] or element in STAY) and c[1] < height - 1, (level, element, cell)
                 assert c not in taken, (level, element, cell, "overlaps another piece")
                 taken.add(c)
             cells[cell] = cells[cell] + [piece] if element in HOLDS_CHIP else [piece]
