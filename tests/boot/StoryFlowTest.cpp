@@ -75,4 +75,25 @@ TEST_F(StoryFlowTest, TheFirstStoryIsTappedThroughIntoLevelOneAndTheNextRunOpens
     EXPECT_EQ(second.find("StartStory!"), std::string::npos) << "the first story is not played again";
 }
 
+// With stars, a task bought in the lobby plays its story to the end, dialog by dialog, and the backend
+// lists the task done.
+TEST_F(StoryFlowTest, ATaskBoughtInTheLobbyPlaysItsStoryAndTheBackendListsItDone) {
+    const fs::path newPlayer = dir / "new-player.json";
+    std::ofstream(newPlayer) << R"({"user": {"star": 20}})";
+    Flow::Backend backend(dir / "backend", 0, {"--new-player", newPlayer.string()});
+    ASSERT_GT(backend.Port(), 0);
+    const std::string first = Game("first", backend.Url(), FirstRunThroughTheStory(7));
+    ASSERT_EQ(status, 0) << first;
+    std::string script = "wait-for UILobby 30\nwait 2\ntap bg/baba 10\ntap bg/baba/TaskPanel/StarBtn 20\n";
+    for (int i = 0; i < 4; ++i) script += "tap root/Dialog 40\n";
+    const std::string lobby = Game("lobby", backend.Url(), script + "wait 4\nquit\n");
+    ASSERT_EQ(status, 0) << lobby;
+    EXPECT_EQ(Count(lobby, "StartStory!"), 1u);
+    EXPECT_EQ(Count(lobby, "OnNext Dialog, nextRoleId|"), 3u);
+    EXPECT_EQ(Count(lobby, "Finish Story"), 1u);
+    EXPECT_EQ(Flow::SqlText(backend.Database(),
+                            "select json_extract(state, '$.userExtend.chapters[0].taskIds') from accounts"),
+              "[1]");
+}
+
 } // namespace
