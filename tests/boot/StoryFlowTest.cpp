@@ -64,6 +64,13 @@ TEST_F(StoryFlowTest, TheFirstStoryIsTappedThroughIntoLevelOneAndTheNextRunOpens
     EXPECT_EQ(Count(first, "Finish Story"), 1u);
     EXPECT_EQ(Count(first, "SkipStory"), 0u);
     EXPECT_NE(first.find("Game scene for level 1"), std::string::npos);
+    // Playing and finishing the story sends nothing; its end completes tutorial step 2 at once.
+    const size_t start = first.find("StartStory!"), end = first.find("Finish Story");
+    ASSERT_LT(start, end);
+    EXPECT_EQ(first.substr(start, end - start).find("Send Request Method|"), std::string::npos);
+    const size_t next = first.find("Send Request Method|", end);
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_EQ(first.compare(next, 38, "Send Request Method|completeTutorial B"), 0) << first.substr(next, 80);
     // The story's end completed tutorial step 2 on the backend.
     EXPECT_EQ(
         Flow::SqlText(backend.Database(), "select json_extract(state, '$.userExtend.tutorialStep') from accounts"),
