@@ -318,3 +318,55 @@ TEST_F(LobbyScreen, TheCharacterTutorialIsOfferedOncePerLobbyAndNotAfterItsStep)
 }
 
 } // namespace
+
+#include "src/lobby/GrandTaskLogic.h"
+
+namespace {
+
+// The bar replays the last level's step records: one fill when no step was reached; a reached step
+// pays out and the next record starts from an empty bar; the panel's map sums steps of one reward
+// name, both having been paid. The bar's reward item has no animation here, so each switch goes on
+// by itself (warned), as a reward animation missing its events does.
+TEST_F(LobbyScreen, TheBarReplaysTheLevelsStepRecordsAndSumsTheRewardsReached) {
+    struct Case {
+        const char* what;
+        int startCount, added;
+        std::map<std::string, int> rewards;
+        const char* textAfter;
+    };
+    const Case cases[] = {
+        {"no step reached", 5, 3, {}, "8/20"},
+        {"one step", 15, 10, {{"Coin", 100}}, "5/30"},
+        {"six steps, two of coins", 19, 300,
+         {{"Coin", 400}, {"Rocket", 1}, {"ChestWood", 1}, {"BuffLife", 30}, {"Bomb", 1}}, "39/100"},
+    };
+    MetaLogic::Inst()->Config.GrandTaskUnlockLevel = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GrandTaskModel model;
+        model.TaskId = 1;
+        model.TargetCount = c.startCount;
+        GrandTaskLogic::Inst()->UpdateGrandTask(model);
+        GrandTaskLogic::Inst()->Unlock();
+        GrandTaskLogic::Inst()->AddTargetCount(0, c.added);
+        UILobby* lobby = OpenLobby();
+        Settle();
+        GrandTaskBar* bar = lobby->_grandTaskBar.Get();
+        ASSERT_TRUE(bar && bar->gameObject()->ActiveInHierarchy());
+        Engine::LogCapture log;
+        bar->PlayAnim();
+        EXPECT_TRUE(MaskOn());
+        EXPECT_TRUE(bar->Replaying());
+        Seconds(6);
+        EXPECT_FALSE(bar->Replaying());
+        EXPECT_FALSE(MaskOn());
+        EXPECT_EQ(bar->LastRewards(), c.rewards);
+        EXPECT_EQ(PanelTest::TextAt(lobby, "GrandTaskBar/ProgressText"), c.textAfter);
+        EXPECT_EQ(log.Contains("ended without its events") || log.Contains("no reward animation"),
+                  !c.rewards.empty());
+        ui->CloseUI(lobby, nullptr, true);
+        Settle();
+    }
+}
+
+} // namespace
