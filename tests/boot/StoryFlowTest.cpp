@@ -18,7 +18,11 @@ std::string FirstRunThroughTheStory(int dialogs) {
     std::string script = "tap YesButton 30\ntap btnSkip\ntap btnSkip\ntap btnSkip\ntap start/btnTapGuest\n"
                          "expect-text root/TextPanel/Text \"Night had fallen over Lantervale, and for the first time "
                          "in a hundred years the lanterns stayed dark.\" 40\n";
-    for (int i = 0; i < dialogs; ++i) script += "tap root/Dialog 40\n";
+    for (int i = 0; i < dialogs; ++i) {
+        // The last line names the player: the nickname is typed in as text.
+        if (i == dialogs - 1) script += "expect-text root/TextPanel/Text \"Hooray! 玩家 is home!\" 40\n";
+        script += "tap root/Dialog 40\n";
+    }
     return script + "wait-for UILevelMenu/UIContainer/LevelTop 20\nwait 1\nquit\n";
 }
 
