@@ -25,7 +25,8 @@ std::string ContentFile(const std::string& rel) {
 }
 
 const std::vector<std::string>& Texts() {
-    static const std::vector<std::string> texts{ContentFile("Table/Dialog.json"), ContentFile("Table/Dialog_CHN.json")};
+    static const std::vector<std::string> texts{ContentFile("Table/Dialog.json"),
+                                                ContentFile("Table/Dialog_CHN.json")};
     return texts;
 }
 
@@ -55,7 +56,8 @@ void BM_BuildStoriesOfBothLanguages(benchmark::State& state) {
         for (auto& [key, story] : stories)
             for (DialogBo& dialog : story.Dialogs) {
                 if (dialog.IsAnswer())
-                    for (size_t i = 0; i < DialogBo::AnswerVariants(dialog.Content(), dialog.QuestionId()).size(); ++i)
+                    for (size_t i = 0;
+                         i < DialogBo::AnswerVariants(dialog.Content(), dialog.QuestionId()).size(); ++i)
                         dialog.ParseByAnswer(static_cast<int>(i));
                 sections += dialog.Sections().size();
             }

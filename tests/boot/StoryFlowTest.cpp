@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "boot/BackendDatabase.h"
+#include "boot/GameProcess.h"
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "boot/BackendDatabase.h"
-#include "boot/GameProcess.h"
 
 namespace {
 
@@ -15,9 +15,10 @@ using namespace std::chrono_literals;
 // The first run taps the first story through dialog by dialog: each tap waits until the box has typed
 // its dialog and takes it.
 std::string FirstRunThroughTheStory(int dialogs) {
-    std::string script = "tap YesButton 30\ntap btnSkip\ntap btnSkip\ntap btnSkip\ntap start/btnTapGuest\n"
-                         "expect-text root/TextPanel/Text \"Night had fallen over Lantervale, and for the first time "
-                         "in a hundred years the lanterns stayed dark.\" 40\n";
+    std::string script =
+        "tap YesButton 30\ntap btnSkip\ntap btnSkip\ntap btnSkip\ntap start/btnTapGuest\n"
+        "expect-text root/TextPanel/Text \"Night had fallen over Lantervale, and for the first time "
+        "in a hundred years the lanterns stayed dark.\" 40\n";
     for (int i = 0; i < dialogs; ++i) {
         // The last line names the player: the nickname is typed in as text.
         if (i == dialogs - 1) script += "expect-text root/TextPanel/Text \"Hooray! 玩家 is home!\" 40\n";
@@ -37,9 +38,21 @@ protected:
     std::string Game(const std::string& name, const std::string& url, const std::string& script) {
         const fs::path scriptFile = dir / (name + ".script");
         std::ofstream(scriptFile) << script;
-        std::vector<std::string> args{Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data",
-                                      (dir / "data").string(), "--server", url, "--input-script",
-                                      scriptFile.string(), "--store-account", "guest", "--seconds", "200", "--debug"};
+        std::vector<std::string> args{Flow::Bin("lantervale"),
+                                      "--headless",
+                                      "--seed",
+                                      "7",
+                                      "--data",
+                                      (dir / "data").string(),
+                                      "--server",
+                                      url,
+                                      "--input-script",
+                                      scriptFile.string(),
+                                      "--store-account",
+                                      "guest",
+                                      "--seconds",
+                                      "200",
+                                      "--debug"};
         {
             Flow::Child game(args, dir / (name + ".log"),
                              {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
@@ -51,7 +64,8 @@ protected:
     }
     static size_t Count(const std::string& log, const std::string& text) {
         size_t n = 0;
-        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
         return n;
     }
 
@@ -76,9 +90,9 @@ TEST_F(StoryFlowTest, TheFirstStoryIsTappedThroughIntoLevelOneAndTheNextRunOpens
     ASSERT_NE(next, std::string::npos);
     EXPECT_EQ(first.compare(next, 38, "Send Request Method|completeTutorial B"), 0) << first.substr(next, 80);
     // The story's end completed tutorial step 2 on the backend.
-    EXPECT_EQ(
-        Flow::SqlText(backend.Database(), "select json_extract(state, '$.userExtend.tutorialStep') from accounts"),
-        "2");
+    EXPECT_EQ(Flow::SqlText(backend.Database(),
+                            "select json_extract(state, '$.userExtend.tutorialStep') from accounts"),
+              "2");
 
     const std::string second = Game("second", backend.Url(), "wait-for UILobby 30\nwait 1\nquit\n");
     ASSERT_EQ(status, 0) << second;
@@ -96,7 +110,8 @@ TEST_F(StoryFlowTest, ATaskBoughtInTheLobbyPlaysItsStoryAndTheBackendListsItDone
     const std::string first = Game("first", backend.Url(), FirstRunThroughTheStory(7));
     ASSERT_EQ(status, 0) << first;
     std::string script = "wait-for UILobby 30\nwait 2\ntap bg/baba 10\ntap bg/baba/TaskPanel/StarBtn 20\n";
-    for (int i = 0; i < 4; ++i) script += "tap root/Dialog 40\n";
+    for (int i = 0; i < 4; ++i)
+        script += "tap root/Dialog 40\n";
     const std::string lobby = Game("lobby", backend.Url(), script + "wait 4\nquit\n");
     ASSERT_EQ(status, 0) << lobby;
     EXPECT_EQ(Count(lobby, "StartStory!"), 1u);

@@ -32,10 +32,16 @@ bool IsHex(std::string_view s) {
 
 } // namespace
 
-DialogBo::DialogBo(const Framework::Tables::TableDialog* meta) : _meta(meta) { Init(); }
+DialogBo::DialogBo(const Framework::Tables::TableDialog* meta) : _meta(meta) {
+    Init();
+}
 
-const std::string& DialogBo::Id() const { return _meta && _meta->Id ? *_meta->Id : kEmpty; }
-const std::string& DialogBo::Content() const { return _meta && _meta->Content ? *_meta->Content : kEmpty; }
+const std::string& DialogBo::Id() const {
+    return _meta && _meta->Id ? *_meta->Id : kEmpty;
+}
+const std::string& DialogBo::Content() const {
+    return _meta && _meta->Content ? *_meta->Content : kEmpty;
+}
 
 void DialogBo::ScriptError(const std::string& what) const {
     Engine::Log::Error("script error|" + what + " at dialog|" + Id());
@@ -82,7 +88,8 @@ bool DialogBo::IsMarkupColor(std::string_view color) {
         return (hex.size() == 6 || hex.size() == 8) && IsHex(hex);
     }
     std::string lower(color);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return Engine::NamedTextColor(lower).has_value();
 }
 
@@ -96,7 +103,8 @@ void DialogBo::Parse(std::string_view content) {
         std::string text;
         const std::vector<std::string> parts = SplitKeepEmpty(piece, CmdEndSeparator);
         if (parts.size() > 1) ScriptError("\"]]\" without a command before it");
-        for (const std::string& part : parts) text += part;
+        for (const std::string& part : parts)
+            text += part;
         return text;
     };
 

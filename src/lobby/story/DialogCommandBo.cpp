@@ -9,8 +9,10 @@ namespace {
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -28,7 +30,8 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
 
 } // namespace
 
-DialogCommandBo::DialogCommandBo(const std::string& dialogId, std::string type, std::string value, std::string extra)
+DialogCommandBo::DialogCommandBo(const std::string& dialogId, std::string type, std::string value,
+                                 std::string extra)
     : _type(std::move(type)), _value(std::move(value)), _extra(std::move(extra)) {
     CheckValue(dialogId);
 }
@@ -69,9 +72,12 @@ bool DialogCommandBo::IsNumber(std::string_view text) {
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     int digits = 0, dots = 0;
     for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') ++digits;
-        else if (text[i] == '.' && dots == 0) ++dots;
-        else return false;
+        if (text[i] >= '0' && text[i] <= '9')
+            ++digits;
+        else if (text[i] == '.' && dots == 0)
+            ++dots;
+        else
+            return false;
     }
     return digits > 0;
 }

@@ -16,10 +16,15 @@ const Framework::Tables::TableRole* FigureElement::Role() const {
     return Table::Role.Get(_roleId);
 }
 
-void FigureElement::SetActive(bool active) { gameObject()->SetActive(active); }
-bool FigureElement::IsActive() const { return gameObject()->ActiveSelf(); }
+void FigureElement::SetActive(bool active) {
+    gameObject()->SetActive(active);
+}
+bool FigureElement::IsActive() const {
+    return gameObject()->ActiveSelf();
+}
 
-void FigureElement::ShowFeature(const std::string& roleId, const std::string& emoji, const std::string& position) {
+void FigureElement::ShowFeature(const std::string& roleId, const std::string& emoji,
+                                const std::string& position) {
     SetActive(true);
     if (roleId == _roleId && emoji == _emoji) return;
     _roleId = roleId;
@@ -33,7 +38,8 @@ void FigureElement::ShowFeature(const std::string& roleId, const std::string& em
     Show(FadeTime);
 }
 
-bool FigureElement::SetEmoji(const std::string& roleId, const std::string& emoji, const std::string& position) {
+bool FigureElement::SetEmoji(const std::string& roleId, const std::string& emoji,
+                             const std::string& position) {
     const Framework::Tables::TableRole* role = roleId.empty() ? nullptr : Table::Role.Get(roleId);
     if (!role) return false;
     const Framework::Tables::Text cell = role->GetAnim(emoji);
@@ -54,9 +60,12 @@ void FigureElement::UpdateFigure(const std::string& position) {
     auto* image = _image.Get();
     if (!image) return;
     Engine::Transform* t = image->gameObject()->transform();
-    if (position == "left") t->SetLocalPosition({-500, 20, 0});
-    else if (position == "right") t->SetLocalPosition({500, 20, 0});
-    else if (position == "between") t->SetLocalPosition({0, 20, 0});
+    if (position == "left")
+        t->SetLocalPosition({-500, 20, 0});
+    else if (position == "right")
+        t->SetLocalPosition({500, 20, 0});
+    else if (position == "between")
+        t->SetLocalPosition({0, 20, 0});
 }
 
 void FigureElement::Show(float seconds) {

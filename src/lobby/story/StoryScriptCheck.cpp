@@ -18,8 +18,9 @@ using Framework::Tables::Json;
 using Framework::Tables::TableDialog;
 using Framework::Tables::TableRole;
 
-const char* const kWords[] = {DialogCommandBo::LabelColor, DialogCommandBo::LabelSpeed, DialogCommandBo::LabelTime,
-                              DialogCommandBo::LabelEmoji, DialogCommandBo::LabelSfx,   DialogCommandBo::LabelShake,
+const char* const kWords[] = {DialogCommandBo::LabelColor, DialogCommandBo::LabelSpeed,
+                              DialogCommandBo::LabelTime,  DialogCommandBo::LabelEmoji,
+                              DialogCommandBo::LabelSfx,   DialogCommandBo::LabelShake,
                               DialogCommandBo::LabelChoose};
 
 struct Sheet {
@@ -63,7 +64,8 @@ public:
                 m_problems.push_back(std::string(table) + ": " + error);
                 continue;
             }
-            for (const Json& cell : *doc) TableDialog::ReadColumns(sheet.rows.emplace_back(), cell);
+            for (const Json& cell : *doc)
+                TableDialog::ReadColumns(sheet.rows.emplace_back(), cell);
             CheckSheet(sheet);
             sheets.push_back(std::move(sheet));
         }
@@ -101,7 +103,8 @@ private:
     }
 
     // The sections of a dialog as played: a plain dialog's, or every variant's of an answer.
-    std::vector<std::vector<DialogSectionBo>> Parse(const Sheet& s, const TableDialog& row, size_t& variants) {
+    std::vector<std::vector<DialogSectionBo>> Parse(const Sheet& s, const TableDialog& row,
+                                                    size_t& variants) {
         Engine::LogCapture log;
         DialogBo dialog(&row);
         std::vector<std::vector<DialogSectionBo>> plays;
@@ -122,7 +125,8 @@ private:
 
     void CheckResources(const Sheet& s, const TableDialog& row) {
         const std::string bg = row.Bg.value_or("");
-        if (!bg.empty() && bg != "home" && bg != "Dark" && !Exists("Texture/DialogBg/" + bg, {".svg", ".png"}))
+        if (!bg.empty() && bg != "home" && bg != "Dark" &&
+            !Exists("Texture/DialogBg/" + bg, {".svg", ".png"}))
             Fail(s, row, "background Texture/DialogBg/" + bg + " is missing");
         const std::string music = row.BgMusic.value_or("");
         if (!music.empty() && !Exists("Audio/DialogMusic/" + music, {".wav", ".ogg"}))
@@ -130,15 +134,18 @@ private:
         const std::string roleId = row.RoleId.value_or("");
         if (!roleId.empty() && roleId != "player") {
             const TableRole* role = Role(roleId);
-            if (!role) Fail(s, row, "RoleId " + roleId + " has no Role row");
-            else if (role->Sound && !role->Sound->empty() && !Exists("Audio/Sound/" + *role->Sound, {".wav", ".ogg"}))
+            if (!role)
+                Fail(s, row, "RoleId " + roleId + " has no Role row");
+            else if (role->Sound && !role->Sound->empty() &&
+                     !Exists("Audio/Sound/" + *role->Sound, {".wav", ".ogg"}))
                 Fail(s, row, "typing sound Audio/Sound/" + *role->Sound + " is missing");
         }
     }
 
     void CheckCommand(const Sheet& s, const TableDialog& row, const DialogCommandBo& c) {
         bool known = false;
-        for (const char* w : kWords) known |= c.Type() == w;
+        for (const char* w : kWords)
+            known |= c.Type() == w;
         if (!known) {
             Fail(s, row, "unknown command word " + c.Type());
             return;
@@ -156,7 +163,8 @@ private:
                 return;
             }
             const auto cell = role->GetAnim(emoji);
-            if (!cell || cell->empty()) Fail(s, row, "role " + roleId + " has no figure for " + emoji);
+            if (!cell || cell->empty())
+                Fail(s, row, "role " + roleId + " has no figure for " + emoji);
             else if (!Exists("Texture/Role/" + *cell, {".svg", ".png"}))
                 Fail(s, row, "figure Texture/Role/" + *cell + " is missing");
         }
@@ -186,19 +194,22 @@ private:
             if (!dialog.IsAnswer()) continue;
             auto q = story.find(dialog.QuestionId());
             if (q == story.end())
-                Fail(s, row, "answers question " + dialog.QuestionId() + ", which is not asked earlier in its story");
+                Fail(s, row,
+                     "answers question " + dialog.QuestionId() + ", which is not asked earlier in its story");
             else if (q->second != variants)
-                Fail(s, row, "has " + std::to_string(variants) + " variants for the " + std::to_string(q->second) +
-                                 " options of question " + dialog.QuestionId());
+                Fail(s, row,
+                     "has " + std::to_string(variants) + " variants for the " + std::to_string(q->second) +
+                         " options of question " + dialog.QuestionId());
         }
     }
 
     // What a row is apart from its texts: its columns and the words and values of its commands.
     static std::string Shape(const TableDialog& row) {
         Engine::LogCapture quiet;
-        std::string shape = row.Id.value_or("") + "|" + row.Group.value_or("") + "|" + std::to_string(row.Index) +
-                            "|" + row.RoleId.value_or("") + "|" + row.Bg.value_or("") + "|" + row.BgMusic.value_or("") +
-                            "|" + row.Position.value_or("");
+        std::string shape = row.Id.value_or("") + "|" + row.Group.value_or("") + "|" +
+                            std::to_string(row.Index) + "|" + row.RoleId.value_or("") + "|" +
+                            row.Bg.value_or("") + "|" + row.BgMusic.value_or("") + "|" +
+                            row.Position.value_or("");
         DialogBo dialog(&row);
         std::vector<std::vector<DialogSectionBo>> plays;
         if (dialog.IsAnswer()) {
@@ -216,7 +227,8 @@ private:
                 shape += "|";
                 for (const DialogCommandBo& c : section.Commands())
                     shape += c.Type() + ":" + c.Value() + ":" +
-                             (c.Type() == DialogCommandBo::LabelChoose ? std::to_string(c.Chooses().size()) : c.Extra()) +
+                             (c.Type() == DialogCommandBo::LabelChoose ? std::to_string(c.Chooses().size())
+                                                                       : c.Extra()) +
                              ";";
             }
         return shape;
@@ -224,13 +236,14 @@ private:
 
     void CompareLanguages(const Sheet& a, const Sheet& b) {
         if (a.rows.size() != b.rows.size())
-            m_problems.push_back(b.file + ": " + std::to_string(b.rows.size()) + " rows where " + a.file + " has " +
-                                 std::to_string(a.rows.size()));
+            m_problems.push_back(b.file + ": " + std::to_string(b.rows.size()) + " rows where " + a.file +
+                                 " has " + std::to_string(a.rows.size()));
         const size_t n = std::min(a.rows.size(), b.rows.size());
         for (size_t i = 0; i < n; ++i)
             if (Shape(a.rows[i]) != Shape(b.rows[i]))
-                Fail(b, b.rows[i], "differs from " + a.file + " row " + a.rows[i].Id.value_or("?") +
-                                       " in more than its texts");
+                Fail(b, b.rows[i],
+                     "differs from " + a.file + " row " + a.rows[i].Id.value_or("?") +
+                         " in more than its texts");
     }
 
     std::string m_root;
@@ -240,4 +253,6 @@ private:
 
 } // namespace
 
-std::vector<std::string> StoryScriptCheck::Run(const std::string& bundlesRoot) { return Checker(bundlesRoot).Run(); }
+std::vector<std::string> StoryScriptCheck::Run(const std::string& bundlesRoot) {
+    return Checker(bundlesRoot).Run();
+}

@@ -13,7 +13,9 @@ void StoryShaker::OnEnable() {
     m_time = 0;
 }
 
-void StoryShaker::OnDisable() { transform()->SetLocalPosition(m_origin); }
+void StoryShaker::OnDisable() {
+    transform()->SetLocalPosition(m_origin);
+}
 
 void StoryShaker::Update() {
     m_time += Engine::Time::DeltaTime();

@@ -10,14 +10,20 @@ void TextTween::Awake() {
     if (!_text.Get()) _text = gameObject()->GetComponent<Engine::UI::Text>();
 }
 
-void TextTween::OnDestroy() { _tween.Kill(); }
+void TextTween::OnDestroy() {
+    _tween.Kill();
+}
 
 std::vector<std::string_view> TextTween::Characters(std::string_view text) {
     std::vector<std::string_view> chars;
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        size_t len = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 1;
         if (i + len > text.size()) len = 1;
         for (size_t k = 1; k < len; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) len = 1;
@@ -65,7 +71,8 @@ void TextTween::Play(const std::string& text, float duration, const std::string&
 void TextTween::TypeUpTo(int index) {
     _currentValue = index;
     if (index < _typed || _typed >= static_cast<int>(_chars.size())) return;
-    while (_typed <= index && _typed < static_cast<int>(_chars.size())) _builder += _chars[static_cast<size_t>(_typed++)];
+    while (_typed <= index && _typed < static_cast<int>(_chars.size()))
+        _builder += _chars[static_cast<size_t>(_typed++)];
     Show();
     if (_onChar) _onChar(index);
 }

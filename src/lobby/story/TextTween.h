@@ -23,8 +23,8 @@ public:
 
     // Starts typing `text` over `duration` seconds; `onChar` gets the index of each step that typed
     // something, `onComplete` runs when the last character is in.
-    void Play(const std::string& text, float duration, const std::string& color, std::function<void(int)> onChar,
-              std::function<void()> onComplete);
+    void Play(const std::string& text, float duration, const std::string& color,
+              std::function<void(int)> onChar, std::function<void()> onComplete);
     void Clear();
 
     bool IsTyping() const { return _tween.IsActive(); }

@@ -75,7 +75,8 @@ void UIDialogPanel::SetBg(const std::string& name, bool shown) {
 Engine::Routine UIDialogPanel::StartRoutine() {
     DialogBo* first = _story ? _story->GetCurrentDialog() : nullptr;
     if (!first) {
-        Engine::Log::Warning(_story ? "story " + _story->StoryId + " has no dialogs" : "dialog panel opened without a story");
+        Engine::Log::Warning(_story ? "story " + _story->StoryId + " has no dialogs"
+                                    : "dialog panel opened without a story");
         StartCoroutine(FinishRoutine());
         co_return;
     }
@@ -120,8 +121,10 @@ Engine::Routine UIDialogPanel::StartDialogRoutine(DialogBo* dialog) {
     const std::string music = _curDialog->BgMusic.value_or("");
     if (music != _bgMusic) {
         _bgMusic = music;
-        if (music.empty()) StorySound::StopMusic();
-        else StorySound::PlayMusic("Audio/DialogMusic/" + music);
+        if (music.empty())
+            StorySound::StopMusic();
+        else
+            StorySound::PlayMusic("Audio/DialogMusic/" + music);
     }
     const std::string bgName = _curDialog->Bg.value_or("");
     if (bgName != _bgName) {
@@ -141,8 +144,8 @@ Engine::Routine UIDialogPanel::StartDialogRoutine(DialogBo* dialog) {
         std::optional<int> answer = _story ? _story->GetAnswer(dialog->QuestionId()) : std::nullopt;
         const std::vector<std::string> variants = DialogBo::AnswerVariants(content, dialog->QuestionId());
         if (!answer || *answer < 0 || static_cast<size_t>(*answer) >= variants.size()) {
-            Engine::Log::Error("question|" + dialog->QuestionId() + " has no answer with a variant; variant 0 plays at dialog|" +
-                               dialog->Id());
+            Engine::Log::Error("question|" + dialog->QuestionId() +
+                               " has no answer with a variant; variant 0 plays at dialog|" + dialog->Id());
             answer = 0;
         }
         content = variants[static_cast<size_t>(*answer)];
@@ -177,12 +180,15 @@ void UIDialogPanel::BuildSteps(const std::string& content) {
             }
             // An unclosed "[[" is typed as it stands.
         }
-        if (content.compare(i, std::string_view(UIStoryPanel::PlayerNameToken).size(), UIStoryPanel::PlayerNameToken) == 0) {
-            for (std::string_view c : TextTween::Characters(nickname)) _steps.push_back({std::string(c), false});
+        if (content.compare(i, std::string_view(UIStoryPanel::PlayerNameToken).size(),
+                            UIStoryPanel::PlayerNameToken) == 0) {
+            for (std::string_view c : TextTween::Characters(nickname))
+                _steps.push_back({std::string(c), false});
             i += std::string_view(UIStoryPanel::PlayerNameToken).size();
             continue;
         }
-        const std::vector<std::string_view> one = TextTween::Characters(std::string_view(content).substr(i, 4));
+        const std::vector<std::string_view> one =
+            TextTween::Characters(std::string_view(content).substr(i, 4));
         _steps.push_back({std::string(one.front()), false});
         i += one.front().size();
     }
@@ -205,7 +211,8 @@ void UIDialogPanel::Update() {
     }
     _passedTime += dt;
     // Each step costs a period; at most the steps that are left, so nothing loops within a frame.
-    for (int left = _totalCharCount + 1; left > 0 && !_over && _pauseTime <= 0 && _passedTime >= _curSpeed; --left) {
+    for (int left = _totalCharCount + 1; left > 0 && !_over && _pauseTime <= 0 && _passedTime >= _curSpeed;
+         --left) {
         _passedTime -= _curSpeed;
         TypeOne();
     }
@@ -230,8 +237,9 @@ void UIDialogPanel::TypeOne() {
     else
         _dialogStringBuilder += step.text;
     if (auto* t = _dialogTxt.Get()) t->SetText(_dialogStringBuilder);
-    const std::string sound = _curRole && _curRole->Sound && !_curRole->Sound->empty() ? *_curRole->Sound
-                                                                                        : UIStoryPanel::DefaultTypingSound;
+    const std::string sound = _curRole && _curRole->Sound && !_curRole->Sound->empty()
+                                  ? *_curRole->Sound
+                                  : UIStoryPanel::DefaultTypingSound;
     StorySound::Play("Audio/Sound/" + sound);
 }
 
@@ -278,7 +286,8 @@ void UIDialogPanel::RunCommand(const std::string& text) {
         if (FigureElement* f = _figure.Get()) f->SetActive(false);
         if (auto* d = _dialogComp.Get()) d->SetActive(false);
         SetOver(true);
-        BaseUI* panel = LobbyPanels::Open(UISimpleChoose::Path, true, UIArgs{std::any(_story), std::any(command)});
+        BaseUI* panel =
+            LobbyPanels::Open(UISimpleChoose::Path, true, UIArgs{std::any(_story), std::any(command)});
         if (!panel) {
             OnChoiceClosed();
             return;
@@ -311,7 +320,8 @@ void UIDialogPanel::SetShaking(bool on) {
 }
 
 void UIDialogPanel::OnChoiceClosed() {
-    if (BaseUI* panel = _choosePanel.Get()) panel->OnCloseLister.Remove({this, &UIDialogPanel::OnChoiceClosed});
+    if (BaseUI* panel = _choosePanel.Get())
+        panel->OnCloseLister.Remove({this, &UIDialogPanel::OnChoiceClosed});
     _choosePanel = nullptr;
     if (m_finishing) return;
     if (FigureElement* f = _figure.Get()) f->SetActive(m_figureWasShown);
@@ -354,7 +364,8 @@ Engine::Routine UIDialogPanel::FinishRoutine() {
         if (auto* top = _topMask.Get())
             Engine::DOLocalMoveY(top->transform(), _hideTopOriginLocalPos.y, kBarTime).SetLink(gameObject());
         if (auto* bottom = _bottomMask.Get())
-            Engine::DOLocalMoveY(bottom->transform(), _hideBottomOriginLocalPos.y, kBarTime).SetLink(gameObject());
+            Engine::DOLocalMoveY(bottom->transform(), _hideBottomOriginLocalPos.y, kBarTime)
+                .SetLink(gameObject());
     }
     co_await Engine::WaitForSeconds(kFinishTime);
     Close(false);
@@ -368,7 +379,8 @@ void UIDialogPanel::StopAll() {
 
 void UIDialogPanel::OnClose() {
     StopAll();
-    if (BaseUI* panel = _choosePanel.Get()) panel->OnCloseLister.Remove({this, &UIDialogPanel::OnChoiceClosed});
+    if (BaseUI* panel = _choosePanel.Get())
+        panel->OnCloseLister.Remove({this, &UIDialogPanel::OnChoiceClosed});
     _choosePanel = nullptr;
     m_finishing = true;
     _bgMusic.clear();

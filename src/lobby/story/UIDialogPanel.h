@@ -67,8 +67,9 @@ public:
     bool Shaking() const { return _shakeTime > 0; }
     const std::string& BgName() const { return _bgName; }
 
-    LV_FIELDS_DERIVED(UIDialogPanel, BaseUI, _dialogComp, _dialogTxt, _nameTxt, _nameComp, _figure, _nextBtn, _nextSign,
-                      _skipBtn, _shakeFigure, _shakeDialog, _bgImage, _topMask, _bottomMask, _dialogCanvasGroup, _mask)
+    LV_FIELDS_DERIVED(UIDialogPanel, BaseUI, _dialogComp, _dialogTxt, _nameTxt, _nameComp, _figure, _nextBtn,
+                      _nextSign, _skipBtn, _shakeFigure, _shakeDialog, _bgImage, _topMask, _bottomMask,
+                      _dialogCanvasGroup, _mask)
 
 private:
     // A step of the typing: one character, or one command.
@@ -97,7 +98,8 @@ private:
     std::string _bgName;
     std::string _bgMusic;
     Engine::Handle<BaseUI> _choosePanel;
-    Engine::Vector3 _topOriginLocalPos, _bottomOriginLocalPos, _hideTopOriginLocalPos, _hideBottomOriginLocalPos;
+    Engine::Vector3 _topOriginLocalPos, _bottomOriginLocalPos, _hideTopOriginLocalPos,
+        _hideBottomOriginLocalPos;
     bool _hasRecordMaskLocalPos = false;
     int _labelCharCount = 0;
     int _totalCharCount = 0;

@@ -46,7 +46,9 @@ std::string UIStoryPanel::SafeNickname(const std::string& nickname) {
     return safe;
 }
 
-size_t UIStoryPanel::CharacterCount(const std::string& text) { return TextTween::Characters(text).size(); }
+size_t UIStoryPanel::CharacterCount(const std::string& text) {
+    return TextTween::Characters(text).size();
+}
 
 void UIStoryPanel::OnAwake() {
     PanelText::Localise(gameObject());
@@ -112,7 +114,8 @@ void UIStoryPanel::HideMask(float seconds) {
         return;
     }
     if (top) m_finishSeq.Join(Engine::DOLocalMoveY(top->transform(), _hideTopMaskLocalPos.y, seconds));
-    if (bottom) m_finishSeq.Join(Engine::DOLocalMoveY(bottom->transform(), _hideBottomMaskLocalPos.y, seconds));
+    if (bottom)
+        m_finishSeq.Join(Engine::DOLocalMoveY(bottom->transform(), _hideBottomMaskLocalPos.y, seconds));
 }
 
 void UIStoryPanel::StartStory() {
@@ -120,7 +123,8 @@ void UIStoryPanel::StartStory() {
     DialogBo* first = _story ? _story->GetCurrentDialog() : nullptr;
     if (!first) {
         // Nothing to play: the panel finishes, so whoever opened it goes on.
-        Engine::Log::Warning(_story ? "story " + _story->StoryId + " has no dialogs" : "story panel opened without a story");
+        Engine::Log::Warning(_story ? "story " + _story->StoryId + " has no dialogs"
+                                    : "story panel opened without a story");
         FinishStory();
         return;
     }
@@ -138,7 +142,9 @@ void UIStoryPanel::StartStory() {
     });
 }
 
-bool UIStoryPanel::BgIsPicture() const { return !_bgName.empty() && _bgName != "home" && _bgName != "Dark"; }
+bool UIStoryPanel::BgIsPicture() const {
+    return !_bgName.empty() && _bgName != "home" && _bgName != "Dark";
+}
 
 void UIStoryPanel::SetBg(const std::string& name, bool shown) {
     auto* bg = _bgImage.Get();
@@ -198,8 +204,10 @@ void UIStoryPanel::StartDialog(DialogBo* dialog, bool first) {
 
     if (music != _bgMusic) {
         _bgMusic = music;
-        if (music.empty()) StorySound::StopMusic();
-        else StorySound::PlayMusic(kMusicFolder + music);
+        if (music.empty())
+            StorySound::StopMusic();
+        else
+            StorySound::PlayMusic(kMusicFolder + music);
     }
 
     Engine::Log::Info(std::string("Set Speaker role|") + (role ? " " + role->Name.value_or("") : " null"));
@@ -213,8 +221,8 @@ void UIStoryPanel::StartDialog(DialogBo* dialog, bool first) {
     if (dialog->IsAnswer()) {
         std::optional<int> answer = _story ? _story->GetAnswer(dialog->QuestionId()) : std::nullopt;
         if (!answer) {
-            Engine::Log::Error("question|" + dialog->QuestionId() + " has no answer; variant 0 plays at dialog|" +
-                               dialog->Id());
+            Engine::Log::Error("question|" + dialog->QuestionId() +
+                               " has no answer; variant 0 plays at dialog|" + dialog->Id());
             answer = 0;
         }
         dialog->ParseByAnswer(*answer);
@@ -342,12 +350,14 @@ void UIStoryPanel::ExecuteSection(size_t index) {
 void UIStoryPanel::PlayTypingSound() {
     const FigureElement* f = _figure.Get();
     const Framework::Tables::TableRole* role = f ? f->Role() : nullptr;
-    const std::string sound = role && role->Sound && !role->Sound->empty() ? *role->Sound : DefaultTypingSound;
+    const std::string sound =
+        role && role->Sound && !role->Sound->empty() ? *role->Sound : DefaultTypingSound;
     StorySound::Play(kTypingFolder + sound);
 }
 
 void UIStoryPanel::OpenChoice(const DialogCommandBo& command) {
-    BaseUI* panel = LobbyPanels::Open(UISimpleChoose::Path, true, UIArgs{std::any(_story), std::any(command)});
+    BaseUI* panel =
+        LobbyPanels::Open(UISimpleChoose::Path, true, UIArgs{std::any(_story), std::any(command)});
     if (!panel) {
         Engine::Log::Error("the choice panel did not open; the story goes on");
         OnChoiceClosed();
@@ -358,7 +368,8 @@ void UIStoryPanel::OpenChoice(const DialogCommandBo& command) {
 }
 
 void UIStoryPanel::OnChoiceClosed() {
-    if (BaseUI* panel = _choosePanel.Get()) panel->OnCloseLister.Remove({this, &UIStoryPanel::OnChoiceClosed});
+    if (BaseUI* panel = _choosePanel.Get())
+        panel->OnCloseLister.Remove({this, &UIStoryPanel::OnChoiceClosed});
     _choosePanel = nullptr;
     if (m_finishing) return;
     if (FigureElement* f = _figure.Get()) f->SetActive(m_figureWasShown);
@@ -389,8 +400,10 @@ void UIStoryPanel::FinishDialog() {
     _dialogAudioSource = {};
     m_shakeTimer.Kill();
     SetShaking(false);
-    if (_dialog) _dialog->Reset();
-    else Engine::Log::Info("dialog is null");
+    if (_dialog)
+        _dialog->Reset();
+    else
+        Engine::Log::Info("dialog is null");
     _dialogTween.Kill();
     if (TextTween* t = _textTween.Get()) t->Clear();
     if (auto* s = _nextSign.Get()) s->SetActive(false);
@@ -443,7 +456,8 @@ void UIStoryPanel::OnClose() {
     m_openSeq.Kill();
     _dialogTween.Kill();
     m_shakeTimer.Kill();
-    if (BaseUI* panel = _choosePanel.Get()) panel->OnCloseLister.Remove({this, &UIStoryPanel::OnChoiceClosed});
+    if (BaseUI* panel = _choosePanel.Get())
+        panel->OnCloseLister.Remove({this, &UIStoryPanel::OnChoiceClosed});
     _choosePanel = nullptr;
     if (!m_finishing) StorySound::StopMusic();
     m_finishing = true;

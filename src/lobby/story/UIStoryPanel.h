@@ -97,7 +97,8 @@ private:
     Engine::AudioSource _dialogAudioSource;
     Engine::Handle<BaseUI> _choosePanel;
     bool _calcMaskPosDone = false;
-    Engine::Vector3 _hideTopMaskLocalPos, _hideBottomMaskLocalPos, _showTopMaskLocalPos, _showBottomMaskLocalPos;
+    Engine::Vector3 _hideTopMaskLocalPos, _hideBottomMaskLocalPos, _showTopMaskLocalPos,
+        _showBottomMaskLocalPos;
     Engine::Handle<TextTween> _textTween;
     Engine::Sequence _dialogTween;
     Engine::Sequence m_openSeq;

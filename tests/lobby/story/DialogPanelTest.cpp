@@ -112,10 +112,13 @@ TEST_F(DialogPanel, SkipAndTheBackKeyStopEverythingAndClose) {
                           Case{"back key", 0.8, true}}) {
         sounds.clear();
         music.clear();
-        UIDialogPanel* panel = Play(MakeStory({{"baba", "Dark", "A long line that is still typing.", "night_theme"}}));
+        UIDialogPanel* panel =
+            Play(MakeStory({{"baba", "Dark", "A long line that is still typing.", "night_theme"}}));
         Seconds(c.at);
-        if (c.backKey) panel->OnEscape();
-        else ASSERT_TRUE(PanelTest::Press(panel, "root/Dialog/SkipButton"));
+        if (c.backKey)
+            panel->OnEscape();
+        else
+            ASSERT_TRUE(PanelTest::Press(panel, "root/Dialog/SkipButton"));
         const size_t typed = sounds.size();
         Seconds(1.0);
         EXPECT_FALSE(Open(UIDialogPanel::Path)) << c.name;

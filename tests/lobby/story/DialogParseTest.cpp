@@ -33,7 +33,8 @@ std::string Describe(const DialogSectionBo& section) {
 
 std::vector<std::string> Describe(const DialogBo& dialog) {
     std::vector<std::string> out;
-    for (const DialogSectionBo& s : dialog.Sections()) out.push_back(Describe(s));
+    for (const DialogSectionBo& s : dialog.Sections())
+        out.push_back(Describe(s));
     return out;
 }
 
@@ -73,7 +74,9 @@ TEST(DialogParse, ContentIsCutIntoSectionsWithTheirCommands) {
         {"Hello]] world", {"|10|Hello world"}, "\"]]\" without a command before it"},
         {"[[time:1]]a]]b", {"time=1|10|ab"}, "\"]]\" without a command before it"},
         {"Hi [[time:1", {"|10|Hi ", "|10|time:1"}, "\"[[\" without \"]]\""},
-        {"[[choose:diary:Yes/No]]typed", {"choose=diary=Yes/No|10|choose"}, "text after a choice is dropped|typed"},
+        {"[[choose:diary:Yes/No]]typed",
+         {"choose=diary=Yes/No|10|choose"},
+         "text after a choice is dropped|typed"},
         {"[[choose:diary]]A", {"choose=diary|10|A"}, "choice without a question id or options"},
         {"[[color:notacolour]]A[[color:#12]]B", {"|10|A", "|10|B"}, "colour the text cannot show|notacolour"},
         {"", {}, ""},

@@ -56,7 +56,8 @@ protected:
 
     int CountSounds(const std::string& path) const {
         int n = 0;
-        for (const std::string& s : sounds) n += s == path;
+        for (const std::string& s : sounds)
+            n += s == path;
         return n;
     }
 

@@ -34,8 +34,8 @@ protected:
     }
     // A dialog of Papa in the workshop, typed out, with a coloured section.
     void PlayMidStory(const char* content) {
-        auto story = MakeStory({{"baba", "workshop", "[[speed:100]]Back from the coach?"},
-                                {"baba", "workshop", content}});
+        auto story = MakeStory(
+            {{"baba", "workshop", "[[speed:100]]Back from the coach?"}, {"baba", "workshop", content}});
         auto* panel = Show<UIStoryPanel>(UIStoryPanel::Path, UIArgs{std::any(story)});
         Seconds(1.0);
         panel->OnNext();
@@ -45,24 +45,29 @@ protected:
 };
 
 TEST_F(StoryGolden, ADialogMidStory) {
-    PlayMidStory("[[emoji:Happy]][[speed:100]]Welcome home. [[color:#FFD27A]][[speed:100]]The lanterns are waiting for you.[[color:end]]");
+    PlayMidStory("[[emoji:Happy]][[speed:100]]Welcome home. [[color:#FFD27A]][[speed:100]]The lanterns are "
+                 "waiting for you.[[color:end]]");
     ExpectGoldenAt(1280, 720, "story_dialog");
 }
 
 TEST_F(StoryGolden, ADialogMidStoryInChinese) {
     Framework::Tables::LanguageTool::_LangType = Framework::Tables::LanguageTool::LangType::CHN;
-    PlayMidStory("[[emoji:Happy]][[speed:100]]欢迎回家。[[color:#FFD27A]][[speed:100]]灯笼都在等你呢。[[color:end]]");
+    PlayMidStory(
+        "[[emoji:Happy]][[speed:100]]欢迎回家。[[color:#FFD27A]][[speed:100]]灯笼都在等你呢。[[color:end]]");
     ExpectGoldenAt(1280, 720, "story_dialog_chn");
 }
 
 TEST_F(StoryGolden, ADialogMidStoryOnATablet) {
     Engine::Screen::SetResolution(1024, 768);
-    PlayMidStory("[[emoji:Show1]][[speed:100]]Look, [[color:#FFD27A]][[speed:100]]the first lantern[[color:end]][[speed:100]] of the year!");
+    PlayMidStory("[[emoji:Show1]][[speed:100]]Look, [[color:#FFD27A]][[speed:100]]the first "
+                 "lantern[[color:end]][[speed:100]] of the year!");
     ExpectGoldenAt(1024, 768, "story_dialog_tablet");
 }
 
 TEST_F(StoryGolden, TheChoicePanel) {
-    auto story = MakeStory({{"xiaomei", "attic", "[[emoji:Speaking]][[speed:100]]Will you keep writing?[[choose:diary:Every night./Leave it in the attic.]]"}});
+    auto story = MakeStory({{"xiaomei", "attic",
+                             "[[emoji:Speaking]][[speed:100]]Will you keep writing?[[choose:diary:Every "
+                             "night./Leave it in the attic.]]"}});
     Show<UIStoryPanel>(UIStoryPanel::Path, UIArgs{std::any(story)});
     Seconds(2.0);
     ASSERT_NE(ui->GetUI(UISimpleChoose::Path), nullptr);

@@ -21,7 +21,8 @@ protected:
         m_prefs = Engine::PlayerPrefs::SetStore(std::make_unique<Engine::MemoryPreferenceStore>());
         SoundPlay::internal_Reset();
         audio = Engine::AudioManager::Instance();
-        audio->UseBackend(std::make_unique<Engine::NullAudioBackend>(Engine::AudioManager::kEffectVoices + 1));
+        audio->UseBackend(
+            std::make_unique<Engine::NullAudioBackend>(Engine::AudioManager::kEffectVoices + 1));
         SoundPlay::Init();
     }
     void TearDown() override {
@@ -42,8 +43,8 @@ TEST_F(StoryMusic, TheLobbyUnderAStoryGetsItsMusicBackWhenTheStoryEnds) {
     Settle();
     const std::string lobbyMusic = Music();
     ASSERT_NE(lobbyMusic, "");
-    auto* panel = Show<UIStoryPanel>(UIStoryPanel::Path,
-                                     UIArgs{std::any(MakeStory({{"baba", "Dark", "A long line.", "night_theme"}}))});
+    auto* panel = Show<UIStoryPanel>(
+        UIStoryPanel::Path, UIArgs{std::any(MakeStory({{"baba", "Dark", "A long line.", "night_theme"}}))});
     Seconds(1.0);
     EXPECT_NE(Music(), lobbyMusic);
     EXPECT_NE(Music(), "");

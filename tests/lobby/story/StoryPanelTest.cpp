@@ -28,7 +28,8 @@ protected:
         return (frame - start) / 60.0;
     }
     void WaitTyped(UIStoryPanel* panel) {
-        for (int frame = 0; frame < 60 * 20 && !Typed(panel); ++frame) rt.StepFrames(1);
+        for (int frame = 0; frame < 60 * 20 && !Typed(panel); ++frame)
+            rt.StepFrames(1);
     }
 };
 
@@ -60,13 +61,15 @@ TEST_F(StoryPanel, TypingTimeIsCharactersOverSpeed) {
 }
 
 TEST_F(StoryPanel, SectionsBuildUpInOneBoxEachInItsColour) {
-    UIStoryPanel* panel = Play(MakeStory({{"baba", "Dark", "[[speed:100]]A[[color:#FFD27A]]B[[color:end]]C"}}));
+    UIStoryPanel* panel =
+        Play(MakeStory({{"baba", "Dark", "[[speed:100]]A[[color:#FFD27A]]B[[color:end]]C"}}));
     WaitTyped(panel);
     EXPECT_EQ(PanelTest::TextAt(panel, "root/TextPanel/Text"), "A<color=#FFD27A>B</color>C");
 }
 
 TEST_F(StoryPanel, TheBoxTakesNoTapUntilTypedAndATapAtItsCentreAdvances) {
-    auto story = MakeStory({{"baba", "Dark", "[[speed:40]]First line."}, {"baba", "Dark", "[[speed:40]]Second."}});
+    auto story =
+        MakeStory({{"baba", "Dark", "[[speed:40]]First line."}, {"baba", "Dark", "[[speed:40]]Second."}});
     UIStoryPanel* panel = Play(story);
     Seconds(0.7);
     ASSERT_TRUE(PanelTest::Tap(rt, panel, "root/Dialog"));
@@ -85,12 +88,16 @@ TEST_F(StoryPanel, AVeilRunsOnlyWhenTheBackgroundNameChanges) {
         bool veil;
     };
     const Case cases[] = {
-        {"street_night", "street_night", false}, {"home", "", true}, {"Dark", "Dark", false},
-        {"Dark", "workshop", true}, {"", "", false},
+        {"street_night", "street_night", false},
+        {"home", "", true},
+        {"Dark", "Dark", false},
+        {"Dark", "workshop", true},
+        {"", "", false},
     };
     for (const Case& c : cases) {
         Engine::LogCapture log;
-        UIStoryPanel* panel = Play(MakeStory({{"baba", c.from, "[[speed:100]]One"}, {"baba", c.to, "[[speed:100]]Two"}}));
+        UIStoryPanel* panel =
+            Play(MakeStory({{"baba", c.from, "[[speed:100]]One"}, {"baba", c.to, "[[speed:100]]Two"}}));
         WaitTyped(panel);
         panel->OnNext();
         Seconds(0.6);
@@ -154,8 +161,9 @@ TEST_F(StoryPanel, TheTypingSoundIsTheRoleLastShownByAnEmoji) {
 }
 
 TEST_F(StoryPanel, AChoiceEndsItsDialogAndItsAnswerPicksTheVariant) {
-    auto story = MakeStory({{"xiaomei", "Dark", "[[speed:100]]Keep writing?[[choose:diary:Yes/No]]Never typed"},
-                            {"xiaomei", "Dark", "answer_diary:[[speed:100]]Glad!/[[speed:100]]Pity."}});
+    auto story =
+        MakeStory({{"xiaomei", "Dark", "[[speed:100]]Keep writing?[[choose:diary:Yes/No]]Never typed"},
+                   {"xiaomei", "Dark", "answer_diary:[[speed:100]]Glad!/[[speed:100]]Pity."}});
     UIStoryPanel* panel = Play(story);
     Seconds(1.2);
     auto* choose = dynamic_cast<UISimpleChoose*>(ui->GetUI(UISimpleChoose::Path));
@@ -208,15 +216,18 @@ TEST_F(StoryPanel, SkipBackKeyAndAnEmptyStoryCloseAfterTheFinishAndStopEverythin
         double at; // seconds after opening
         int how;   // 0 skip button, 1 back key, 2 no story
     };
-    const Case cases[] = {{"skip in the first dialog", 0.8, 0}, {"skip in the opening", 0.1, 0},
-                          {"back key", 0.8, 1}, {"no story", 0.0, 2}};
+    const Case cases[] = {{"skip in the first dialog", 0.8, 0},
+                          {"skip in the opening", 0.1, 0},
+                          {"back key", 0.8, 1},
+                          {"no story", 0.0, 2}};
     for (const Case& c : cases) {
         music.clear();
         sounds.clear();
         int closed = 0;
         UIStoryPanel* panel =
-            c.how == 2 ? Show<UIStoryPanel>(UIStoryPanel::Path, UIArgs{std::any(std::shared_ptr<StoryBo>())})
-                       : Play(MakeStory({{"baba", "Dark", "A long line that is still typing.", "night_theme"}}));
+            c.how == 2
+                ? Show<UIStoryPanel>(UIStoryPanel::Path, UIArgs{std::any(std::shared_ptr<StoryBo>())})
+                : Play(MakeStory({{"baba", "Dark", "A long line that is still typing.", "night_theme"}}));
         panel->OnCloseLister.Add([&closed] { ++closed; });
         Seconds(c.at);
         if (c.how == 0) ASSERT_TRUE(PanelTest::Press(panel, "root/Dialog/SkipButton"));
