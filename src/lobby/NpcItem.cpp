@@ -150,6 +150,8 @@ void NpcItem::ShowTaskPanel(bool show) {
     }
     SoundPlay::PlaySFX(PanelSound);
     _openingPanel = true;
+    // The open panel stands in front of the other characters.
+    transform()->SetAsLastSibling();
     Engine::Handle<NpcItem> self(this);
     _curTaskPanelSeq = Engine::Tween::NewSequence();
     _curTaskPanelSeq.SetLink(gameObject());

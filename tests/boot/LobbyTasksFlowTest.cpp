@@ -6,6 +6,7 @@
 
 #include "boot/BackendDatabase.h"
 #include "boot/GameProcess.h"
+#include "boot/GoldenFiles.h"
 
 // A new player's first run against the real backend, driven by an input script: the first-run screens,
 // then the lobby's first two tasks paid with stars and played; the backend then holds the payment and
@@ -52,6 +53,39 @@ TEST(LobbyTasksFlow, ANewPlayerPaysAndPlaysTheFirstTwoTasksAndTheBackendRecordsT
     EXPECT_EQ(Flow::SqlText(db, "select json_extract(value, '$.chapterId') || ':' || json_extract(value, '$.taskIds') "
                                 "from accounts, json_each(json_extract(state, '$.userExtend.chapters'))"),
               "1:[1,2]");
+}
+
+// The lobby of a returning player on a wide window and on a tablet's (below 3:2: the tablet background
+// and layout), drawn by the software renderer.
+TEST(LobbyTasksFlow, TheLobbyOnWideAndTabletScreensMatchesItsPictures) {
+    const fs::path dir = fs::path(LV_RUNTIME_DIR) / ".." / "test-data" / "lobby-screens";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path newPlayer = dir / "new-player.json";
+    std::ofstream(newPlayer) << R"({"user": {"star": 10}, "userExtend": {"tutorialStep": 6}})";
+    Flow::Backend backend(dir / "backend", 0, {"--new-player", newPlayer.string()});
+    ASSERT_GT(backend.Port(), 0);
+    for (const char* window : {"1280x720", "1024x768"}) {
+        SCOPED_TRACE(window);
+        const fs::path shot = dir / (std::string(window) + ".png");
+        const fs::path script = dir / (std::string(window) + ".script");
+        std::ofstream(script) << "tap-if YesButton 10\ntap-if btnSkip 5\ntap-if btnSkip 3\ntap-if btnSkip 3\n"
+                                 "tap-if start/btnTapGuest 5\nwait-for UILobby/StartButton 30\nwait 2\n"
+                                 "screenshot " + shot.string() + "\nquit\n";
+        std::optional<int> status;
+        {
+            Flow::Child game({Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data", (dir / "data").string(),
+                              "--server", backend.Url(), "--store-account", "guest", "--seconds", "120", "--window",
+                              window, "--input-script", script.string()},
+                             dir / "game.log",
+                             {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                              "LANTERVALE_STORE_CLIENT_ID=lantervale-local",
+                              "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"});
+            status = game.Wait(120s);
+        }
+        ASSERT_EQ(status, 0) << Flow::ReadFile(dir / "game.log");
+        Flow::ExpectGoldenFile(shot, std::string("lobby_") + window);
+    }
 }
 
 } // namespace

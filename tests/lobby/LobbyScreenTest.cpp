@@ -370,3 +370,28 @@ TEST_F(LobbyScreen, TheBarReplaysTheLevelsStepRecordsAndSumsTheRewardsReached) {
 }
 
 } // namespace
+
+namespace {
+
+// Pictures: baba's task panel open over the lobby, and the grand-task bar half-way through filling
+// toward its first step.
+TEST_F(LobbyScreen, PicturesOfAnOpenTaskPanelAndTheBarMidReplay) {
+    MetaLogic::Inst()->Config.GrandTaskUnlockLevel = 1;
+    GrandTaskModel model;
+    model.TaskId = 1;
+    model.TargetCount = 4;
+    GrandTaskLogic::Inst()->UpdateGrandTask(model);
+    GrandTaskLogic::Inst()->Unlock();
+    GrandTaskLogic::Inst()->AddTargetCount(0, 20);
+    UILobby* lobby = OpenLobby();
+    Settle();
+    lobby->Npc("baba")->OnTap();
+    Seconds(0.5);
+    PanelTest::ExpectGolden("lobby", "home_task_panel");
+    Seconds(3.5);
+    lobby->_grandTaskBar->PlayAnim();
+    Seconds(0.45);
+    PanelTest::ExpectGolden("lobby", "home_bar_replay");
+}
+
+} // namespace

@@ -216,6 +216,8 @@ def node(name, rt, components=(), children=(), active=True):
 
 
 def npc(name, position):
+    # The task panel opens beside the character, toward the middle of the screen.
+    side = 150 if position[0] <= 0 else -150
     children = []
     if name == "baba":
         # Where the first tutorial's circle and arrow point.
@@ -224,7 +226,7 @@ def npc(name, position):
         node("Bubble", rect(position=(60, 150), size=(110, 110)), [image(ART + "bubble")], [
             node("Icon", rect(position=(0, 5), size=(72, 72)), [image("Texture/GameIcon/TaskIcon/task_1")]),
         ], active=False),
-        node("TaskPanel", rect(position=(0, 200), size=(260, 180)), [image(ART + "task_panel", True, type="Sliced")], [
+        node("TaskPanel", rect(position=(side, 90), size=(260, 180)), [image(ART + "task_panel", True, type="Sliced")], [
             node("Icon", rect(position=(-70, 30), size=(80, 80)), [image("Texture/GameIcon/TaskIcon/task_1")]),
             node("Title", rect(position=(40, 30), size=(150, 80)), [text("", 22)]),
             node("StarBtn", rect(position=(0, -50), size=(160, 60)),
@@ -242,7 +244,7 @@ def npc(name, position):
 def lobby():
     bg_children = [npc(name, wide) for name, wide, _, _ in NPCS]
     ipad_children = [npc(name, tablet) for name, _, tablet, _ in NPCS]
-    grand_bar = node("GrandTaskBar", rect("top-left", (250, -150), (420, 110)),
+    grand_bar = node("GrandTaskBar", rect("top-right", (-250, -150), (420, 110)),
                      [image(ART + "grand_panel", True, type="Sliced"), {"GrandTaskBar": {}}], [
         node("TaskIcon", rect("left", (55, 0), (70, 70)), [image(ART + "target_icon")]),
         node("Bar", rect(position=(10, 12), size=(220, 34)), [image(ART + "bar_bg", type="Sliced")]),
