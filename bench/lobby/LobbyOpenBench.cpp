@@ -1,0 +1,119 @@
+// Opening the home panel to its first frame (the panel manager's open with the lobby's set-up: the
+// characters and their tasks, the buttons, the bar, the resume's replay built) against instantiating
+// the same template raw in the same run, with the empty panel's open and the reopen of a closed lobby
+// (handed out again from the pool of closed panels) beside. Target: a first open within twice the raw
+// instantiation.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+#include "engine/templates/AssetSource.h"
+#include "engine/templates/Instantiate.h"
+#include "src/app/GameConfig.h"
+#include "src/lobby/TaskLogic.h"
+#include "src/lobby/UILobby.h"
+#include "src/storage/UserLogic.h"
+#include "src/tables/LanguageTool.h"
+#include "src/tables/Table.h"
+#include "src/tables/TableTool.h"
+#include "src/ui/ContentFolderLoader.h"
+#include "src/ui/UIManager.h"
+#include "src/ui/UIModuleEnum.h"
+#include "src/ui/UIRes.h"
+
+namespace {
+
+// The game's content, tables and panel manager, made once for the whole run.
+struct World {
+    World() {
+        Engine::Log::SetEchoToStderr(false);
+        Engine::Assets::SetSource(
+            std::make_unique<Engine::FolderAssetSource>(std::string(LV_SOURCE_DIR) + "/content/bundles"));
+        UIRes::SetLoader(std::make_unique<ContentFolderLoader>());
+        GameConfig::internal_SetInstance(std::make_unique<GameConfig>());
+        Framework::Tables::TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
+        ::Table::Inited = true;
+        ::Table::Clear();
+        Engine::Screen::SetResolution(1280, 720);
+        Engine::InstantiateTemplate("Prefab/Framework/UIManager");
+        rt.StepFrames(1);
+        ui = UIManager::Inst();
+        UserModel user;
+        user.Level = 3;
+        UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
+        TaskLogic::Inst()->Init();
+    }
+    Engine::Runtime rt;
+    UIManager* ui = nullptr;
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+// Opens a panel by path to its first frame, then closes it outside the timing. Fresh: with an empty
+// pool of closed panels, so the panel is built from its template (a first open); otherwise the closed
+// panel is handed out again (every later open).
+void OpenPanel(benchmark::State& state, const char* path, bool enter, bool fresh) {
+    World& w = TheWorld();
+    for (auto _ : state) {
+        if (fresh) {
+            state.PauseTiming();
+            UIRes::SetLoader(std::make_unique<ContentFolderLoader>());
+            state.ResumeTiming();
+        }
+        BaseUI* panel = w.ui->ShowUI(path);
+        if (!panel) {
+            state.SkipWithError("the panel did not open");
+            break;
+        }
+        if (enter)
+            if (auto* lobby = dynamic_cast<UILobby*>(panel)) lobby->EnterScene();
+        w.rt.StepFrames(1);
+        benchmark::DoNotOptimize(panel);
+        state.PauseTiming();
+        w.ui->CloseUI(panel, nullptr, true);
+        w.rt.StepFrames(2);
+        if (w.ui->GetUI(path)) state.SkipWithError("the panel stayed open");
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenLobbyToFirstFrame(benchmark::State& state) {
+    OpenPanel(state, UILobby::Path, true, true);
+}
+BENCHMARK(BM_OpenLobbyToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ReopenLobbyToFirstFrame(benchmark::State& state) {
+    OpenPanel(state, UILobby::Path, true, false);
+}
+BENCHMARK(BM_ReopenLobbyToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_InstantiateLobbyTemplateRaw(benchmark::State& state) {
+    World& w = TheWorld();
+    for (auto _ : state) {
+        Engine::GameObject* go = Engine::InstantiateTemplate(UILobby::Path, w.ui->GetCommonLayer()->gameObject());
+        w.rt.StepFrames(1);
+        benchmark::DoNotOptimize(go);
+        state.PauseTiming();
+        Engine::Object::Destroy(go);
+        w.rt.StepFrames(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstantiateLobbyTemplateRaw)->Unit(benchmark::kMillisecond);
+
+void BM_OpenEmptyPanel(benchmark::State& state) {
+    OpenPanel(state, UIModuleEnum::UIEmptyPanel, false, true);
+}
+BENCHMARK(BM_OpenEmptyPanel)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
