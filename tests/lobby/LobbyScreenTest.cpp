@@ -395,3 +395,78 @@ TEST_F(LobbyScreen, PicturesOfAnOpenTaskPanelAndTheBarMidReplay) {
 }
 
 } // namespace
+
+namespace {
+
+// After the replay's wait: collected targets start the bar's replay (no target flight yet), a new
+// booster is announced once, and at exactly the unlock level a locked grand task is unlocked and its
+// bar shown; a player past that level keeps it locked.
+TEST_F(LobbyScreen, TargetsReplayOnTheBarAndTheGrandTaskUnlocksOnlyAtItsLevel) {
+    struct Case {
+        const char* what;
+        int level;
+        bool unlocked;
+    };
+    for (const Case& c : {Case{"at the unlock level", 3, true}, Case{"past it", 4, false}}) {
+        SCOPED_TRACE(c.what);
+        SetPlayerLevel(c.level);
+        MetaLogic::Inst()->Config.GrandTaskUnlockLevel = 3;
+        GrandTaskModel model;
+        model.TaskId = 1;
+        GrandTaskLogic::Inst()->UpdateGrandTask(model);
+        // The level counted 7 targets; the task is locked again for the activation to find.
+        GrandTaskLogic::Inst()->Unlock();
+        GrandTaskLogic::Inst()->AddTargetCount(0, 7);
+        GrandTaskLogic::Inst()->CurrentGrandTask()->IsLocked = true;
+        UserStateVo& state = UserLogic::Inst()->State;
+        state.GrandTaskTargetCount = 7;
+        state.NewInnerPropId = 201;
+        UILobby* lobby = OpenLobby();
+        EXPECT_EQ(state.GrandTaskTargetCount, 0);
+        Seconds(0.55);
+        EXPECT_TRUE(lobby->_grandTaskBar->Replaying()) << "the targets replay on the bar";
+        EXPECT_EQ(state.NewInnerPropId, -1);
+        EXPECT_EQ(!GrandTaskLogic::Inst()->CurrentGrandTask()->IsLocked, c.unlocked);
+        EXPECT_TRUE(lobby->_grandTaskBar->gameObject()->ActiveSelf());
+        Seconds(2);
+        EXPECT_FALSE(MaskOn());
+        ui->CloseUI(lobby, nullptr, true);
+        Settle();
+    }
+}
+
+// The chapter button opens what the current chapter's status asks for: the chapter list, the reward
+// panel of a completed chapter, and the next chapter's unlock for a rewarded one.
+TEST_F(LobbyScreen, TheChapterButtonOpensWhatTheChaptersStatusAsksFor) {
+    struct Case {
+        const char* what;
+        ChapterStatusEnum status;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"started", ChapterStatusEnum::Started, UIChapterButton::ChapterPanelPath},
+        {"completed", ChapterStatusEnum::Completed, UIChapterButton::ChapterRewardPanelPath},
+        {"rewarded", ChapterStatusEnum::Rewarded, UIChapterButton::ChapterUnlockPath},
+    };
+    UILobby* lobby = OpenLobby();
+    Settle();
+    UIChapterButton* button = lobby->_chapterButton.Get();
+    ASSERT_NE(button, nullptr);
+    TaskLogic& logic = *TaskLogic::Inst();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChapterBo* chapter = logic.GetCurrentChapter();
+        ASSERT_NE(chapter, nullptr);
+        ASSERT_TRUE(logic.HasNewChapter());
+        const ChapterStatusEnum before = chapter->Status;
+        chapter->Status = c.status;
+        Engine::LogCapture log;
+        button->OnClickChapter();
+        for (const char* path : {UIChapterButton::ChapterPanelPath, UIChapterButton::ChapterRewardPanelPath,
+                                 UIChapterButton::ChapterUnlockPath})
+            EXPECT_EQ(log.Contains(path) || Open(path), std::string(path) == c.opens) << path;
+        chapter->Status = before;
+    }
+}
+
+} // namespace
