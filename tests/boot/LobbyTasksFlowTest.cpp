@@ -47,6 +47,7 @@ TEST(LobbyTasksFlow, ANewPlayerPaysAndPlaysTheFirstTwoTasksAndTheBackendRecordsT
     }
     const std::string log = Flow::ReadFile(dir / "game.log");
     ASSERT_EQ(status, 0) << log;
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     backend.Stop();
     const fs::path db = backend.Database();
     EXPECT_EQ(Flow::SqlText(db, "select json_extract(state, '$.user.star') from accounts"), "8");
