@@ -30,6 +30,13 @@ protected:
         fs::create_directories(root / "bundles");
         fs::copy(fs::path(LV_SOURCE_DIR) / "content/bundles/Table", root / "bundles/Table",
                  fs::copy_options::recursive);
+        // The dialog scripts name backgrounds, figures, music and sounds, which the check looks for.
+        for (const char* folder : {"Texture/DialogBg", "Texture/Role", "Audio/DialogMusic", "Audio/DialogSound",
+                                   "Audio/Sound"}) {
+            fs::create_directories(root / "bundles" / folder);
+            fs::copy(fs::path(LV_SOURCE_DIR) / "content/bundles" / folder, root / "bundles" / folder,
+                     fs::copy_options::recursive);
+        }
     }
     void TearDown() override { fs::remove_all(root); }
 
