@@ -98,7 +98,8 @@ BENCHMARK(BM_ReopenLobbyToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_InstantiateLobbyTemplateRaw(benchmark::State& state) {
     World& w = TheWorld();
     for (auto _ : state) {
-        Engine::GameObject* go = Engine::InstantiateTemplate(UILobby::Path, w.ui->GetCommonLayer()->gameObject());
+        Engine::GameObject* go =
+            Engine::InstantiateTemplate(UILobby::Path, w.ui->GetCommonLayer()->gameObject());
         w.rt.StepFrames(1);
         benchmark::DoNotOptimize(go);
         state.PauseTiming();

@@ -13,9 +13,11 @@ LV_REGISTER_COMPONENT(AwardItem)
 
 void AwardItem::Awake() {
     if (!goodsIcon)
-        if (Engine::GameObject* go = gameObject()->FindChild("Icon")) goodsIcon = go->GetComponent<Engine::UI::Image>();
+        if (Engine::GameObject* go = gameObject()->FindChild("Icon"))
+            goodsIcon = go->GetComponent<Engine::UI::Image>();
     if (!countText)
-        if (Engine::GameObject* go = gameObject()->FindChild("Text")) countText = go->GetComponent<Engine::UI::Text>();
+        if (Engine::GameObject* go = gameObject()->FindChild("Text"))
+            countText = go->GetComponent<Engine::UI::Text>();
 }
 
 void AwardItem::setData(int goodsId, int count) {

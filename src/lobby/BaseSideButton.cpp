@@ -105,8 +105,10 @@ void BaseSideButton::SetVisible(bool visible, bool immediately) {
         me->OnHideEnd();
         me->RebuildParent();
     };
-    if (immediately) finish();
-    else PlayAnimation(false, finish);
+    if (immediately)
+        finish();
+    else
+        PlayAnimation(false, finish);
 }
 
 void BaseSideButton::ReActive() {

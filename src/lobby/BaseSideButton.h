@@ -44,8 +44,8 @@ public:
     Engine::Vector2 AwayPosition() const;
     void OnDestroy() override;
 
-    LV_FIELDS(BaseSideButton, m_SideButtonType, m_Priority, m_ParentRectTrans, m_ContentRect, m_MainObjRectTrans,
-              m_DirType)
+    LV_FIELDS(BaseSideButton, m_SideButtonType, m_Priority, m_ParentRectTrans, m_ContentRect,
+              m_MainObjRectTrans, m_DirType)
 
 private:
     void PlayAnimation(bool enter, std::function<void()> callback);

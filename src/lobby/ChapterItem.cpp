@@ -45,7 +45,8 @@ void ChapterItem::OnDestroy() {
 }
 
 void ChapterItem::Init(std::shared_ptr<ChapterBo> chapter) {
-    for (Engine::GameObject* go : {_progress.Get(), _viewButtonTrans.Get(), _info.Get(), _lock.Get(), _wait.Get()})
+    for (Engine::GameObject* go :
+         {_progress.Get(), _viewButtonTrans.Get(), _info.Get(), _lock.Get(), _wait.Get()})
         Show(go, false);
     _chapter = std::move(chapter);
     if (!_chapter) {

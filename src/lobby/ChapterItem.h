@@ -38,8 +38,8 @@ public:
     void ShowStory();
     bool GiftShowing() const { return _giftShowing; }
 
-    LV_FIELDS(ChapterItem, _storyImage, _progress, _barProgress, _barText, _viewButtonTrans, _info, _nameText, _idText,
-              _lock, _giftImage, _wait, _button)
+    LV_FIELDS(ChapterItem, _storyImage, _progress, _barProgress, _barText, _viewButtonTrans, _info, _nameText,
+              _idText, _lock, _giftImage, _wait, _button)
 
 private:
     void FillInfo();

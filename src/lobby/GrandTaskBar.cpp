@@ -139,8 +139,10 @@ void GrandTaskBar::UpdateRewardItem(const std::string& rewardType, int amount) {
     std::string path;
     if (IsChest(rewardType)) {
         const Framework::Tables::TableChest* chest = RewardLogic::GetChestMeta(rewardType);
-        if (!chest) Engine::Log::Error("no chest " + rewardType);
-        else path = ChestIconFolder + chest->Icon.value_or("");
+        if (!chest)
+            Engine::Log::Error("no chest " + rewardType);
+        else
+            path = ChestIconFolder + chest->Icon.value_or("");
     } else {
         path = GreenBarIconFolder + rewardType;
     }
@@ -177,7 +179,8 @@ void GrandTaskBar::ShowChestTip() {
 
 void GrandTaskBar::RenderTime() {
     if (IsInPanel || !_grandTask) return;
-    if (auto* t = _timeText.Get()) t->SetText(Tavrin::Scripts::Common::DateTimeUtil::TimeSpanToString(TimeLeft(*_grandTask)));
+    if (auto* t = _timeText.Get())
+        t->SetText(Tavrin::Scripts::Common::DateTimeUtil::TimeSpanToString(TimeLeft(*_grandTask)));
 }
 
 void GrandTaskBar::Update() {
@@ -190,8 +193,10 @@ void GrandTaskBar::Update() {
     _grandTask = Current();
     // Without a grand task or a step to show the bar stays empty and asks for nothing.
     if (!_grandTask || !_grandTask->Meta) return;
-    if (TimeLeft(*_grandTask) <= TimeSpan{}) StartNew();
-    else RenderTime();
+    if (TimeLeft(*_grandTask) <= TimeSpan{})
+        StartNew();
+    else
+        RenderTime();
 }
 
 void GrandTaskBar::StartNew() {
@@ -252,9 +257,10 @@ void GrandTaskBar::StartNewProgress() {
     _fillSeq.Kill();
     _fillSeq = Engine::Tween::NewSequence();
     _fillSeq.SetLink(gameObject());
-    _fillSeq.Append(Engine::Tween::Int(record.StartCount, record.ProgressCount(), duration, [label, target](int v) {
-                        if (auto* t = label.Get()) t->SetText(CountText(v, target));
-                    }).SetEase(Engine::Ease::OutSine));
+    _fillSeq.Append(
+        Engine::Tween::Int(record.StartCount, record.ProgressCount(), duration, [label, target](int v) {
+            if (auto* t = label.Get()) t->SetText(CountText(v, target));
+        }).SetEase(Engine::Ease::OutSine));
     const float fill = record.TaskCount > 0 ? record.ProgressAmount() : 0.0f;
     if (auto* bar = _progress.Get()) _fillSeq.Join(Engine::DOFillAmount(bar, fill, duration));
     Engine::Handle<GrandTaskBar> self(this);
@@ -331,7 +337,8 @@ void GrandTaskBar::EndReplay() {
     UIManager* ui = UIManager::Inst();
     if (!ui) return;
     if (!Engine::Assets::Source().Exists(std::type_index(typeid(Engine::Template)), RewardPanelPath)) {
-        Engine::Log::Warning(std::string(RewardPanelPath) + " is not there; the rewards were paid all the same");
+        Engine::Log::Warning(std::string(RewardPanelPath) +
+                             " is not there; the rewards were paid all the same");
         return;
     }
     if (!ui->ShowUI(RewardPanelPath, true, UIArgs{std::any(rewards)}))

@@ -33,8 +33,10 @@ void LittleFlyingStar::DoFly(Engine::Sequence& sequence, Engine::Vector3 target,
         SoundPlay::PlaySFX(FlySound);
         LittleFlyingStar* me = self.Get();
         if (!me) return;
-        if (auto* path = me->_tween.Get()) path->Play({target.x, target.y});
-        else me->transform()->SetPosition(target);
+        if (auto* path = me->_tween.Get())
+            path->Play({target.x, target.y});
+        else
+            me->transform()->SetPosition(target);
         Engine::DOScale(me->transform(), 0.5f, flight);
     });
     sequence.AppendInterval(0.04f);

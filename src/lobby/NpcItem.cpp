@@ -183,8 +183,10 @@ void NpcItem::ShowTaskPanel(bool show) {
             });
         };
         AnimatorPlus* a = p ? p->GetComponent<AnimatorPlus>() : nullptr;
-        if (a) a->Play(AnimPopOut, close);
-        else close();
+        if (a)
+            a->Play(AnimPopOut, close);
+        else
+            close();
     });
 }
 

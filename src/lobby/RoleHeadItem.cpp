@@ -38,5 +38,6 @@ void RoleHeadItem::OnPress() {
         OpenListener = nullptr;
         listener();
     }
-    if (UIManager* ui = UIManager::Inst()) ui->ShowUI(RoleFilePath, false, UIArgs{std::any(_role->Id.value_or(""))});
+    if (UIManager* ui = UIManager::Inst())
+        ui->ShowUI(RoleFilePath, false, UIArgs{std::any(_role->Id.value_or(""))});
 }

@@ -5,13 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "src/app/DateTimeUtil.h"
-#include "src/lobby/PanelText.h"
-#include "src/ui/AnimatorPlus.h"
 #include "src/level_ui/start/GameStartPanel.h"
 #include "src/level_ui/start/GameTasPanel.h"
+#include "src/lobby/PanelText.h"
 #include "src/storage/UserLogic.h"
-#include "src/tables/TableBI.h"
 #include "src/tables/Table.h"
+#include "src/tables/TableBI.h"
+#include "src/ui/AnimatorPlus.h"
 #include "src/ui/UIManager.h"
 
 LV_REGISTER_COMPONENT(StartButton)
@@ -72,7 +72,8 @@ void StartButton::Update() {
         HideBuff();
         return;
     }
-    if (auto* t = _buffText.Get()) t->SetText(Tavrin::Scripts::Common::DateTimeUtil::ShortSecondsToString(left));
+    if (auto* t = _buffText.Get())
+        t->SetText(Tavrin::Scripts::Common::DateTimeUtil::ShortSecondsToString(left));
 }
 
 int StartButton::CurrentLevel() {
@@ -83,8 +84,10 @@ int StartButton::CurrentLevel() {
 
 void StartButton::RenderUI() {
     if (auto* t = _levelText.Get()) t->SetText(PanelText::Format("level_n", std::to_string(CurrentLevel())));
-    if (BuffSecondsLeft() > 0) ShowBuff(false);
-    else HideBuff();
+    if (BuffSecondsLeft() > 0)
+        ShowBuff(false);
+    else
+        HideBuff();
 }
 
 void StartButton::StartGame() {

@@ -13,7 +13,8 @@ LV_REGISTER_COMPONENT(TaskItem)
 void TaskItem::Start() {
     if (!btn) btn = gameObject()->GetComponent<Engine::UI::Button>();
     if (!title)
-        if (Engine::GameObject* text = gameObject()->FindChild("Text")) title = text->GetComponent<Engine::UI::Text>();
+        if (Engine::GameObject* text = gameObject()->FindChild("Text"))
+            title = text->GetComponent<Engine::UI::Text>();
     if (!_hooked)
         if (auto* b = btn.Get()) {
             b->OnClick().AddListener({this, &TaskItem::onClick});

@@ -84,8 +84,10 @@ void UIChapterButton::SetProgress(float progress, Engine::Sequence* sequence) {
     const std::string text = std::to_string(Percent(progress)) + "%";
     Engine::Handle<Engine::UI::Text> label = _progressText;
     if (sequence) {
-        if (auto* bar = _barImage.Get()) sequence->Append(Engine::DOFillAmount(bar, progress, 0.3f));
-        else sequence->AppendInterval(0.3f);
+        if (auto* bar = _barImage.Get())
+            sequence->Append(Engine::DOFillAmount(bar, progress, 0.3f));
+        else
+            sequence->AppendInterval(0.3f);
         sequence->AppendCallback([label, text] {
             if (auto* t = label.Get()) t->SetText(text);
         });

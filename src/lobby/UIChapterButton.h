@@ -41,8 +41,8 @@ public:
     // The percent a progress shows: truncated, 2 of 3 is 66.
     static int Percent(float progress);
 
-    LV_FIELDS(UIChapterButton, _iconBtnProgress, _iconBtnUnlock, _barImage, _progressText, _giftIcon, _unlockPt,
-              _arrow1)
+    LV_FIELDS(UIChapterButton, _iconBtnProgress, _iconBtnUnlock, _barImage, _progressText, _giftIcon,
+              _unlockPt, _arrow1)
 
 private:
     void PlayUnlock(bool play);

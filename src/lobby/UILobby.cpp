@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/AssetSource.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -76,7 +76,8 @@ void UILobby::OnAwake() {
     if (auto* chapterButton = _chapterButton.Get()) {
         TaskLogic* logic = TaskLogic::Inst();
         ChapterBo* chapter = logic ? logic->GetCurrentChapter() : nullptr;
-        if (chapter && chapter->IsRewarded() && !logic->HasNewChapter()) chapterButton->gameObject()->SetActive(false);
+        if (chapter && chapter->IsRewarded() && !logic->HasNewChapter())
+            chapterButton->gameObject()->SetActive(false);
     }
     if (auto* b = roomBtn.Get()) b->OnClick().AddListener({this, &UILobby::OnRoom});
     if (auto* b = _followGiftButton.Get()) {
@@ -197,7 +198,8 @@ void UILobby::AppendGrandTaskFlight(Engine::Sequence& sequence) {
     if (!bar || !bar->gameObject()->ActiveInHierarchy()) return;
     UIManager* ui = UIManager::Inst();
     Engine::GameObject* layer = ui && ui->GetTopLayer() ? ui->GetTopLayer()->gameObject() : nullptr;
-    Engine::GameObject* go = Present(GrandTaskTargetPath) ? Engine::InstantiateTemplate(GrandTaskTargetPath, layer) : nullptr;
+    Engine::GameObject* go =
+        Present(GrandTaskTargetPath) ? Engine::InstantiateTemplate(GrandTaskTargetPath, layer) : nullptr;
     LobbyFlight* flight = go ? go->GetComponent<LobbyFlight>() : nullptr;
     if (!flight) {
         // Without the flight the bar still replays what the level counted.
@@ -231,8 +233,10 @@ void UILobby::AppendGrandTaskFlight(Engine::Sequence& sequence) {
 void UILobby::AfterReplay() {
     // The bar's replay keeps the clicks blocked until its last record has filled.
     GrandTaskBar* bar = _grandTaskBar.Get();
-    if (bar && bar->Replaying()) _maskOn = false;
-    else SetMask(false);
+    if (bar && bar->Replaying())
+        _maskOn = false;
+    else
+        SetMask(false);
     Engine::Handle<UILobby> self(this);
     CheckNewBooster([self] {
         UILobby* me = self.Get();
@@ -395,7 +399,8 @@ void UILobby::ProcessAction(const ActionPayloadVo& action) {
         _actionSeq = Engine::Tween::NewSequence();
         _actionSeq.SetLink(gameObject());
         if (NpcItem* npc = Npc(task->Meta->Npc.value_or(""))) npc->ShowFinish(_actionSeq);
-        if (!LobbyTutorial::IsCompleted(LobbyTutorial::StepTask2)) LobbyTutorial::Complete(LobbyTutorial::StepTask2);
+        if (!LobbyTutorial::IsCompleted(LobbyTutorial::StepTask2))
+            LobbyTutorial::Complete(LobbyTutorial::StepTask2);
         Engine::Handle<UILobby> self(this);
         _actionSeq.AppendCallback([self] {
             if (UILobby* me = self.Get()) me->RefreshAllTask();
@@ -409,7 +414,8 @@ void UILobby::ProcessAction(const ActionPayloadVo& action) {
             _actionSeq.AppendCallback([shared] {
                 if (UIManager* ui = UIManager::Inst())
                     if (!ui->ShowUI(UIChapterButton::ChapterRewardPanelPath, true, UIArgs{std::any(shared)}))
-                        Engine::Log::Error(std::string("could not open ") + UIChapterButton::ChapterRewardPanelPath);
+                        Engine::Log::Error(std::string("could not open ") +
+                                           UIChapterButton::ChapterRewardPanelPath);
             });
         }
     } else if (action.Name == "CollectBuffReward") {
@@ -442,7 +448,8 @@ void UILobby::OnFollowGift() {
 void UILobby::OnRoleList() {
     // The grand reward panel with one bomb, as the demonstration of its look.
     if (UIManager* ui = UIManager::Inst())
-        ui->ShowUI(GrandTaskBar::RewardPanelPath, true, UIArgs{std::any(std::map<std::string, int>{{"Bomb", 1}})});
+        ui->ShowUI(GrandTaskBar::RewardPanelPath, true,
+                   UIArgs{std::any(std::map<std::string, int>{{"Bomb", 1}})});
 }
 
 void UILobby::OnBookcase() {

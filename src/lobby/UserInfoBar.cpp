@@ -67,7 +67,9 @@ void UserInfoBar::ShowLives() {
     const int energy = user ? user->User.Energy() : 0;
     MetaLogic* meta = MetaLogic::Inst();
     const int max = meta ? meta->Config.LifeMaxCount : 0;
-    if (time) time->SetText(energy < max && lives ? CommonUtil::SecondToTimeFormat(lives->RemainRecoverSecond) : "");
+    if (time)
+        time->SetText(energy < max && lives ? CommonUtil::SecondToTimeFormat(lives->RemainRecoverSecond)
+                                            : "");
     if (image) image->gameObject()->SetActive(false);
     if (count) {
         count->gameObject()->SetActive(true);

@@ -37,11 +37,12 @@ TEST(LobbyTasksFlow, ANewPlayerPaysAndPlaysTheFirstTwoTasksAndTheBackendRecordsT
                              "quit\n";
     std::optional<int> status;
     {
-        Flow::Child game({Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data", (dir / "data").string(),
-                          "--server", backend.Url(), "--store-account", "guest", "--seconds", "300",
-                          "--input-script", script.string()},
+        Flow::Child game({Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data",
+                          (dir / "data").string(), "--server", backend.Url(), "--store-account", "guest",
+                          "--seconds", "300", "--input-script", script.string()},
                          dir / "game.log",
-                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "LANTERVALE_STORE_CLIENT_ID=lantervale-local",
+                         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                          "LANTERVALE_STORE_CLIENT_ID=lantervale-local",
                           "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"});
         status = game.Wait(240s);
     }
@@ -51,8 +52,9 @@ TEST(LobbyTasksFlow, ANewPlayerPaysAndPlaysTheFirstTwoTasksAndTheBackendRecordsT
     backend.Stop();
     const fs::path db = backend.Database();
     EXPECT_EQ(Flow::SqlText(db, "select json_extract(state, '$.user.star') from accounts"), "8");
-    EXPECT_EQ(Flow::SqlText(db, "select json_extract(value, '$.chapterId') || ':' || json_extract(value, '$.taskIds') "
-                                "from accounts, json_each(json_extract(state, '$.userExtend.chapters'))"),
+    EXPECT_EQ(Flow::SqlText(
+                  db, "select json_extract(value, '$.chapterId') || ':' || json_extract(value, '$.taskIds') "
+                      "from accounts, json_each(json_extract(state, '$.userExtend.chapters'))"),
               "1:[1,2]");
 }
 
@@ -72,12 +74,13 @@ TEST(LobbyTasksFlow, TheLobbyOnWideAndTabletScreensMatchesItsPictures) {
         const fs::path script = dir / (std::string(window) + ".script");
         std::ofstream(script) << "tap-if YesButton 10\ntap-if btnSkip 5\ntap-if btnSkip 3\ntap-if btnSkip 3\n"
                                  "tap-if start/btnTapGuest 5\nwait-for UILobby/StartButton 30\nwait 2\n"
-                                 "screenshot " + shot.string() + "\nquit\n";
+                                 "screenshot " +
+                                     shot.string() + "\nquit\n";
         std::optional<int> status;
         {
-            Flow::Child game({Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data", (dir / "data").string(),
-                              "--server", backend.Url(), "--store-account", "guest", "--seconds", "120", "--window",
-                              window, "--input-script", script.string()},
+            Flow::Child game({Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data",
+                              (dir / "data").string(), "--server", backend.Url(), "--store-account", "guest",
+                              "--seconds", "120", "--window", window, "--input-script", script.string()},
                              dir / "game.log",
                              {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
                               "LANTERVALE_STORE_CLIENT_ID=lantervale-local",

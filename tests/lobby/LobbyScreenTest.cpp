@@ -218,7 +218,8 @@ TEST_P(LobbyPayment, FliesItsStarsAndAPlayingCharacterIgnoresTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Costs, LobbyPayment,
-                         ::testing::Values(PayCase{"free", 0, 0, true, 0}, PayCase{"three_of_five", 3, 5, true, 3},
+                         ::testing::Values(PayCase{"free", 0, 0, true, 0},
+                                           PayCase{"three_of_five", 3, 5, true, 3},
                                            PayCase{"five_with_three", 5, 3, false, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
 
@@ -274,7 +275,8 @@ TEST(GrandTaskBarText, TheRewardAmountReadsAsItsKindAsks) {
         int amount;
         const char* text;
     };
-    const Case cases[] = {{"BuffLife", 30, "30分钟"}, {"Hammer", 2, "X2"}, {"Coin", 100, "100"}, {"ChestWood", 1, ""}};
+    const Case cases[] = {
+        {"BuffLife", 30, "30分钟"}, {"Hammer", 2, "X2"}, {"Coin", 100, "100"}, {"ChestWood", 1, ""}};
     for (const Case& c : cases)
         EXPECT_EQ(GrandTaskBar::AmountText(c.type, c.amount), c.text) << c.type;
 }
@@ -282,7 +284,8 @@ TEST(GrandTaskBarText, TheRewardAmountReadsAsItsKindAsks) {
 // The countdown counts on the server's clock: a device clock a day off changes nothing.
 TEST_F(LobbyScreen, TheGrandTasksTimeLeftCountsOnTheServersClock) {
     namespace DT = Tavrin::Scripts::Common;
-    const int64_t deviceNow = static_cast<int64_t>((DateTime::UtcNow() - DT::DateTimeUtil::UnixEpoch).TotalSeconds());
+    const int64_t deviceNow =
+        static_cast<int64_t>((DateTime::UtcNow() - DT::DateTimeUtil::UnixEpoch).TotalSeconds());
     const int64_t serverNow = deviceNow - 24 * 3600;
     TimeLogic::Inst()->OnLogin(serverNow);
     GrandTaskBo task(nullptr, GrandTaskModel{});
@@ -337,8 +340,11 @@ TEST_F(LobbyScreen, TheBarReplaysTheLevelsStepRecordsAndSumsTheRewardsReached) {
     const Case cases[] = {
         {"no step reached", 5, 3, {}, "8/20"},
         {"one step", 15, 10, {{"Coin", 100}}, "5/30"},
-        {"six steps, two of coins", 19, 300,
-         {{"Coin", 400}, {"Rocket", 1}, {"ChestWood", 1}, {"BuffLife", 30}, {"Bomb", 1}}, "39/100"},
+        {"six steps, two of coins",
+         19,
+         300,
+         {{"Coin", 400}, {"Rocket", 1}, {"ChestWood", 1}, {"BuffLife", 30}, {"Bomb", 1}},
+         "39/100"},
     };
     MetaLogic::Inst()->Config.GrandTaskUnlockLevel = 1;
     for (const Case& c : cases) {

@@ -63,7 +63,7 @@ TEST_F(LobbyWidgets, CountersMoveByTheirDeltasAndOverlappingOnesEndExact) {
     ActionBus::Inst()->Send("UpdateCoin", 50);
     Seconds(0.2);
     ActionBus::Inst()->Send("UpdateCoin", -20);
-    ActionBus::Inst()->Send("UpdateCoin");  // no data: ignored
+    ActionBus::Inst()->Send("UpdateCoin"); // no data: ignored
     ActionBus::Inst()->Send("UpdateStar", -1);
     ActionBus::Inst()->Send("UpdateStar", -1);
     Seconds(0.7);
@@ -74,7 +74,7 @@ TEST_F(LobbyWidgets, CountersMoveByTheirDeltasAndOverlappingOnesEndExact) {
     Engine::Object::Destroy(coinGo);
     Engine::Object::Destroy(starGo);
     rt.StepFrames(1);
-    ActionBus::Inst()->Send("UpdateCoin", 5);  // nobody listens any more
+    ActionBus::Inst()->Send("UpdateCoin", 5); // nobody listens any more
 }
 
 // Lives: the count and the refill time, or "full"; with the life buff the infinite sign and the buff's
@@ -88,15 +88,17 @@ TEST_F(LobbyWidgets, LivesShowTheCountOrWhileTheBuffRunsItsTime) {
         int buffSeconds;
         bool infinite;
     };
-    for (const Case& c : {Case{"below the cap", 3, 0, false}, Case{"full", 5, 0, false}, Case{"buff", 2, 90, true}}) {
+    for (const Case& c :
+         {Case{"below the cap", 3, 0, false}, Case{"full", 5, 0, false}, Case{"buff", 2, 90, true}}) {
         SCOPED_TRACE(c.what);
         SetPlayerLevel(1);
         UserLogic::Inst()->User.Energy(c.lives);
-        if (c.buffSeconds > 0) UserLogic::Inst()->User.AddBuff("BuffLife", TimeSpan::FromSeconds(c.buffSeconds));
+        if (c.buffSeconds > 0)
+            UserLogic::Inst()->User.AddBuff("BuffLife", TimeSpan::FromSeconds(c.buffSeconds));
         Engine::GameObject* go = Make("Energy", {"EnergyCountText", "TimeText"});
         Engine::GameObject* infinite = Engine::GameObject::Create("InfiniteImage", go);
         infinite->AddComponent<Engine::UI::Image>();
-        infinite->SetActive(false);  // as the template has it
+        infinite->SetActive(false); // as the template has it
         auto* item = go->AddComponent<EnergyTopBarItem>();
         rt.StepFrames(1);
         EXPECT_EQ(item->_hasEnergyBuff, c.infinite);
@@ -134,7 +136,7 @@ TEST_F(LobbyWidgets, AChapterEntryShowsWhatItsStatusAllows) {
     ASSERT_NE(chapter, nullptr);
     struct Case {
         const char* what;
-        int status;  // -1: no chapter
+        int status; // -1: no chapter
         bool progress, view, info, lock, wait;
     };
     const Case cases[] = {{"started", 1, true, false, true, false, false},
