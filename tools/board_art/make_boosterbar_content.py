@@ -256,6 +256,22 @@ def picture(size, draw, colour):
             '</svg>\n')
 
 
+def select_picture(size=162):
+    """The chosen booster button's mark: a warm glowing ring around the button."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 100 100">\n'
+            '  <circle cx="50" cy="50" r="46" fill="none" stroke="#ffd27a" stroke-opacity="0.35" stroke-width="8"/>\n'
+            '  <circle cx="50" cy="50" r="44" fill="none" stroke="#ffe9b0" stroke-width="3.5"/>\n'
+            '</svg>\n')
+
+
+def plus_picture(size=48):
+    """The badge of a booster with none left: a green plus, a press buys more."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 48 48">\n'
+            '  <circle cx="24" cy="24" r="21" fill="#2f9e4f" stroke="#3a2208" stroke-width="3"/>\n'
+            '  <path d="M24 13 V35 M13 24 H35" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>\n'
+            '</svg>\n')
+
+
 def lock_picture(size=96):
     """The locked booster button: a padlock on a dimmed disc."""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 100 100">\n'
@@ -277,6 +293,10 @@ def pictures():
                 f.write(picture(size, draw, colour))
     with open(os.path.join(PUBLIC, "booster_lock.svg"), "w") as f:
         f.write(lock_picture())
+    with open(os.path.join(PUBLIC, "booster_select.svg"), "w") as f:
+        f.write(select_picture())
+    with open(os.path.join(PUBLIC, "booster_plus.svg"), "w") as f:
+        f.write(plus_picture())
 
 
 def text(name, anchor, position, size, value, font, colour, pivot=None):
@@ -356,9 +376,9 @@ def booster_item(index):
         "children": [
             image("BaseBoard", "stretch", [0, 0], [0, 0], "Texture/Framework/panel"),
             image("border", "stretch", [0, 0], [0, 0], pub + "counter_bg"),
-            image("selectBG", "stretch", [0, 0], [12, 12], pub + "counter_tick", shown=False),
+            image("selectBG", "stretch", [0, 0], [12, 12], pub + "booster_select", shown=False),
             image("BoosterIcon", "center", [0, 0], [96, 96], None, button=True, children=[
-                image("PlusImage", "bottom-right", [-6, 6], [40, 40], pub + "counter_tick")]),
+                image("PlusImage", "bottom-right", [-6, 6], [40, 40], pub + "booster_plus")]),
             image("LockImage", "center", [0, 0], [96, 96], pub + "booster_lock", button=True, shown=False),
             image("CountImage", "bottom-right", [-6, 6], [44, 44], pub + "counter_bg", children=[
                 text("Count", "stretch", [0, 0], [0, 0], "0", 26, "#ffffff")]),
