@@ -82,7 +82,11 @@ void Install() {
         return made;
     };
     seams.exitAnimStateMachine = [](Engine::Component* component) {
-        if (auto* machine = dynamic_cast<LevelAnimStateMachine*>(component)) machine->Exit();
+        // The rule's object is pooled and outlives the level: the machine goes with its level.
+        if (auto* machine = dynamic_cast<LevelAnimStateMachine*>(component)) {
+            machine->Exit();
+            Engine::Object::Destroy(machine);
+        }
     };
     seams.skipTip = [](bool show) {
         if (UILevelMenu* menu = Menu())

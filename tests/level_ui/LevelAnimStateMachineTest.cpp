@@ -285,8 +285,12 @@ TEST_F(MascotMood, TheRulesSeamMakesStartsAndLeavesTheMachine) {
     EXPECT_EQ(ruleMachine->GetCurrentStateType(), eStateType::Idle);
     Moves(5);
     EXPECT_EQ(ruleMachine->GetCurrentStateType(), eStateType::Last5Moevs);
+    Engine::Handle<Engine::Component> first(ruleMachine);
     seams.exitAnimStateMachine(ruleMachine);
     EXPECT_FALSE(ruleMachine->Listening());
+    rt.StepFrames(1);
+    EXPECT_FALSE(first.IsAlive()) << "a level's machine must not stay on the pooled rule object";
+    EXPECT_EQ(Rule()->gameObject()->GetComponent<LevelAnimStateMachine>(), nullptr);
 
     Engine::Handle<Engine::Component> second = seams.startAnimStateMachine(Rule());
     ASSERT_TRUE(second.IsAlive());
