@@ -22,25 +22,7 @@ namespace PieceTest {
 class CrateBoard : public PieceBoard {
 public:
     bool BuildBlocks(const std::vector<std::string>& rows, int level = 31) {
-        std::vector<std::vector<std::string>> cells;
-        for (const std::string& row : rows) {
-            std::istringstream in(row);
-            std::vector<std::string> tokens;
-            for (std::string t; in >> t;) tokens.push_back(t);
-            cells.push_back(tokens);
-        }
-        const int height = static_cast<int>(cells.size());
-        int width = 0;
-        for (const auto& r : cells) width = std::max(width, static_cast<int>(r.size()));
-        for (int r = 0; r < height; ++r)
-            for (int x = 0; x < static_cast<int>(cells[static_cast<size_t>(r)].size()); ++x) {
-                const std::string& token = cells[static_cast<size_t>(r)][static_cast<size_t>(x)];
-                if (token == "#") continue;
-                SlotSettings slot(int2(x, height - 1 - r));
-                Add(slot, token);
-                design.slots.push_back(slot);
-            }
-        return BuildSlots(width, height, level);
+        return BuildFromText(rows, level, [this](SlotSettings& slot, const std::string& token) { Add(slot, token); });
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -89,6 +90,13 @@ public:
 
     // Builds the board; false when the build did not finish.
     bool Build(const std::vector<std::string>& rows, int level = 12) {
+        return BuildFromText(rows, level, [this](SlotSettings& slot, const std::string& token) { AddContents(slot, token); });
+    }
+
+    // Builds the board from rows of text (top row first, cells separated by spaces, "#" for no slot),
+    // each cell's contents read by `add`.
+    bool BuildFromText(const std::vector<std::string>& rows, int level,
+                       const std::function<void(SlotSettings&, const std::string&)>& add) {
         std::vector<std::vector<std::string>> cells;
         for (const std::string& row : rows) {
             std::istringstream in(row);
@@ -104,7 +112,7 @@ public:
                 const std::string& token = cells[static_cast<size_t>(r)][static_cast<size_t>(x)];
                 if (token == "#") continue;
                 SlotSettings slot(int2(x, height - 1 - r));
-                AddContents(slot, token);
+                add(slot, token);
                 design.slots.push_back(slot);
             }
         return BuildSlots(width, height, level);
