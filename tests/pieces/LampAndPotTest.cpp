@@ -91,6 +91,17 @@ TEST(LampTest, TheLastDarkLampBreaksItsWholeGroupAtOnce) {
     EXPECT_TRUE(board.errors.empty()) << board.errors.front();
 }
 
+TEST(LampTest, ANegativeGroupIsReportedAndReadAsGroupZero) {
+    BlockBoard board;
+    ASSERT_TRUE(board.BuildBlocks({"r g b", "L-1 L0 L1", "g S p"}));
+    ASSERT_EQ(board.errors.size(), 1u);
+    EXPECT_NE(board.errors.front().find("LightGroup: group -1 is below 0, group 0 is used"), std::string::npos)
+        << board.errors.front();
+    board.At(0, 1)->Hit(HitReason::Booster, nullptr);
+    board.At(1, 1)->Hit(HitReason::Booster, nullptr);
+    EXPECT_EQ(board.Condemned("LightGroup"), 2) << "the lamp of group -1 closes with group 0";
+}
+
 TEST(LampTest, ADarkLampUnderACageStillBreaksWithItsGroup) {
     BlockBoard board;
     ASSERT_TRUE(board.BuildBlocks({"r g", "L1 L1", "g b"}));

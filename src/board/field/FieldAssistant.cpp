@@ -168,7 +168,15 @@ Engine::Routine FieldAssistant::CreateField(LevelDesign& design) {
 
         for (size_t c = 0; c < entry.content.size(); ++c) {
             SlotContent& info = entry.content[c];
-            if (info.name == "LightGroup") lightGroupHelper->Add(info["group"].Int(), entry.position);
+            if (info.name == "LightGroup") {
+                int group = info["group"].Int();
+                if (group < 0) {
+                    Engine::Log::Error("Level " + std::to_string(design.number) + ", cell " + entry.position.ToString() +
+                                       ", LightGroup: group " + std::to_string(group) + " is below 0, group 0 is used");
+                    group = 0;
+                }
+                lightGroupHelper->Add(group, entry.position);
+            }
         }
         for (size_t c = 0; c < entry.content.size(); ++c) {
             SlotContent& info = entry.content[c];
