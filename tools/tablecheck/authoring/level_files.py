@@ -265,6 +265,33 @@ FEATURE_LEVELS = {
 }
 
 
+def design_file(level, spec, cells, goal_name=None):
+    """The file text of a level whose cells are filled: the cells with a generator over each column's
+    top cell, the goals of spec["goals"] (template name "<piece>Goal" unless goal_name says) and the
+    level's numbers."""
+    width, height = spec["size"]
+    colors, moves, stars = spec["colors"], spec["moves"], spec["stars"]
+    slots = []
+    for x in range(width):
+        for y in range(height):
+            contents = list(cells[(x, y)])
+            if y == height - 1:
+                contents.append(content(GENERATOR[0], GENERATOR[1], "Modifier", [parameter("generatorGroupsIndex", 0)]))
+            slots.append(record([("position", f"({x}, {y})")], [("content", array(contents))]))
+    name = goal_name or (lambda element: PIECES[element][0] + "Goal")
+    goals = [record([("prefabName", name(element)), ("goalId", element)],
+                    [("parameters", array([parameter("count", count)]))])
+             for element, count in spec["goals"]]
+    extension = record([("elementId", -1), ("amount", 0), ("max", 0), ("min", 0)])
+    return record(
+        [("ID", level), ("number", level), ("colorCount", colors), ("firstStarScore", stars[0]),
+         ("secondStarScore", stars[1]), ("thirdStarScore", stars[2]), ("rocketHorizontalProbability", 0.5),
+         ("movesCount", moves), ("width", width), ("height", height), ("path", "")],
+        [("elementGroups", "[]"), ("generatorGroups", array([generator_group(0, colors)])),
+         ("generatorExtension", extension), ("parameters", "[]"), ("goals", array(goals)),
+         ("slots", array(slots))])
+
+
 def feature_level_file(level):
     spec = FEATURE_LEVELS[level]
     width, height = spec["size"]
@@ -285,25 +312,7 @@ def feature_level_file(level):
         cells[cell] = [content(8, *PIECES[8], [])]
     for x in spec.get("exits", []):
         cells[(x, 0)].append(content(2, *PIECES[2], []))
-    slots = []
-    for x in range(width):
-        for y in range(height):
-            contents = list(cells[(x, y)])
-            if y == height - 1:
-                contents.append(content(GENERATOR[0], GENERATOR[1], "Modifier", [parameter("generatorGroupsIndex", 0)]))
-            slots.append(record([("position", f"({x}, {y})")], [("content", array(contents))]))
-    goals = []
-    for element, count in spec["goals"]:
-        goals.append(record([("prefabName", PIECES[element][0] + "Goal"), ("goalId", element)],
-                            [("parameters", array([parameter("count", count)]))]))
-    extension = record([("elementId", -1), ("amount", 0), ("max", 0), ("min", 0)])
-    return record(
-        [("ID", level), ("number", level), ("colorCount", colors), ("firstStarScore", stars[0]),
-         ("secondStarScore", stars[1]), ("thirdStarScore", stars[2]), ("rocketHorizontalProbability", 0.5),
-         ("movesCount", moves), ("width", width), ("height", height), ("path", "")],
-        [("elementGroups", "[]"), ("generatorGroups", array([generator_group(0, colors)])),
-         ("generatorExtension", extension), ("parameters", "[]"), ("goals", array(goals)),
-         ("slots", array(slots))])
+    return design_file(level, spec, cells)
 
 
 # Families of obstacle pieces author their levels in modules of their own next to this file; each

@@ -121,22 +121,4 @@ def level_file(lf, level, spec):
                     cells[covered] = []
     for x in spec.get("exits", []):
         cells[(x, 0)].append(content(EXIT, *lf.PIECES[EXIT], []))
-    slots = []
-    for x in range(width):
-        for y in range(height):
-            contents = list(cells[(x, y)])
-            if y == height - 1:
-                contents.append(content(lf.GENERATOR[0], lf.GENERATOR[1], "Modifier",
-                                        [parameter("generatorGroupsIndex", 0)]))
-            slots.append(record([("position", f"({x}, {y})")], [("content", array(contents))]))
-    goals = [record([("prefabName", lf.PIECES[element][0] + "Goal"), ("goalId", element)],
-                    [("parameters", array([parameter("count", count)]))])
-             for element, count in spec["goals"]]
-    extension = record([("elementId", -1), ("amount", 0), ("max", 0), ("min", 0)])
-    return record(
-        [("ID", level), ("number", level), ("colorCount", colors), ("firstStarScore", stars[0]),
-         ("secondStarScore", stars[1]), ("thirdStarScore", stars[2]), ("rocketHorizontalProbability", 0.5),
-         ("movesCount", moves), ("width", width), ("height", height), ("path", "")],
-        [("elementGroups", "[]"), ("generatorGroups", array([lf.generator_group(0, colors)])),
-         ("generatorExtension", extension), ("parameters", "[]"), ("goals", array(goals)),
-         ("slots", array(slots))])
+    return lf.design_file(level, spec, cells)
