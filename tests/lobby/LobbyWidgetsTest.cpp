@@ -17,6 +17,7 @@
 #include "src/storage/MetaLogic.h"
 #include "src/storage/TimeLogic.h"
 #include "src/storage/UserLogic.h"
+#include "src/ui/TopBarManager.h"
 
 namespace {
 
@@ -75,6 +76,29 @@ TEST_F(LobbyWidgets, CountersMoveByTheirDeltasAndOverlappingOnesEndExact) {
     Engine::Object::Destroy(starGo);
     rt.StepFrames(1);
     ActionBus::Inst()->Send("UpdateCoin", 5); // nobody listens any more
+}
+
+// The shared top bar is built from its template with the counting classes on it, so a star sent
+// while the lobby shows follows at once, not at the next resume.
+TEST_F(LobbyWidgets, TheSharedTopBarCountsWithTheLobbyItems) {
+    UserLogic::Inst()->User.Coins(70);
+    UserLogic::Inst()->User.Stars(5);
+    TopBarManager* bar = TopBarManager::Inst();
+    ASSERT_NE(bar, nullptr);
+    bar->ShowTopBar(TopBarType::All);
+    rt.StepFrames(1);
+    auto* coin = dynamic_cast<CoinTopBarItem*>(bar->GetItem(TopBarType::Coin));
+    auto* star = dynamic_cast<StarTopBarItem*>(bar->GetItem(TopBarType::Star));
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(star, nullptr);
+    EXPECT_NE(dynamic_cast<EnergyTopBarItem*>(bar->GetItem(TopBarType::Energy)), nullptr);
+    EXPECT_NE(dynamic_cast<SettingTopBarItem*>(bar->GetItem(TopBarType::Setting)), nullptr);
+    EXPECT_EQ(TextOf(star->gameObject(), "numText"), "5");
+    ActionBus::Inst()->Send("UpdateStar", 1);
+    ActionBus::Inst()->Send("UpdateCoin", 30);
+    Seconds(0.6);
+    EXPECT_EQ(TextOf(star->gameObject(), "numText"), "6");
+    EXPECT_EQ(TextOf(coin->gameObject(), "numText"), "100");
 }
 
 // Lives: the count and the refill time, or "full"; with the life buff the infinite sign and the buff's
