@@ -12,6 +12,7 @@ import json
 import os
 
 from make_board_templates import EXPORT
+from make_rule_content import tone
 
 BUNDLES = os.path.normpath(os.path.join(EXPORT, "..", ".."))
 ART = "Texture/Lobby/"
@@ -335,7 +336,24 @@ def small_templates():
     ]))
 
 
+def sounds():
+    """Placeholder chimes for the lobby's sound rows (the Sounds table names each file)."""
+    chimes = {
+        "chapter_open": ([392.0, 523.25, 659.25], 0.36),
+        "chapter_gift_peek": ([783.99, 987.77], 0.24),
+        "task_done": ([523.25, 659.25, 783.99, 1046.5], 0.5),
+        "task_panel_open": ([587.33, 783.99], 0.2),
+        "star_spend_fly": ([880.0, 1174.66], 0.22),
+        "star_spend_land": ([1318.51, 987.77], 0.2),
+        "grand_progress": ([440.0, 493.88, 523.25, 587.33], 0.6),
+        "unlock_chime": ([659.25, 830.61, 987.77, 1318.51], 0.55),
+    }
+    for name, (notes, seconds) in chimes.items():
+        tone("Audio/Sound/" + name, notes, seconds=seconds, root=BUNDLES)
+
+
 if __name__ == "__main__":
+    sounds()
     figures()
     task_icons()
     reward_icons()
