@@ -53,23 +53,7 @@ void UIDialogPanel::SetData(const UIArgs& args) {
 }
 
 void UIDialogPanel::SetBg(const std::string& name, bool shown) {
-    auto* bg = _bgImage.Get();
-    if (name.empty() || name == "home" || name == "Dark") {
-        _bgName = name;
-        if (bg) {
-            bg->SetSprite(nullptr);
-            bg->SetColor({0, 0, 0, name == "Dark" ? 1.0f : 0.6f});
-        }
-        return;
-    }
-    if (name == _bgName) return;
-    _bgName = name;
-    auto sprite = UIRes::Load<Engine::Sprite>("Texture/DialogBg/" + name);
-    if (!sprite) Engine::Log::Error("background not found|Texture/DialogBg/" + name);
-    if (bg) {
-        bg->SetSprite(std::move(sprite));
-        bg->SetColor({1, 1, 1, shown ? 1.0f : 0.0f});
-    }
+    UIStoryPanel::ShowBackground(_bgImage.Get(), _bgName, name, shown);
 }
 
 Engine::Routine UIDialogPanel::StartRoutine() {

@@ -146,18 +146,19 @@ bool UIStoryPanel::BgIsPicture() const {
     return !_bgName.empty() && _bgName != "home" && _bgName != "Dark";
 }
 
-void UIStoryPanel::SetBg(const std::string& name, bool shown) {
-    auto* bg = _bgImage.Get();
+void UIStoryPanel::SetBg(const std::string& name, bool shown) { ShowBackground(_bgImage.Get(), _bgName, name, shown); }
+
+void UIStoryPanel::ShowBackground(Engine::UI::Image* bg, std::string& current, const std::string& name, bool shown) {
     if (name.empty() || name == "home" || name == "Dark") {
-        _bgName = name;
+        current = name;
         if (bg) {
             bg->SetSprite(nullptr);
             bg->SetColor({0, 0, 0, name == "Dark" ? 1.0f : 0.6f});
         }
         return;
     }
-    if (name == _bgName) return;
-    _bgName = name;
+    if (name == current) return;
+    current = name;
     auto sprite = UIRes::Load<Engine::Sprite>(kBgFolder + name);
     if (!sprite) Engine::Log::Error("background not found|" + std::string(kBgFolder) + name);
     if (bg) {

@@ -63,6 +63,9 @@ public:
     Engine::UI::Text* DialogText() const { return _dialogTxt.Get(); }
     // The nickname as the text shows it: markup brackets become their full-width forms.
     static std::string SafeNickname(const std::string& nickname);
+    // Shows a dialog's background on `bg`: "", "home" and "Dark" are veils (no picture), any other name
+    // a picture from the dialog backgrounds, loaded only when it differs from `current`, which is updated.
+    static void ShowBackground(Engine::UI::Image* bg, std::string& current, const std::string& name, bool shown);
     // Characters of a text (UTF-8 code points).
     static size_t CharacterCount(const std::string& text);
 
