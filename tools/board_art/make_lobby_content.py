@@ -8,11 +8,11 @@ gain-goods panel, and their pictures as flat SVG in the house palette.
 
 Check the output with `lantervale --validate-template Prefab/GameUI/UILobby/UILobby` (and the other template
 paths written below)."""
-import json
 import os
 
 from make_board_templates import EXPORT
 from make_rule_content import tone
+from make_startpanel_content import svg, write
 
 BUNDLES = os.path.normpath(os.path.join(EXPORT, "..", ".."))
 ART = "Texture/Lobby/"
@@ -38,22 +38,6 @@ REWARDS = ["Bomb", "BuffLife", "BuffReward", "BuffRocket", "ChestGold", "ChestSi
            "Coin", "Magnet", "Rocket", "Hammer", "Glove", "Clover", "BiggerRocket"]
 CHESTS = {"ChestWood": ("wood", "#a0662f"), "ChestSilver": ("silver", "#b8c4d6"), "ChestGold": ("gold", "#f2c14e"),
           "ChestLantern": ("lantern", "#e0602f")}
-
-
-def write(rel, node):
-    path = os.path.join(BUNDLES, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        if isinstance(node, str):
-            f.write(node)
-        else:
-            json.dump(node, f, indent=2, ensure_ascii=False)
-            f.write("\n")
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}</svg>\n')
 
 
 def star(cx, cy, r, fill=GLOW, stroke=INK, width=2):
