@@ -84,6 +84,8 @@ struct HttpClient::Transfer {
     bool tooLarge = false;
     bool headersRefused = false;
     bool writeFailed = false;
+    bool bodyChecked = false; // append mode: the reply's status was looked at before its first byte
+    bool bodyToFile = false;  // append mode: this reply's body goes to the file
     size_t headerBytes = 0;
     int64_t received = 0;
     int64_t total = -1;
@@ -117,7 +119,8 @@ struct HttpClient::Transfer {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
-        if (t->file) {
+        if (t->request.appendToBodyFile && !t->bodyChecked) t->CheckAppendedBody();
+        if (t->file && (!t->request.appendToBodyFile || t->bodyToFile)) {
             if (std::fwrite(data, 1, n, t->file) != n) {
                 t->writeFailed = true;
                 return 0;
@@ -131,6 +134,20 @@ struct HttpClient::Transfer {
         }
         t->received += static_cast<int64_t>(n);
         return n;
+    }
+
+    // A ranged request may be answered with the whole body (200): it replaces what the file held.
+    // Other statuses outside 2xx carry an error page, kept in memory, never in the file.
+    void CheckAppendedBody() {
+        bodyChecked = true;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        bodyToFile = status >= 200 && status < 300;
+        if (bodyToFile && status == 200 && file) {
+            std::FILE* fresh = std::freopen(nullptr, "wb", file);
+            file = fresh;
+            if (!fresh) writeFailed = true;
+        }
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -236,6 +253,10 @@ std::string Configure(HttpClient::Transfer& t, CURL* easy, bool switchedOffline)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
     }
+    if (r.connectTimeoutSeconds > 0 && std::isfinite(r.connectTimeoutSeconds)) {
+        long ms = std::max(1L, static_cast<long>(std::ceil(r.connectTimeoutSeconds * 1000.0)));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    }
     if (r.method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.data());
@@ -250,7 +271,10 @@ std::string Configure(HttpClient::Transfer& t, CURL* easy, bool switchedOffline)
         if (r.rangeLast >= 0) range += std::to_string(r.rangeLast);
         curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str()); // curl copies the text
     }
-    if (!r.bodyFile.empty()) {
+    if (!r.bodyFile.empty() && r.appendToBodyFile) {
+        t.file = std::fopen(r.bodyFile.c_str(), "ab");
+        if (!t.file) return "cannot write the body file " + r.bodyFile;
+    } else if (!r.bodyFile.empty()) {
         t.partPath = r.bodyFile + ".part";
         t.file = std::fopen(t.partPath.c_str(), "wb");
         if (!t.file) {
@@ -332,7 +356,12 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
         // A half-read reply is not a reply.
         t.response.body.clear();
     }
-    if (t.file) {
+    if (t.file && t.request.appendToBodyFile) {
+        // What arrived stays in the file, whatever the outcome: the next request resumes from it.
+        if (std::fclose(t.file) != 0 && t.response.error.empty())
+            t.response.error = "cannot write the body file " + t.request.bodyFile;
+        t.file = nullptr;
+    } else if (t.file) {
         bool closed = std::fclose(t.file) == 0;
         t.file = nullptr;
         if (t.response.Ok() && closed) {

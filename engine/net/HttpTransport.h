@@ -20,11 +20,18 @@ struct HttpRequest {
     int64_t rangeLast = -1;
     // When set, the body is streamed to this file in fragments instead of kept in memory.
     std::string bodyFile;
+    // With bodyFile: fragments are appended to the file itself as they arrive and stay there whatever
+    // the outcome, so a later ranged request can go on from its length. A 200 reply to a ranged
+    // request carries the whole body, so it empties the file first; the body of a reply outside 2xx
+    // is never written to the file.
+    bool appendToBodyFile = false;
+    // Seconds allowed for the connection alone; 0 means the whole time-out.
+    double connectTimeoutSeconds = 0;
 };
 
 struct HttpResponse {
-    int status = 0;     // HTTP status, 0 when no reply arrived
-    std::string error;  // empty on a completed exchange (any status); else why it failed
+    int status = 0;    // HTTP status, 0 when no reply arrived
+    std::string error; // empty on a completed exchange (any status); else why it failed
     bool timedOut = false;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
