@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PanelFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/app/ActionBus.h"
@@ -328,8 +329,8 @@ namespace {
 
 // The bar replays the last level's step records: one fill when no step was reached; a reached step
 // pays out and the next record starts from an empty bar; the panel's map sums steps of one reward
-// name, both having been paid. The bar's reward item has no animation here, so each switch goes on
-// by itself (warned), as a reward animation missing its events does.
+// name, both having been paid. Each step is switched and refilled by the events of the reward item's
+// own animation, so nothing is warned.
 TEST_F(LobbyScreen, TheBarReplaysTheLevelsStepRecordsAndSumsTheRewardsReached) {
     struct Case {
         const char* what;
@@ -363,13 +364,54 @@ TEST_F(LobbyScreen, TheBarReplaysTheLevelsStepRecordsAndSumsTheRewardsReached) {
         bar->PlayAnim();
         EXPECT_TRUE(MaskOn());
         EXPECT_TRUE(bar->Replaying());
-        Seconds(6);
+        Seconds(12);
         EXPECT_FALSE(bar->Replaying());
         EXPECT_FALSE(MaskOn());
         EXPECT_EQ(bar->LastRewards(), c.rewards);
         EXPECT_EQ(PanelTest::TextAt(lobby, "GrandTaskBar/ProgressText"), c.textAfter);
-        EXPECT_EQ(log.Contains("ended without its events") || log.Contains("no reward animation"),
-                  !c.rewards.empty());
+        EXPECT_FALSE(log.Contains("ended without its events") || log.Contains("no reward animation"));
+        EXPECT_EQ(log.Contains("OnAnimateEvent|switch_item"), !c.rewards.empty());
+        ui->CloseUI(lobby, nullptr, true);
+        Settle();
+    }
+}
+
+// A reward animation that plays its length without raising its events (or a reward item without
+// one) must not hold the replay and the click mask: each step goes on by itself, warned.
+TEST_F(LobbyScreen, TheBarReplayGoesOnWhenTheRewardAnimationRaisesNoEvents) {
+    MetaLogic::Inst()->Config.GrandTaskUnlockLevel = 1;
+    for (bool removeAnimation : {false, true}) {
+        SCOPED_TRACE(removeAnimation ? "no animation" : "no events");
+        GrandTaskModel model;
+        model.TaskId = 1;
+        model.TargetCount = 15;
+        GrandTaskLogic::Inst()->UpdateGrandTask(model);
+        GrandTaskLogic::Inst()->Unlock();
+        GrandTaskLogic::Inst()->AddTargetCount(0, 10);
+        UILobby* lobby = OpenLobby();
+        Settle();
+        GrandTaskBar* bar = lobby->_grandTaskBar.Get();
+        ASSERT_TRUE(bar);
+        Engine::GameObject* reward = bar->gameObject()->FindChild("Reward");
+        ASSERT_NE(reward, nullptr);
+        auto* animator = reward->GetComponent<Engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        // The wrapper keeps the clips it read when it started: the first controller stays alive.
+        const std::shared_ptr<const Engine::AnimatorController> authored = animator->ControllerAsset();
+        if (removeAnimation) {
+            Engine::Object::DestroyImmediate(reward->GetComponent<Tavrin::Scripts::Animation::AnimatorPlus>());
+        } else {
+            auto silent = std::make_shared<Engine::AnimatorController>(*animator->Controller());
+            for (auto& clip : silent->clips) clip.events.clear();
+            animator->SetController(silent);
+        }
+        Engine::LogCapture log;
+        bar->PlayAnim();
+        Seconds(8);
+        EXPECT_FALSE(bar->Replaying());
+        EXPECT_FALSE(MaskOn());
+        EXPECT_EQ(bar->LastRewards(), (std::map<std::string, int>{{"Coin", 100}}));
+        EXPECT_TRUE(log.Contains(removeAnimation ? "no reward animation" : "ended without its events"));
         ui->CloseUI(lobby, nullptr, true);
         Settle();
     }

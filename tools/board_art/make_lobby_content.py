@@ -11,6 +11,7 @@ paths written below)."""
 import os
 
 from make_board_templates import EXPORT
+from make_endpanels_content import animator, curve
 from make_rule_content import tone
 from make_startpanel_content import svg, write
 
@@ -170,6 +171,63 @@ def pictures():
 
 # Templates ---------------------------------------------------------------------------------------------
 
+# ---------------------------------------------------------------- animation
+
+IDLE = {"name": "Idle", "length": 0}
+# Nodes that pop rest fully shown, whatever clip played last.
+IDLE_SHOWN = {"name": "Idle", "length": 0,
+              "curves": [curve("", "CanvasGroup", "alpha", [(0, 1)]),
+                         curve("", "Transform", "localScale.x", [(0, 1)]),
+                         curve("", "Transform", "localScale.y", [(0, 1)])]}
+
+
+def resting(name, idle, clips):
+    """An animator whose every clip goes back to "Idle" when it has played, so that playing it again starts
+    it over (a state that is still current would otherwise only go on)."""
+    components = animator(name, "Idle", [idle, *clips])
+    components[0]["Animator"]["controller"]["transitions"] = [
+        {"from": c["name"], "to": "Idle", "hasExitTime": True, "exitTime": 1.0} for c in clips]
+    return components
+
+
+def pop(name, seconds, grow=True):
+    """A fade with a small overshoot of scale (`grow`), or its reverse, on the animated node itself."""
+    scale = [(0, 0.6), (seconds * 0.6, 1.08), (seconds, 1.0)] if grow else [(0, 1.0), (seconds, 0.6)]
+    alpha = [(0, 0), (seconds * 0.4, 1)] if grow else [(0, 1), (seconds, 0)]
+    return {"name": name, "length": seconds,
+            "curves": [curve("", "CanvasGroup", "alpha", alpha),
+                       curve("", "Transform", "localScale.x", scale),
+                       curve("", "Transform", "localScale.y", scale)]}
+
+
+def popping(name, *clips):
+    """Components of a node that pops in and out by its own states, resting in "Idle"."""
+    return [{"CanvasGroup": {}}] + resting(name, IDLE_SHOWN, clips)
+
+
+def task_finish_clip():
+    # The check mark stamps down over the character, then settles.
+    seconds = 0.6
+    scale = [(0, 1.8), (0.25, 0.9), (0.4, 1.05), (seconds, 1.0)]
+    return {"name": "TaskFinish", "length": seconds,
+            "curves": [curve("", "CanvasGroup", "alpha", [(0, 0), (0.15, 1)]),
+                       curve("", "Transform", "localScale.x", scale),
+                       curve("", "Transform", "localScale.y", scale)]}
+
+
+def grand_reward_clip():
+    """The bar's reward shrinks away, turns into the next step's reward at "switch_item", grows back, and the
+    progress starts filling again at "progress_event"."""
+    seconds = 0.8
+    scale = [(0, 1.0), (0.1, 1.15), (0.3, 0.0), (0.55, 1.2), (0.7, 1.0), (seconds, 1.0)]
+    return {"name": "GrandBarReward_Show", "length": seconds,
+            "curves": [curve("", "Transform", "localScale.x", scale),
+                       curve("", "Transform", "localScale.y", scale),
+                       curve("", "Transform", "localEulerAngles.z", [(0, 0), (0.3, -25), (0.55, 8), (0.7, 0)])],
+            "events": [{"time": 0.3, "function": "OnAnimateEvent", "string": "switch_item"},
+                       {"time": 0.7, "function": "OnAnimateEvent", "string": "progress_event"}]}
+
+
 def rect(anchor="center", position=(0, 0), size=None, pivot=None):
     r = {"anchor": anchor}
     if pivot: r["pivot"] = list(pivot)
@@ -208,10 +266,13 @@ def npc(name, position):
         # Where the first tutorial's circle and arrow point.
         children.append(node("guide_npc", rect(size=(170, 240))))
     children += [
-        node("Bubble", rect(position=(60, 150), size=(110, 110)), [image(ART + "bubble")], [
+        node("Bubble", rect(position=(60, 150), size=(110, 110)),
+             [image(ART + "bubble"), *popping("NpcBubble", pop("ItemPopInAnimation", 0.3))], [
             node("Icon", rect(position=(0, 5), size=(72, 72)), [image("Texture/GameIcon/TaskIcon/task_1")]),
         ], active=False),
-        node("TaskPanel", rect(position=(side, 90), size=(260, 180)), [image(ART + "task_panel", True, type="Sliced")], [
+        node("TaskPanel", rect(position=(side, 90), size=(260, 180)),
+             [image(ART + "task_panel", True, type="Sliced"),
+              *popping("NpcTaskPanel", pop("ItemPopInAnimation", 0.3), pop("ItemPopOutAnimation", 0.2, grow=False))], [
             node("Icon", rect(position=(-70, 30), size=(80, 80)), [image("Texture/GameIcon/TaskIcon/task_1")]),
             node("Title", rect(position=(40, 30), size=(150, 80)), [text("", 22)]),
             node("StarBtn", rect(position=(0, -50), size=(160, 60)),
@@ -220,7 +281,8 @@ def npc(name, position):
                 node("Num", rect(position=(20, 0), size=(70, 50)), [text("0", 30)]),
             ]),
         ], active=False),
-        node("CheckItem", rect(position=(0, 40), size=(90, 90)), [image(ART + "check")], active=False),
+        node("CheckItem", rect(position=(0, 40), size=(90, 90)),
+             [image(ART + "check"), *popping("NpcCheck", task_finish_clip())], active=False),
     ]
     return node(name, rect(position=position, size=(140, 220)),
                 [image(f"Texture/Npc/{name}", True), {"Button": {}}, {"NpcItem": {}}], children)
@@ -239,7 +301,7 @@ def lobby():
         node("CountDownTime", rect(position=(10, -28), size=(220, 30)), [], [
             node("TimeText", rect("stretch"), [text("", 20, GLOW, False)]),
         ]),
-        node("Reward", rect("right", (-55, 0), (90, 90)), [], [
+        node("Reward", rect("right", (-55, 0), (90, 90)), resting("GrandBarReward", IDLE, [grand_reward_clip()]), [
             node("Item", rect("stretch"), [], [
                 node("Icon", rect(size=(70, 70)), [image("Texture/GameIcon/GreenBarIcon/GreenBarIcon_Coin", True),
                                                    {"Button": {}}]),
