@@ -4,12 +4,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "src/app/D_MonoSingleton.h"
+#include "src/assets/AssetBundleGroupLoadHelperItem.h"
 #include "src/assets/AssetBundleInfo.h"
 #include "src/assets/AssetBundleVersionInfo.h"
+#include "src/assets/ProgressInfo.h"
 
 namespace Framework::Asset {
 
@@ -66,6 +70,38 @@ public:
     std::vector<std::string> GetNotBaseGroupNames() const;
     static void Log(std::string_view text);
 
+    // The download controller of a group of the version file in use, made on first request; null for
+    // a group the version file lacks.
+    AssetBundleGroupLoadHelperItem* GetAssetBundleGroupLoadHelperItem(const std::string& groupName);
+    // Starts the group's download; its progress record, or null for an unknown (or already loaded)
+    // group.
+    std::shared_ptr<ProgressInfo> LoadBundleGroup(const std::string& groupName, bool quietDownLoad = false);
+    bool IsBundleGroupLoaded(const std::string& groupName);
+    // The must groups whose bundles are not all present (empty while bundle mode is off).
+    std::vector<std::string> GetMustGroupsButNotLoad();
+
+    // Brings every base group of the bundle folder up to the server's version file at assetUrl. The
+    // stale or missing bundles are fetched into a staging folder beside the bundle folder, each checked
+    // against its MD5; only when every one is there does the staging folder, with the unchanged bundles
+    // and the new "Version.txt", take the bundle folder's place in one swap. An unreadable server
+    // version file, or a bundle that cannot be fetched, changes nothing (progress fail true).
+    Engine::Routine UpdateBaseAssetBundle(std::string assetUrl, std::shared_ptr<ProgressInfo> progressInfo,
+                                          bool loadBaseBundle = false);
+    // Fetches the stale bundles of the named groups of the version file in use that are not loaded.
+    Engine::Routine UpdateMustAssetBundle(std::string assetUrl, std::vector<std::string> mustGroups,
+                                          std::shared_ptr<ProgressInfo> progressInfo,
+                                          bool loadBaseBundle = false);
+    // Fetches the named bundles one after another into destFolder (the bundle folder when empty), each
+    // checked against its hash in `hashes` when listed. A bundle that keeps failing is tried
+    // bundleAttempts times with growing delays, then the download ends with progress fail true.
+    static Engine::Routine LoadAssetBundle(std::string assetUrl, std::vector<std::string> needLoadBundleNames,
+                                           std::shared_ptr<ProgressInfo> progressInfo,
+                                           bool quietDownLoad = false, std::string destFolder = "",
+                                           std::unordered_map<std::string, std::string> hashes = {},
+                                           const AssetBundleVersionInfo* sizes = nullptr);
+    // Where a base update gathers its bundles before they go in.
+    static std::string UpdateFolder();
+
     // The version file in use, or null.
     const AssetBundleVersionInfo* VersionInfo() const { return _versionInfo ? &*_versionInfo : nullptr; }
     bool FinishMovingStreaming() const { return _finishMovingStreaming; }
@@ -91,6 +127,9 @@ private:
     std::string _assetUrl;
     std::string latestAssetUrl;
     bool _finishMovingStreaming = true;
+    std::unordered_map<std::string, Engine::Handle<AssetBundleGroupLoadHelperItem>>
+        assetBundleGroupLoadHelpers;
+    bool InstallUpdate(const AssetBundleVersionInfo& serverInfo, const std::string& serverText);
 };
 
 } // namespace Framework::Asset
