@@ -1,8 +1,9 @@
 # The commands a newcomer needs. Every target first makes sure the Debian packages are present.
-.PHONY: deps play test bench build clean format
+.PHONY: deps play test bench build clean format fuzz
 
 JOBS ?= $(shell nproc)
 SERVER_PORT ?= 18088
+FUZZ_SECONDS ?= 60
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +26,15 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLV_BUILD_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	bash scripts/bench.sh build/bench
+
+# Every reader of outside input under libFuzzer (clang, address and undefined-behaviour sanitizers),
+# FUZZ_SECONDS each; `make test` replays the same targets over their seed corpora only.
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLV_FUZZ=ON \
+		-DLV_BUILD_TESTS=OFF -DLV_BUILD_BENCH=OFF
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_all
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh build/fuzz
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

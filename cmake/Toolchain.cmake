@@ -20,6 +20,13 @@ if(LV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A fuzzing build (clang): every object carries the fuzzer's coverage counters and both sanitizers; only
+# the fuzz targets link the fuzzer's own main.
+if(LV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Thin static libraries: an archive lists its objects instead of copying them, which halves the size
 # of a build folder; every linker we use reads them.
 foreach(lang C CXX)

@@ -17,6 +17,11 @@ PACKAGES=(
   xvfb xdotool
 )
 
+# `install-deps.sh fuzz`: also the compiler and runtime that libFuzzer builds need.
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/io/SerialResult.h"
@@ -49,6 +50,7 @@ private:
     };
 
     template <class I> bool ReadInteger(const Json& in, I& out);
+    template <class F> static bool ReadFloating(const Json& in, F& out);
     template <class K> bool ReadKey(const std::string& text, K& out);
     template <class T> void ReadRecord(const Json& in, T& value);
 
@@ -74,10 +76,13 @@ template <class T> void SerialReader::Read(const Json& in, T& value) {
     } else if constexpr (IsInteger<T>) {
         ReadInteger(in, value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (in.is_number())
-            value = static_cast<T>(in.get<double>());
-        else
+        if (!in.is_number()) {
             FailType("a number", in);
+        } else if (!ReadFloating(in, value)) {
+            // Beyond the member's range the value would become infinite, which is written as null and
+            // then cannot be read back: a saved document would no longer load.
+            Fail("number " + in.dump() + " is out of range");
+        }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (in.is_string())
             value = in.get_ref<const std::string&>();
@@ -152,6 +157,26 @@ template <class T> void SerialReader::ReadRecord(const Json& in, T& value) {
             if (index++ == target) ReadMember(it.key(), it.value(), member);
         });
     }
+}
+
+template <class F> bool SerialReader::ReadFloating(const Json& in, F& out) {
+    const double raw = in.get<double>();
+    if constexpr (sizeof(F) < sizeof(double)) {
+        // Up to half a step past the largest value still rounds to it; from there on it is infinite.
+        constexpr F max = std::numeric_limits<F>::max();
+        const double limit =
+            static_cast<double>(max) + (static_cast<double>(max) - std::nextafter(max, F{0})) / 2;
+        if (std::fabs(raw) >= limit) return false;
+        if (raw > static_cast<double>(max))
+            out = max;
+        else if (raw < -static_cast<double>(max))
+            out = -max;
+        else
+            out = static_cast<F>(raw);
+    } else {
+        out = static_cast<F>(raw);
+    }
+    return true;
 }
 
 template <class I> bool SerialReader::ReadInteger(const Json& in, I& out) {

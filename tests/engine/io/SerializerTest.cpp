@@ -270,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongType{R"({"LIFEUPDATETIME":[]})", "$.LIFEUPDATETIME"},
                     WrongType{R"({"lifeUpdateTime":null})", "$.lifeUpdateTime"},
                     WrongType{R"({"enabled":1})", "$.enabled"}, WrongType{R"({"ratio":"0.5"})", "$.ratio"},
+                    WrongType{R"({"ratio":1e300})", "$.ratio"}, WrongType{R"({"ratio":-3.5e38})", "$.ratio"},
                     WrongType{R"({"flags":-1})", "$.flags"}, WrongType{R"({"bulk":256})", "$.bulk"},
                     WrongType{R"({"tint":"Blue"})", "$.tint"}, WrongType{R"({"ids":[1,"x",3]})", "$.ids[1]"},
                     WrongType{R"({"ids":{}})", "$.ids"},
