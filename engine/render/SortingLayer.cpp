@@ -9,6 +9,19 @@ std::vector<std::string>& SortingLayers() {
     static std::vector<std::string> layers{"Default"};
     return layers;
 }
+// The layers drawn above every other, whatever is declared or first used later: the guides' layer and
+// the one above it.
+constexpr int kFrontBase = 1 << 20;
+const std::array<std::string, 2>& FrontLayers() {
+    static const std::array<std::string, 2> front{"Guide2", "Top"};
+    return front;
+}
+int FrontValue(std::string_view name) {
+    const auto& front = FrontLayers();
+    for (size_t i = 0; i < front.size(); ++i)
+        if (front[i] == name) return kFrontBase + static_cast<int>(i);
+    return -1;
+}
 std::array<std::string, 32>& LayerNames() {
     static std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
@@ -26,6 +39,7 @@ std::array<std::string, 32>& LayerNames() {
 int SortingLayer::Value(std::string_view name) {
     auto& layers = SortingLayers();
     if (name.empty()) return 0;
+    if (const int front = FrontValue(name); front >= 0) return front;
     auto it = std::find(layers.begin(), layers.end(), name);
     if (it != layers.end()) return static_cast<int>(it - layers.begin());
     layers.emplace_back(name);
@@ -34,6 +48,8 @@ int SortingLayer::Value(std::string_view name) {
 
 const std::string& SortingLayer::Name(int value) {
     static const std::string none;
+    if (value >= kFrontBase && value < kFrontBase + static_cast<int>(FrontLayers().size()))
+        return FrontLayers()[value - kFrontBase];
     auto& layers = SortingLayers();
     return value >= 0 && value < static_cast<int>(layers.size()) ? layers[value] : none;
 }
@@ -43,7 +59,7 @@ void SortingLayer::SetLayers(const std::vector<std::string>& names) {
     layers.clear();
     if (std::find(names.begin(), names.end(), "Default") == names.end()) layers.push_back("Default");
     for (const auto& n : names)
-        if (std::find(layers.begin(), layers.end(), n) == layers.end()) layers.push_back(n);
+        if (FrontValue(n) < 0 && std::find(layers.begin(), layers.end(), n) == layers.end()) layers.push_back(n);
 }
 
 const std::vector<std::string>& SortingLayer::Layers() {

@@ -7,7 +7,9 @@ namespace Engine {
 
 // The named drawing layers renderers and canvases sort by, in drawing order ("Default" first).
 // A name nobody declared is appended at the end on first use, so content never fails to draw for want
-// of a layer; the game declares its order once at start-up.
+// of a layer; the game declares its order once at start-up. "Guide2" and then "Top" are always drawn
+// after every other layer (the guides darken the board and point at it from above everything);
+// Layers() lists the others.
 class SortingLayer {
 public:
     // Position of the layer in the drawing order.

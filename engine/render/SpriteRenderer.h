@@ -6,6 +6,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 
 namespace Engine {
 
@@ -22,6 +23,10 @@ public:
     void SetFlipY(bool f) { m_flipY = f; }
     BlendMode Blend() const { return m_blend; }
     void SetBlend(BlendMode b) { m_blend = b; }
+    // Drawn everywhere (None), or only inside or only outside the active sprite masks. A turned or
+    // flipped sprite ignores the masks.
+    SpriteMaskInteraction MaskInteraction() const { return m_maskInteraction; }
+    void SetMaskInteraction(SpriteMaskInteraction m) { m_maskInteraction = m; }
 
     // World-space bounds of the drawn sprite (axis-aligned); empty without a sprite.
     Engine::Rect Bounds() const;
@@ -36,6 +41,7 @@ private:
     bool m_flipX = false;
     bool m_flipY = false;
     BlendMode m_blend = BlendMode::Alpha;
+    SpriteMaskInteraction m_maskInteraction = SpriteMaskInteraction::None;
 };
 
 } // namespace Engine

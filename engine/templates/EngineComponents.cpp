@@ -9,6 +9,7 @@
 #include "engine/physics2d/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/BaseRaycaster.h"
@@ -44,6 +45,11 @@ void SpriteRenderer::DescribeFields(FieldSet<SpriteRenderer>& f) {
     f.Property("flipX", &SpriteRenderer::FlipX, &SpriteRenderer::SetFlipX);
     f.Property("flipY", &SpriteRenderer::FlipY, &SpriteRenderer::SetFlipY);
     f.Property("blend", &SpriteRenderer::Blend, &SpriteRenderer::SetBlend);
+    f.Property("maskInteraction", &SpriteRenderer::MaskInteraction, &SpriteRenderer::SetMaskInteraction);
+}
+
+void SpriteMask::DescribeFields(FieldSet<SpriteMask>& f) {
+    f.Property("sprite", &SpriteMask::Sprite, &SpriteMask::SetSprite);
 }
 
 void Camera::DescribeFields(FieldSet<Camera>& f) {
@@ -301,6 +307,7 @@ namespace Engine {
 void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<Camera>("Camera");
     r.Register<SpriteRenderer>("SpriteRenderer");
+    r.Register<SpriteMask>("SpriteMask");
     r.Register<BoxCollider2D>("BoxCollider2D");
     r.Register<CircleCollider2D>("CircleCollider2D");
     r.Register<PolygonCollider2D>("PolygonCollider2D");

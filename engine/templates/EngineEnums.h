@@ -3,6 +3,7 @@
 // component registry, so every unit that registers components sees the same names.
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/TextTypes.h"
 #include "engine/templates/FieldSet.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@ LV_ENUM_NAMES(Engine::VerticalWrapMode, Truncate, Overflow)
 LV_ENUM_NAMES(Engine::FontStyle, Normal, Bold, Italic, BoldAndItalic)
 LV_ENUM_NAMES(Engine::CameraClearFlags, SolidColor, Depth, Nothing)
 LV_ENUM_NAMES(Engine::BlendMode, Alpha, Additive)
+LV_ENUM_NAMES(Engine::SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask)
 LV_ENUM_NAMES(Engine::UI::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 LV_ENUM_NAMES(Engine::UI::CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
 LV_ENUM_NAMES(Engine::UI::CanvasScaler::ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
