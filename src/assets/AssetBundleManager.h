@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/io/Json.h"
 #include "engine/routine/Routine.h"
 #include "src/app/D_MonoSingleton.h"
+#include "src/app/GameController.h"
 #include "src/assets/AssetBundleGroupLoadHelperItem.h"
 #include "src/assets/AssetBundleInfo.h"
 #include "src/assets/AssetBundleVersionInfo.h"
@@ -99,6 +101,22 @@ public:
                                            bool quietDownLoad = false, std::string destFolder = "",
                                            std::unordered_map<std::string, std::string> hashes = {},
                                            const AssetBundleVersionInfo* sizes = nullptr);
+    // The update query's way to the server: sends the asset version in use and calls exactly one of
+    // the two handlers with the reply text or the error text. The server layer installs it.
+    using UpdateQuery = std::function<void(const std::string& assetVersion,
+                                           std::function<void(const std::string& reply)> onReply,
+                                           std::function<void(const std::string& error)> onError)>;
+    static void SetUpdateQuery(UpdateQuery query);
+    static bool HasUpdateQuery();
+    // Asks the server whether a newer app or newer assets exist and fills the record from the reply;
+    // a failed query (or none installed) leaves the record as it was.
+    Engine::Routine Upgrade(std::shared_ptr<GameController::UpgradeInfo> upgradeInfo);
+    // Applies a parsed reply: the asset address when none is stored yet, and the record when given.
+    void ParseVersionInfoResponse(const Engine::Json& jsonNode, const std::string& oldAppVersion,
+                                  const std::string& oldAssetVersion,
+                                  GameController::UpgradeInfo* upgradeInfo);
+    const std::string& LatestAssetUrl() const { return latestAssetUrl; }
+
     // Where a base update gathers its bundles before they go in.
     static std::string UpdateFolder();
 

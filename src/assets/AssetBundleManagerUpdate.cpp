@@ -1,5 +1,6 @@
 // The bundle manager's group downloads and the update of the base bundles from the asset server.
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <unordered_set>
 
@@ -221,6 +222,103 @@ Engine::Routine AssetBundleManager::UpdateMustAssetBundle(std::string assetUrl,
         }
     Engine::Routine fetch = LoadAssetBundle(assetUrl, names, progressInfo, false, "", hashes);
     co_await std::move(fetch);
+}
+
+} // namespace Framework::Asset
+
+namespace Framework::Asset {
+namespace {
+
+AssetBundleManager::UpdateQuery& Query() {
+    static AssetBundleManager::UpdateQuery query;
+    return query;
+}
+
+std::string TextMember(const Engine::Json& node, const char* name) {
+    if (!node.is_object()) return {};
+    auto it = node.find(name);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int IntMember(const Engine::Json& node, const char* name) {
+    if (!node.is_object()) return 0;
+    auto it = node.find(name);
+    if (it == node.end() || !it->is_number_integer()) return 0;
+    const auto value = it->get<std::int64_t>();
+    return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<int>(value);
+}
+
+} // namespace
+
+void AssetBundleManager::SetUpdateQuery(UpdateQuery query) {
+    Query() = std::move(query);
+}
+bool AssetBundleManager::HasUpdateQuery() {
+    return static_cast<bool>(Query());
+}
+
+Engine::Routine AssetBundleManager::Upgrade(std::shared_ptr<GameController::UpgradeInfo> upgradeInfo) {
+    if (!AssetBundleConfig::Inst().UseAssetBundle) co_return;
+    if (!Query()) {
+        Engine::Log::Error("appversion fail:no update query is installed");
+        co_return;
+    }
+    struct Outcome {
+        bool ended = false;
+        std::optional<std::string> reply;
+        std::string error;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const std::string assetVersion = GetVersion();
+    Query()(
+        assetVersion,
+        [outcome](const std::string& reply) {
+            outcome->reply = reply;
+            outcome->ended = true;
+        },
+        [outcome](const std::string& error) {
+            outcome->error = error;
+            outcome->ended = true;
+        });
+    while (!outcome->ended)
+        co_await Engine::NextFrame{};
+    if (!outcome->reply) {
+        Engine::Log::Error("appversion fail:" + outcome->error);
+        co_return;
+    }
+    Log("appversion sucess:" + *outcome->reply);
+    Engine::JsonParseResult parsed = Engine::ParseJson(*outcome->reply);
+    if (!parsed.Ok || !parsed.Value.is_object()) {
+        Engine::Log::Error("appversion fail:the reply is not a JSON object: " + parsed.Error);
+        co_return;
+    }
+    ParseVersionInfoResponse(parsed.Value, "", assetVersion, upgradeInfo.get());
+}
+
+void AssetBundleManager::ParseVersionInfoResponse(const Engine::Json& reply, const std::string&,
+                                                  const std::string&,
+                                                  GameController::UpgradeInfo* upgradeInfo) {
+    if (!reply.is_object()) return;
+    latestAssetUrl = TextMember(reply, "assetUrl");
+    if (assetUrl().empty()) assetUrl(latestAssetUrl);
+    if (!upgradeInfo) return;
+    upgradeInfo->appUrl = TextMember(reply, "appUrl");
+    upgradeInfo->assetUrl = latestAssetUrl;
+    upgradeInfo->assetUpdateType = IntMember(reply, "assetUpdateType");
+    upgradeInfo->appUpdateType = IntMember(reply, "appUpdateType");
+    upgradeInfo->appVersion = TextMember(reply, "appVersion");
+    upgradeInfo->assetVersion = TextMember(reply, "assetVersion");
+    const char* notice = nullptr;
+    if (upgradeInfo->appUpdateType == 1 || upgradeInfo->appUpdateType == 2)
+        notice = "appNotice";
+    else if (upgradeInfo->assetUpdateType == 1)
+        notice = "assetNotice";
+    if (!notice) return;
+    auto it = reply.find(notice);
+    const Engine::Json empty;
+    const Engine::Json& node = it == reply.end() ? empty : *it;
+    upgradeInfo->noticeTitle = TextMember(node, "noticeTitle");
+    upgradeInfo->noticeContent = TextMember(node, "noticeContent");
 }
 
 } // namespace Framework::Asset
