@@ -179,6 +179,9 @@ TEXTS = [
     ("daily_target_rocket_des", "Make {0} rockets today.", "今天制造{0}枚火箭。"),
     ("daily_target_booster", "Boosters", "道具"),
     ("daily_target_booster_des", "Use {0} boosters today.", "今天使用{0}次道具。"),
+    # asset downloads: the tip shown when a bundle could not be fetched
+    ("Net_Problem_Tips..", "The download did not get through. Check your connection and try again.", "下载没有成功，请检查网络后重试。"),
+    ("Button_ok", "OK", "确定"),
 ]
 
 
