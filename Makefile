@@ -1,5 +1,5 @@
 # The commands a newcomer needs. Every target first makes sure the Debian packages are present.
-.PHONY: deps play test bench build clean format fuzz
+.PHONY: deps play test bench build clean format fuzz soak
 
 JOBS ?= $(shell nproc)
 SERVER_PORT ?= 18088
@@ -31,10 +31,17 @@ bench: deps
 # FUZZ_SECONDS each; `make test` replays the same targets over their seed corpora only.
 fuzz:
 	@bash scripts/install-deps.sh fuzz
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLV_FUZZ=ON \
+	CC=clang-16 CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLV_FUZZ=ON \
 		-DLV_BUILD_TESTS=OFF -DLV_BUILD_BENCH=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_all
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh build/fuzz
+
+# Every shipped level by the autopilot with SOAK_SEEDS seeds, then SOAK_SESSIONS whole sessions against
+# the local backend (sanitizer build); fails on a stall, a sanitizer report or lost progress.
+soak: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS) --target lantervale lantervale-sim lantervale-server
+	bash scripts/soak.sh build/test
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

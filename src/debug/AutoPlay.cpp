@@ -130,6 +130,7 @@ const std::vector<AutoPlay::ButtonRef>& AutoPlay::Buttons(Kind kind) {
                               {"UIGameLevel", "root/HomeButton"},
                               {"GameSettingView", "Buttons/container/HomeButton"}});
         set(Kind::SettingsOpen, {{"GameSettingView", "SettingButton"}});
+        set(Kind::NetworkRetry, {{"UINetworkErrorPanel", "root/Button"}});
         return t;
     }();
     return table[static_cast<size_t>(kind)];
@@ -217,6 +218,8 @@ void AutoPlay::Press(Engine::Vector2 point, const std::string& path) {
 std::optional<Kind> AutoPlay::Choose(const std::vector<Seen>& seen) {
     auto ready = [&](Kind k) { return seen[static_cast<size_t>(k)].object != nullptr; };
     auto present = [&](Kind k) { return seen[static_cast<size_t>(k)].present; };
+    // A call the backend did not answer stops everything behind the network panel until its retry.
+    if (ready(Kind::NetworkRetry)) return Kind::NetworkRetry;
     // The way to the first level of a new player.
     for (Kind k : {Kind::Agreement, Kind::GuestSignIn, Kind::PreStorySkip, Kind::StorySkip})
         if (ready(k)) return k;
