@@ -16,6 +16,8 @@
 #include "src/assets/FilePathTools.h"
 #include "src/assets/FileUtil.h"
 #include "src/assets/WebFileRequest.h"
+#include "src/ui/BaseUI.h"
+#include "src/ui/UIManager.h"
 
 namespace Framework::Asset {
 
@@ -83,6 +85,11 @@ Engine::Routine AssetBundleGroupLoadHelperItem::Download(std::vector<std::string
         const auto needed = static_cast<std::int64_t>(entry.Size / 1024);
         if (needed > Engine::DiskSpace::FreeMegabytes()) {
             Log("Available space is not enough,please retry after release");
+            if (UIManager* ui = UIManager::Inst())
+                ui->ShowUI(
+                    AssetBundleManager::TipPanelPath, false,
+                    UIArgs{std::any(std::string("Available space is not enough,please retry after release")),
+                           std::any(std::string("ok"))});
             while (needed > Engine::DiskSpace::FreeMegabytes()) {
                 if (loadingStatus == LoadingStatus::Pause) co_return;
                 co_await Engine::WaitForSecondsRealtime(settings.spaceRecheckSeconds);

@@ -117,6 +117,8 @@ public:
                                   GameController::UpgradeInfo* upgradeInfo);
     const std::string& LatestAssetUrl() const { return latestAssetUrl; }
 
+    // The one-button tip the bundle downloads open (no free space; a bundle that could not be fetched).
+    static constexpr const char* TipPanelPath = "Prefab/GameUI/Panel/UICommonTipWithTitle";
     // Where a base update gathers its bundles before they go in.
     static std::string UpdateFolder();
 

@@ -15,6 +15,8 @@
 #include "src/assets/DownloadManager.h"
 #include "src/assets/FilePathTools.h"
 #include "src/assets/FileUtil.h"
+#include "src/ui/BaseUI.h"
+#include "src/ui/UIManager.h"
 
 namespace Framework::Asset {
 namespace fs = std::filesystem;
@@ -40,6 +42,18 @@ bool Carry(const std::string& from, const std::string& to) {
     ec.clear();
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
     return !ec;
+}
+
+// Opens the tip panel with a text and a button; the flag turns true when the player presses it.
+Engine::Handle<BaseUI> OpenTip(const std::string& text, const std::string& button,
+                               std::shared_ptr<bool> pressed) {
+    UIManager* ui = UIManager::Inst();
+    if (!ui) return {};
+    std::function<void()> onPress = [pressed] {
+        if (pressed) *pressed = true;
+    };
+    return ui->ShowUI(AssetBundleManager::TipPanelPath, false,
+                      UIArgs{std::any(text), std::any(button), std::any(std::move(onPress))});
 }
 
 bool Move(const std::string& from, const std::string& to) {
@@ -104,6 +118,7 @@ Engine::Routine AssetBundleManager::LoadAssetBundle(std::string assetUrl, std::v
         const auto needed = static_cast<std::int64_t>(entry.Size / 1024);
         if (needed > Engine::DiskSpace::FreeMegabytes()) {
             Log("Available space is not enough,please retry after release");
+            OpenTip("Available space is not enough,please retry after release", "ok", nullptr);
             while (needed > Engine::DiskSpace::FreeMegabytes())
                 co_await Engine::WaitForSecondsRealtime(settings.spaceRecheckSeconds);
         }
@@ -125,6 +140,13 @@ Engine::Routine AssetBundleManager::LoadAssetBundle(std::string assetUrl, std::v
                 progressInfo->fail = true;
                 progressInfo->sucess = false;
                 co_return;
+            }
+            if (!quietDownLoad) {
+                // The player confirms the tip before the next attempt (while a panel manager is there).
+                auto pressed = std::make_shared<bool>(false);
+                Engine::Handle<BaseUI> tip = OpenTip("Net_Problem_Tips..", "Button_ok", pressed);
+                while (tip.Get() && !*pressed)
+                    co_await Engine::NextFrame{};
             }
             const double delay = quietDownLoad ? 0.0 : settings.RetryDelay(attempt);
             co_await Engine::WaitForSecondsRealtime(delay);

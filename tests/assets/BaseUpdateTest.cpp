@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DiskSpace.h"
 #include "src/app/EventDispatcher.h"
 #include "src/assets/AssetBundleGroupLoadHelperItem.h"
 #include "src/assets/DownloadManager.h"
 #include "src/assets/EngineHttpFetcher.h"
+#include "src/assets/QuietDownLoadManager.h"
 #include "tests/assets/AssetTestSupport.h"
 #include "tools/asset_server/AssetServer.h"
 
@@ -176,6 +181,57 @@ TEST_F(BaseUpdateTest, AGroupControllerFetchesItsStaleBundlesAndThenCountsAsLoad
         << "a loaded group's download does not start again";
     EXPECT_EQ(Gets("base/a"), 0);
     EXPECT_EQ(Live("base/b"), Engine::Files::ReadText(serverRoot.Path() + "/base/b").value());
+}
+
+TEST_F(BaseUpdateTest, APausedGroupStopsAtItsNextStepAndResumeFetchesOnlyWhatIsMissing) {
+    manager()->internal_SetVersionInfo(AssetBundleVersionInfo::FromText(
+        Engine::Files::ReadText(serverRoot.Path() + "/Version.txt").value()));
+    manager()->assetUrl(server.Url());
+    server.SetFault(Fault::Stall, "base/d");
+    server.SetStallMilliseconds(400);
+    // Frames that do not wait for replies, so the pause lands while base/d is still on its way.
+    env.Runtime().Service<Engine::HttpClient>().SetWaitForReplies(false);
+    auto frames = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 1000 && !done(); ++frame) {
+            env.Runtime().StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+    };
+    Framework::Asset::AssetBundleGroupLoadHelperItem* group =
+        manager()->GetAssetBundleGroupLoadHelperItem("base");
+    ASSERT_NE(group, nullptr);
+    std::shared_ptr<ProgressInfo> progress = group->Load(server.Url(), false);
+    frames([&] { return Gets("base/d") > 0; });
+    group->Pause(); // while base/d is on its way
+    env.Runtime().StepFrames(5);
+    EXPECT_FALSE(progress->sucess);
+    EXPECT_EQ(Live("base/d"), "<none>") << "a paused transfer writes nothing";
+    EXPECT_EQ(Gets("base/b"), 1);
+
+    server.SetFault(Fault::None, "base/d");
+    group->Resume();
+    frames([&] { return progress->sucess; });
+    EXPECT_TRUE(progress->sucess);
+    EXPECT_EQ(Gets("base/b"), 1) << "what arrived before the pause is not fetched again";
+    EXPECT_EQ(progress->startIndex, 2);
+    EXPECT_EQ(Live("base/d"), Engine::Files::ReadText(serverRoot.Path() + "/base/d").value());
+}
+
+TEST_F(BaseUpdateTest, TheBackgroundLoaderWithNothingToLoadAnnouncesEachListOnce) {
+    auto raised = std::make_shared<std::vector<std::string>>();
+    for (const char* name : {"QuietLoadMustSucess", "QuietLoadPreSucess", "QuietLoadAllSucess"})
+        EventUtil::EventDispatcher::AddEventListener(name, [raised, name] { raised->push_back(name); });
+    using Framework::Asset::QuietDownLoadManager;
+    QuietDownLoadManager* loader = QuietDownLoadManager::Inst();
+    loader->SetQuietLoad();
+    EXPECT_EQ(loader->quietDownLoadInfo.totalCount(), -1);
+    loader->QuietLoad();
+    loader->QuietLoad();
+    EXPECT_EQ(*raised, (std::vector<std::string>{"QuietLoadMustSucess", "QuietLoadPreSucess",
+                                                 "QuietLoadAllSucess", "QuietLoadAllSucess"}));
+    EXPECT_EQ(loader->quietDownLoadInfo.loadingStatus, QuietDownLoadManager::LoadingStatus::Finish);
+    EXPECT_TRUE(loader->canEnterGame());
+    EventUtil::EventDispatcher::internal_Reset();
 }
 
 } // namespace
