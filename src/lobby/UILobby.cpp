@@ -22,6 +22,7 @@
 #include "src/storage/MetaLogic.h"
 #include "src/storage/UserLogic.h"
 #include "src/ui/GameRuntimeGlobal.h"
+#include "src/ui/SimpleItem.h"
 #include "src/ui/SoundPlay.h"
 #include "src/ui/TopBarItem.h"
 #include "src/ui/TopBarManager.h"
@@ -455,8 +456,9 @@ void UILobby::OnRoleList() {
 void UILobby::OnBookcase() {
     const int count = testCount++;
     if (count >= 5) return;
-    std::map<std::string, int> items{{"goods:1", 500}};
-    if (count >= 2) items["collection:1"] = 1;
-    if (count >= 3) items["collection:2"] = 1;
+    using Tavrin::Scripts::Common::SimpleItem;
+    std::vector<SimpleItem> items{SimpleItem::Create(1, 500, SimpleItem::ItemType::GOODS)};
+    if (count >= 2) items.push_back(SimpleItem::Create(1, 1, SimpleItem::ItemType::COLLECTION));
+    if (count >= 3) items.push_back(SimpleItem::Create(2, 1, SimpleItem::ItemType::COLLECTION));
     if (UIManager* ui = UIManager::Inst()) ui->ShowUI(RewardPanelPath, false, UIArgs{std::any(items)});
 }

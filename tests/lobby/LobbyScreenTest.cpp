@@ -513,6 +513,8 @@ TEST_F(LobbyScreen, TheChapterButtonOpensWhatTheChaptersStatusAsksFor) {
         for (const char* path : {UIChapterButton::ChapterPanelPath, UIChapterButton::ChapterRewardPanelPath,
                                  UIChapterButton::ChapterUnlockPath})
             EXPECT_EQ(log.Contains(path) || Open(path), std::string(path) == c.opens) << path;
+        if (BaseUI* shown = ui->GetUI(c.opens)) ui->CloseUI(shown, nullptr, true);
+        Settle();
         chapter->Status = before;
     }
 }
