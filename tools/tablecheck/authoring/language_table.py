@@ -153,6 +153,11 @@ TEXTS = [
     ("exit_title", "Leave Lantervale?", "要离开灯谷镇吗？"),
     ("exit_tip", "The lanterns will wait for you.", "灯笼会等你回来的。"),
     ("exit", "Leave", "离开"),
+    # collection book, characters, gift code and lives panels
+    ("collection_book", "My collection", "我的收藏"),
+    ("role_list", "Characters", "人物"),
+    ("join_group", "Join the group", "加入群组"),
+    ("buy_lives_button", "5 lives", "5条生命"),
     # title screen, pre-story, loading, home, story and level screens
     ("game_title", "Lantervale", "灯谷镇"),
     ("game_tagline", "Light the valley, one lantern at a time", "一盏一盏，点亮山谷"),
