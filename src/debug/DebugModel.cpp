@@ -1,0 +1,5 @@
+#include "src/debug/DebugModel.h"
+
+std::vector<DebugCfg> DebugModel::GetCfg() {
+    return {};
+}
