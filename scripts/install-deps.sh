@@ -15,11 +15,13 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool
+  # the soak's report reads the backend's database
+  python3
 )
 
 # `install-deps.sh fuzz`: also the compiler and runtime that libFuzzer builds need.
 if [ "${1:-}" = "fuzz" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev)
+  PACKAGES+=(clang-16 libclang-rt-16-dev)
 fi
 
 missing=()
