@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/lobby/PanelText.h"
 #include "src/app/DateTimeUtil.h"
 #include "src/app/SystemClock.h"
+#include "src/lobby/PanelText.h"
 #include "src/lobby/UserMediator.h"
 #include "src/lobby/account/AccountCalls.h"
 #include "src/storage/MLifeManager.h"
@@ -46,7 +46,8 @@ void UIBuyLifePanel::OnSecond() {
     namespace DT = Tavrin::Scripts::Common;
     MLifeManager* lives = MLifeManager::Inst();
     if (auto* t = descText.Get())
-        t->SetText(RecoverText + DT::DateTimeUtil::ShortSecondsToString(lives ? lives->RemainRecoverSecond : 0));
+        t->SetText(RecoverText +
+                   DT::DateTimeUtil::ShortSecondsToString(lives ? lives->RemainRecoverSecond : 0));
 }
 
 void UIBuyLifePanel::OnBuy_Click() {

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/lobby/PanelText.h"
 #include "src/lobby/LobbyPanels.h"
+#include "src/lobby/PanelText.h"
 #include "src/lobby/account/AccountCalls.h"
 #include "src/lobby/account/NicknameRule.h"
 #include "src/storage/MetaLogic.h"
@@ -97,5 +97,6 @@ void UICdKeyGiftPanel::ShowError(const std::string& message) {
 
 void UICdKeyGiftPanel::OnOpenGroup_Click() {
     const std::string& url = MetaLogic::Inst()->Config.qqGroupUrl;
-    if (!Engine::UrlOpener::Open(url)) Engine::Log::Warning("The community group address is not opened: " + url);
+    if (!Engine::UrlOpener::Open(url))
+        Engine::Log::Warning("The community group address is not opened: " + url);
 }

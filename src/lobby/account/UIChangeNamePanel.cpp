@@ -40,7 +40,8 @@ void UIChangeNamePanel::Update() {
 
 void UIChangeNamePanel::RefreshSave() {
     auto* input = inputField.Get();
-    if (auto* b = saveBtn.Get()) b->SetInteractable(!m_saved && input && NicknameRule::Valid(input->GetText()));
+    if (auto* b = saveBtn.Get())
+        b->SetInteractable(!m_saved && input && NicknameRule::Valid(input->GetText()));
 }
 
 void UIChangeNamePanel::OnSave_Click() {
@@ -54,7 +55,8 @@ void UIChangeNamePanel::OnSave_Click() {
     // The message belongs to the panel manager, so it still shows after this panel is gone.
     if (UIManager* ui = UIManager::Inst())
         TimeSheduler::Schedule(ui, SuccessDelay, [] {
-            if (UIManager* manager = UIManager::Inst()) manager->ShowMessage(PanelText::Get("change_success"));
+            if (UIManager* manager = UIManager::Inst())
+                manager->ShowMessage(PanelText::Get("change_success"));
         });
 }
 

@@ -37,8 +37,9 @@ public:
     void OnRedeem_Click();
     void OnLanguageSelect();
 
-    LV_FIELDS_DERIVED(UISetting, BaseUI, closeBtn, titleText, versionLabel, versionText, playIdLabel, playIdText,
-                      musicBtn, musicOff, soundBtn, soundOff, changeNameBtn, changeNameText, redeemBtn)
+    LV_FIELDS_DERIVED(UISetting, BaseUI, closeBtn, titleText, versionLabel, versionText, playIdLabel,
+                      playIdText, musicBtn, musicOff, soundBtn, soundOff, changeNameBtn, changeNameText,
+                      redeemBtn)
 
 private:
     void Refresh();

@@ -1,9 +1,9 @@
 #include "src/lobby/account/UITask.h"
 
-#include "engine/templates/ComponentRegistry.h"
-#include "src/lobby/PanelText.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Instantiate.h"
+#include "src/lobby/PanelText.h"
 #include "src/lobby/TaskItem.h"
 #include "src/lobby/TaskLogic.h"
 #include "src/storage/ChapterBo.h"

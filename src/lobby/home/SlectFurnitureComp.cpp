@@ -46,7 +46,8 @@ bool SlectFurnitureComp::SetData(const std::string& kind) {
     }
     if (rows.size() > furniturBtns.size()) {
         Engine::Log::Warning("the chooser has " + std::to_string(furniturBtns.size()) + " cells for " +
-                             std::to_string(rows.size()) + " skins of \"" + kind + "\"; the rest are left out");
+                             std::to_string(rows.size()) + " skins of \"" + kind +
+                             "\"; the rest are left out");
         rows.resize(furniturBtns.size());
     }
     furnitures = rows;

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/lobby/PanelText.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "src/lobby/LobbyPanels.h"
+#include "src/lobby/PanelText.h"
 #include "src/lobby/home/RoomRecord.h"
 #include "src/lobby/home/RoomWidgets.h"
 #include "src/tables/Table.h"
@@ -24,7 +24,8 @@ Engine::Vector2 UIBookcase::SlotOffset(int k) {
 }
 
 float UIBookcase::MarkerX(float templateX, int page, int total) {
-    return templateX + MarkerStep * static_cast<float>(page - 1) - MarkerStep / 2 * static_cast<float>(total - 1);
+    return templateX + MarkerStep * static_cast<float>(page - 1) -
+           MarkerStep / 2 * static_cast<float>(total - 1);
 }
 
 std::vector<UIBookcase::Slot> UIBookcase::PageSlots(int page, const std::vector<int>& ids,
@@ -59,7 +60,8 @@ void UIBookcase::OnAwake() {
 
     if (Engine::GameObject* source = ownObject.Get()) {
         Engine::GameObject* parent = pagePanel.Get() ? pagePanel.Get() : RoomWidgets::ParentOf(source);
-        const Engine::Vector2 origin = RectOf(source) ? RectOf(source)->AnchoredPosition() : Engine::Vector2{};
+        const Engine::Vector2 origin =
+            RectOf(source) ? RectOf(source)->AnchoredPosition() : Engine::Vector2{};
         for (int k = 0; k < SlotsPerPage; ++k) {
             Engine::GameObject* slot = Engine::Instantiate(*source, parent);
             slot->SetName("Slot" + std::to_string(k));
@@ -78,7 +80,8 @@ void UIBookcase::OnAwake() {
         for (int page = 2; page <= totalPage; ++page) {
             Engine::GameObject* copy = Engine::Instantiate(*marker, parent);
             copy->SetName("PageNumber" + std::to_string(page));
-            if (auto* r = RectOf(copy)) r->SetAnchoredPosition({MarkerX(origin.x, page, totalPage), origin.y});
+            if (auto* r = RectOf(copy))
+                r->SetAnchoredPosition({MarkerX(origin.x, page, totalPage), origin.y});
             pageNumberDict[page] = copy;
             ShowMarker(page, false);
         }

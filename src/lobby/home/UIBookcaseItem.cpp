@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/lobby/PanelText.h"
 #include "src/lobby/PanelArgs.h"
+#include "src/lobby/PanelText.h"
 #include "src/lobby/home/RoomWidgets.h"
 #include "src/lobby/home/UIBookcase.h"
 #include "src/tables/Table.h"

@@ -5,12 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/lobby/PanelText.h"
 #include "engine/ui/RectTransform.h"
 #include "src/level_ui/start/GameStartPanel.h"
 #include "src/level_ui/start/GameTasPanel.h"
 #include "src/level_ui/start/StartPanelTutorial.h"
 #include "src/lobby/LobbyPanels.h"
+#include "src/lobby/PanelText.h"
 #include "src/lobby/home/RoomRecord.h"
 #include "src/lobby/home/SlectFurnitureComp.h"
 #include "src/lobby/home/UIBuildItem.h"
@@ -134,7 +134,8 @@ void UIMyBedroom::RemoveFurniture(const std::string& kind) {
 }
 
 void UIMyBedroom::SetTaskEvent(const Framework::Tables::TableTask* forTask, const std::string& type,
-                               const std::string& action, const std::vector<std::string>& targets, bool force) {
+                               const std::string& action, const std::vector<std::string>& targets,
+                               bool force) {
     if (auto* b = levelBtn.Get()) b->gameObject()->SetActive(false);
     if (auto* b = roomBtn.Get()) b->gameObject()->SetActive(false);
     task = forTask;
@@ -160,7 +161,8 @@ void UIMyBedroom::ShowTaskButtons() {
     }
 }
 
-void UIMyBedroom::watchTaskEvent(const std::string& type, const std::string& action, const std::string& target) {
+void UIMyBedroom::watchTaskEvent(const std::string& type, const std::string& action,
+                                 const std::string& target) {
     if (finishTaskEvent || type != eventType || action != eventAction) return;
     auto it = std::find(notFinishedTargets.begin(), notFinishedTargets.end(), target);
     if (it == notFinishedTargets.end()) return;

@@ -57,14 +57,15 @@ public:
 
     void OnEdit(const std::string& kind);
     void RemoveFurniture(const std::string& kind);
-    void SetTaskEvent(const Framework::Tables::TableTask* forTask, const std::string& type, const std::string& action,
-                      const std::vector<std::string>& targets, bool force);
+    void SetTaskEvent(const Framework::Tables::TableTask* forTask, const std::string& type,
+                      const std::string& action, const std::vector<std::string>& targets, bool force);
     void watchTaskEvent(const std::string& type, const std::string& action, const std::string& target);
     void OnTaskFinished(int chapter, int part, int step);
     void OnQuickClick(const std::string& name);
     void LevelStart();
 
-    LV_FIELDS_DERIVED(UIMyBedroom, BaseUI, levelBtn, roomBtn, levelText, roomRoot, slectFurnitureComp, tutorialComp)
+    LV_FIELDS_DERIVED(UIMyBedroom, BaseUI, levelBtn, roomBtn, levelText, roomRoot, slectFurnitureComp,
+                      tutorialComp)
 
 private:
     void OnRoom_Click() { Close(false); }

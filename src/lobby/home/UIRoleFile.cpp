@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/lobby/PanelText.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "src/lobby/LobbyPanels.h"
 #include "src/lobby/PanelArgs.h"
+#include "src/lobby/PanelText.h"
 #include "src/lobby/home/RoomRecord.h"
 #include "src/lobby/home/RoomWidgets.h"
 #include "src/tables/Table.h"
@@ -66,7 +66,9 @@ void UIRoleFile::SetData(const UIArgs& args) {
         if (IsOpen(row->Index, row->KeyCount, unlocked)) {
             RoomWidgets::Show(go, "LockIcon", false);
             const Framework::Tables::TableArchives* entry = row;
-            if (button) button->OnClick().AddListener([entry] { LobbyPanels::Open(ItemPath, false, UIArgs{std::any(entry)}); });
+            if (button)
+                button->OnClick().AddListener(
+                    [entry] { LobbyPanels::Open(ItemPath, false, UIArgs{std::any(entry)}); });
         } else {
             RoomWidgets::Show(go, "LockIcon", true);
             RoomWidgets::SetText(go, "LockIcon/Text", std::to_string(row->KeyCount));

@@ -35,8 +35,8 @@ public:
     // [0] the character's id.
     void SetData(const UIArgs& args) override;
 
-    LV_FIELDS_DERIVED(UIRoleFile, BaseUI, closeBtn, headImage, buttonRoot, normalButtonTemplate, speicalButtonTemplate,
-                      careerText, descText)
+    LV_FIELDS_DERIVED(UIRoleFile, BaseUI, closeBtn, headImage, buttonRoot, normalButtonTemplate,
+                      speicalButtonTemplate, careerText, descText)
 
 private:
     void OnClose_Click() { Close(false); }

@@ -19,8 +19,10 @@ void UIRoleItem::SetData(const UIArgs& args) {
     using Framework::Tables::TableArchives;
     const TableArchives* row = nullptr;
     if (!args.empty()) {
-        if (const auto* p = std::any_cast<const TableArchives*>(&args[0])) row = *p;
-        else if (const auto* q = std::any_cast<TableArchives*>(&args[0])) row = *q;
+        if (const auto* p = std::any_cast<const TableArchives*>(&args[0]))
+            row = *p;
+        else if (const auto* q = std::any_cast<TableArchives*>(&args[0]))
+            row = *q;
     }
     if (!row) {
         Engine::Log::Error("the archive entry panel was opened without an entry");

@@ -23,7 +23,8 @@ public:
     // [0] the archive row (const TableArchives*).
     void SetData(const UIArgs& args) override;
 
-    LV_FIELDS_DERIVED(UIRoleItem, BaseUI, closeBtn, photoImage, descText, titleBg, titleBgImportant, bgImportant)
+    LV_FIELDS_DERIVED(UIRoleItem, BaseUI, closeBtn, photoImage, descText, titleBg, titleBgImportant,
+                      bgImportant)
 
 private:
     void OnClose_Click() { Close(false); }

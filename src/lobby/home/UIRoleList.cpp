@@ -1,13 +1,13 @@
 #include "src/lobby/home/UIRoleList.h"
 
+#include "engine/core/Transform.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "src/lobby/PanelText.h"
-#include "engine/core/Transform.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "src/level_ui/start/StartPanelTutorial.h"
 #include "src/lobby/LobbyPanels.h"
+#include "src/lobby/PanelText.h"
 #include "src/lobby/RoleHeadItem.h"
 #include "src/tables/Table.h"
 

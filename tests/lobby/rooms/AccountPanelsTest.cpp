@@ -6,9 +6,9 @@
 
 #include "RoomsFixture.h"
 #include "engine/ui/InputField.h"
+#include "src/app/SystemClock.h"
 #include "src/lobby/PanelArgs.h"
 #include "src/lobby/PanelText.h"
-#include "src/app/SystemClock.h"
 #include "src/lobby/account/NicknameRule.h"
 #include "src/lobby/account/UIBuyLifePanel.h"
 #include "src/lobby/account/UICdKeyGiftPanel.h"
@@ -66,8 +66,8 @@ TEST_F(AccountPanels, TheNamePanelClosesForARealNameOrWhenTheOpenerAllowsIt) {
         bool closes;
     };
     const Case cases[] = {
-        {"", false, false},   {"玩家", false, false}, {" 玩家 ", false, false}, {"Mei", false, true},
-        {"", true, true},     {"玩家", true, true},   {" 玩家 ", true, true},   {"Mei", true, true},
+        {"", false, false}, {"玩家", false, false}, {" 玩家 ", false, false}, {"Mei", false, true},
+        {"", true, true},   {"玩家", true, true},   {" 玩家 ", true, true},   {"Mei", true, true},
     };
     for (const Case& c : cases) {
         SetUser(c.name);
@@ -245,9 +245,12 @@ TEST_F(AccountPanels, TheGroupAddressOpensOnlyAsHttpsWithAHost) {
         bool opens;
     };
     const Case cases[] = {
-        {"https://lantervale.example/group", true}, {"http://lantervale.example/group", false},
-        {"file:///home/player/.ssh/id_rsa", false}, {"javascript:alert(1)", false},
-        {"", false},                                {"https://", false},
+        {"https://lantervale.example/group", true},
+        {"http://lantervale.example/group", false},
+        {"file:///home/player/.ssh/id_rsa", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+        {"https://", false},
     };
     auto* panel = Show<UICdKeyGiftPanel>(UICdKeyGiftPanel::Path);
     Settle();
@@ -316,7 +319,8 @@ TEST_F(AccountPanels, TheLivesPanelCountsEverySecondUntilItCloses) {
     const int listening = SystemClock::internal_ListenerCount();
     EXPECT_EQ(PanelTest::TextAt(panel, "root/DescText").rfind(UIBuyLifePanel::RecoverText, 0), 0u);
     panel->SetData({});
-    EXPECT_EQ(SystemClock::internal_ListenerCount(), listening) << "listening once however often it is filled";
+    EXPECT_EQ(SystemClock::internal_ListenerCount(), listening)
+        << "listening once however often it is filled";
     ui->CloseUI(panel);
     Settle();
     EXPECT_EQ(SystemClock::internal_ListenerCount(), listening - 1) << "the listener goes with the panel";

@@ -122,8 +122,9 @@ TEST_F(RoomPanels, TheBookcasePagesByItsRows) {
         EXPECT_EQ(book->PageMarker(c.pages + 1), nullptr);
         for (int k = 0; k < UIBookcase::SlotsPerPage; ++k)
             ASSERT_NE(book->SlotButton(k), nullptr) << k;
-        EXPECT_NE(PictureOf(book->SlotButton(0)->gameObject()).find(c.rows ? "collection_01" : "bookcase_unknown"),
-                  std::string::npos)
+        EXPECT_NE(
+            PictureOf(book->SlotButton(0)->gameObject()).find(c.rows ? "collection_01" : "bookcase_unknown"),
+            std::string::npos)
             << c.rows;
         EXPECT_NE(PictureOf(book->SlotButton(1)->gameObject()).find("bookcase_unknown"), std::string::npos);
 
@@ -175,8 +176,10 @@ TEST_F(RoomPanels, TheDiaryUnlocksAtLeastTheSecondEntryAndNeverLowers) {
         Settle();
         EXPECT_EQ(diary->diaryId, c.shown) << c.stored;
         EXPECT_EQ(Record().unlockDiary(), c.shown) << c.stored;
-        EXPECT_EQ(PanelTest::TextAt(diary, "root/Bg/DiaryDate"), Table::Diary.Get(c.shown)->Date.value_or(""));
-        EXPECT_EQ(PanelTest::TextAt(diary, "root/Bg/DiaryText"), Table::Diary.Get(c.shown)->Content.value_or(""));
+        EXPECT_EQ(PanelTest::TextAt(diary, "root/Bg/DiaryDate"),
+                  Table::Diary.Get(c.shown)->Date.value_or(""));
+        EXPECT_EQ(PanelTest::TextAt(diary, "root/Bg/DiaryText"),
+                  Table::Diary.Get(c.shown)->Content.value_or(""));
 
         ASSERT_TRUE(PanelTest::Press(diary, "root/Bg/NextPageButton"));
         EXPECT_EQ(Tip(), DiaryPager::LockedMessage);
@@ -249,7 +252,8 @@ TEST_F(RoomPanels, AProfileOpensUnlockedAndKeylessEntriesOnly) {
         Settle();
         ASSERT_EQ(file->buttons.size(), 3u);
         EXPECT_EQ(PanelTest::TextAt(file, "root/Bg/CareerText"), Table::Role.Get("baba")->Job.value_or(""));
-        const float firstY = file->buttons[0].Get()->GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().y;
+        const float firstY =
+            file->buttons[0].Get()->GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().y;
         for (size_t i = 0; i < 3; ++i) {
             Engine::GameObject* entry = file->buttons[i].Get();
             EXPECT_FLOAT_EQ(entry->GetComponent<Engine::UI::RectTransform>()->AnchoredPosition().y,
@@ -282,7 +286,8 @@ TEST_F(RoomPanels, ASpecialEntryShowsItsOwnFrame) {
         EXPECT_EQ(PanelTest::Shown(item, "root/Bg/BgImportant"), special) << id;
         EXPECT_EQ(PanelTest::TextAt(item, special ? "root/Bg/TitleBgImportant/Text" : "root/Bg/TitleBg/Text"),
                   row->Title.value_or(""));
-        EXPECT_NE(PictureOf(PanelTest::Child(item, "root/Bg/Photo")).find(special ? "baba3" : "baba1"), std::string::npos);
+        EXPECT_NE(PictureOf(PanelTest::Child(item, "root/Bg/Photo")).find(special ? "baba3" : "baba1"),
+                  std::string::npos);
         ui->CloseUI(item);
         Settle();
     }
@@ -332,11 +337,13 @@ TEST_F(Bedroom, CancelAfterPreviewsPutsBackWhatWasShown) {
     EXPECT_EQ(chooser->SelectedIndex(), 1) << "the stored row is preselected";
     Strings shownCells;
     for (auto& b : chooser->furniturBtns)
-        shownCells.push_back(b.Get()->gameObject()->transform()->Parent()->gameObject()->ActiveSelf() ? "on" : "off");
+        shownCells.push_back(
+            b.Get()->gameObject()->transform()->Parent()->gameObject()->ActiveSelf() ? "on" : "off");
     EXPECT_EQ(shownCells, (Strings{"on", "on", "on", "off"}));
     Engine::GameObject* sign = chooser->chooseSign.Get();
     rt.StepFrames(1);
-    Engine::GameObject* cell1 = chooser->furniturBtns[1].Get()->gameObject()->transform()->Parent()->gameObject();
+    Engine::GameObject* cell1 =
+        chooser->furniturBtns[1].Get()->gameObject()->transform()->Parent()->gameObject();
     EXPECT_NE(sign->transform()->Parent(), cell1->transform()) << "not before two frames";
     rt.StepFrames(1);
     EXPECT_EQ(sign->transform()->Parent(), cell1->transform());
@@ -395,8 +402,7 @@ TEST_F(Bedroom, ATaskEndsOnlyWhenEveryTargetWasReportedWithItsOwnTypeAndAction) 
         {"furniture", "remove", "bed", {"bed", "lamp"}}, // wrong action
         {"story", "add", "bed", {"bed", "lamp"}},        // wrong type
         {"furniture", "add", "rug", {"bed", "lamp"}},    // not a target
-        {"furniture", "add", "bed", {"lamp"}},
-        {"furniture", "add", "bed", {"lamp"}}, // once only
+        {"furniture", "add", "bed", {"lamp"}},           {"furniture", "add", "bed", {"lamp"}}, // once only
     };
     for (const Report& r : reports) {
         room->watchTaskEvent(r.type, r.action, r.target);
@@ -441,7 +447,8 @@ TEST_F(Bedroom, TapsOnEmptyRowlessAndBookcasePlaces) {
         const char* kind;
         Strings opens;
     };
-    for (const Case& c : {Case{"desk", {}}, Case{"lamp", {}}, Case{"bookcase", {UIMyBedroom::BookcasePath}}}) {
+    for (const Case& c :
+         {Case{"desk", {}}, Case{"lamp", {}}, Case{"bookcase", {UIMyBedroom::BookcasePath}}}) {
         opened.clear();
         Tap(room->Place(c.kind));
         EXPECT_EQ(OpenedPaths(), c.opens) << c.kind;

@@ -2,8 +2,8 @@
 #include <any>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +13,15 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
-#include "src/tables/TableTool.h"
 #include "engine/templates/AssetSource.h"
 #include "engine/templates/Template.h"
+#include "engine/ui/Image.h"
 #include "src/lobby/LobbyPanels.h"
 #include "src/lobby/account/AccountCalls.h"
 #include "src/storage/StorageManager.h"
 #include "src/storage/StorageRecords.h"
 #include "src/storage/StorageUserInfo.h"
+#include "src/tables/TableTool.h"
 #include "src/ui/TipMessage.h"
 #include "support/TempFolder.h"
 
@@ -29,11 +29,12 @@
 class ScopedTables {
 public:
     ScopedTables(const std::string& path, const std::string& text) : m_texts{{path, text}} {
-        Framework::Tables::TableTool::SetTextSource([this](const std::string& path) -> std::optional<std::string> {
-            auto it = m_texts.find(path);
-            if (it != m_texts.end()) return it->second;
-            return Framework::Tables::TableTool::ReadContentFile(path);
-        });
+        Framework::Tables::TableTool::SetTextSource(
+            [this](const std::string& path) -> std::optional<std::string> {
+                auto it = m_texts.find(path);
+                if (it != m_texts.end()) return it->second;
+                return Framework::Tables::TableTool::ReadContentFile(path);
+            });
         ::Table::Clear();
     }
     ~ScopedTables() {
@@ -83,7 +84,8 @@ protected:
             opened.push_back({path, args});
             // The tutorial overlay lives above this library: recorded only.
             if (path == "Prefab/Tutorial/UITutorialSimplePanel") return nullptr;
-            if (!Engine::Assets::Source().Exists(std::type_index(typeid(Engine::Template)), path)) return nullptr;
+            if (!Engine::Assets::Source().Exists(std::type_index(typeid(Engine::Template)), path))
+                return nullptr;
             return ui->ShowUI(path, isPop, args);
         });
         Engine::UrlOpener::SetLauncher([this](const std::string& url) { browsed.push_back(url); });
