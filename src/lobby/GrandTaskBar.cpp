@@ -331,7 +331,7 @@ void GrandTaskBar::EndReplay() {
     std::map<std::string, int> rewards;
     for (const GrandTaskStepState& record : GrandTaskLogic::Inst()->TaskStepStates())
         // Each step reached was paid, so two of one reward name show as their sum.
-        if (record.HasNewTask()) rewards[record.RewardType] += record.RewardAmount;
+        if (record.Reached) rewards[record.RewardType] += record.RewardAmount;
     _lastRewards = rewards;
     if (rewards.empty()) return;
     UIManager* ui = UIManager::Inst();

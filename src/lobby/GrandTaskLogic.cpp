@@ -26,26 +26,33 @@ void GrandTaskLogic::Unlock() {
 }
 
 void GrandTaskLogic::AddTargetCount(int32_t type, int32_t count) {
+    // The records are of this counting only: a level that counts nothing replays nothing old.
+    _taskStepStates.clear();
     GrandTaskBo* task = _currentGrandTask.get();
     if (!task || task->IsLocked || task->IsAllCompleted() || static_cast<int32_t>(task->Type) != type) return;
     if (count < 0) {
         Engine::Log::Warning("grand task: a negative count " + std::to_string(count) + " is not added");
         return;
     }
-    _taskStepStates.clear();
     const int32_t startCount = task->Count();
     // Only the last step of a chain can be reached and still current: it has paid already.
     const bool lastStepReached = task->IsTargetCompleted();
     task->Add(task->TargetBuffTimeSpan() > TimeSpan{} ? count * 2 : count);
+    bool lastStepReachedNow = false;
     while (!lastStepReached && task->Meta && task->IsTargetCompleted()) {
         GrandTaskStepState state = task->CreateTaskStepState();
+        state.Reached = true;
         RewardLogic::Inst()->AddReward(task->Meta->RewardType.value_or(""), task->Meta->RewardAmount);
         const bool moved = task->StartNewTarget();
         if (moved) state.NewTaskId = task->Meta->Id;
         _taskStepStates.push_back(state);
-        if (!moved) break;
+        if (!moved) {
+            lastStepReachedNow = true;
+            break;
+        }
     }
-    _taskStepStates.push_back(task->CreateTaskStepState());
+    // The step now current shows the partial progress; a last step reached just now is that record.
+    if (!lastStepReachedNow) _taskStepStates.push_back(task->CreateTaskStepState());
     _taskStepStates.front().StartCount = startCount;
 
     _grandTaskModel.TargetCount = task->Count();

@@ -22,8 +22,9 @@ public:
     void Unlock();
     // Adds the targets of a won level (twice as many while the "BuffReward" buff runs), pays every
     // step reached and records the steps touched. Nothing happens while locked, without a current
-    // step, for another kind of target, or for a negative count. The chain's last step pays once:
-    // further counts on it once reached add up without paying again.
+    // step, for another kind of target, or for a negative count; the records of an earlier level are
+    // cleared even then. The chain's last step pays once and is recorded once when reached: further
+    // counts on it add up without paying or recording it again.
     void AddTargetCount(int32_t type, int32_t count);
 
     GrandTaskBo* CurrentGrandTask() { return _currentGrandTask.get(); }

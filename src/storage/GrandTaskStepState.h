@@ -16,6 +16,9 @@ struct GrandTaskStepState {
     int32_t Count = 0;
     std::string RewardType;
     int32_t RewardAmount = 0;
+    // The step's target was reached by this level and its reward paid (the chain's last step too,
+    // which has no step to follow).
+    bool Reached = false;
 
     bool HasNewTask() const { return TaskId < NewTaskId; }
     int32_t ProgressCount() const { return std::min(Count, TaskCount); }

@@ -25,13 +25,13 @@ protected:
         model.TargetCount = count;
         Logic().UpdateGrandTask(model);
     }
-    // Each step state as "task>new start/target count".
+    // Each step state as "task>new start/target count", with "paid" for a step reached.
     std::vector<std::string> States() {
         std::vector<std::string> texts;
         for (const GrandTaskStepState& s : Logic().TaskStepStates())
             texts.push_back(std::to_string(s.TaskId) + ">" + std::to_string(s.NewTaskId) + " " +
                             std::to_string(s.StartCount) + "/" + std::to_string(s.TaskCount) + " " +
-                            std::to_string(s.Count));
+                            std::to_string(s.Count) + (s.Reached ? " paid" : ""));
         return texts;
     }
 };
@@ -45,20 +45,20 @@ TEST_F(GrandTaskLogicTest, CountsCrossStepsPayInOrderAndAreMirrored) {
         int coins, hammers, taskAfter, countAfter;
     } cases[] = {
         {"partial", 1, 5, 7, false, {"1>1 5/20 12"}, 100, 0, 1, 12},
-        {"one step", 1, 15, 10, false, {"1>2 15/20 25", "2>2 0/30 5"}, 150, 0, 2, 5},
+        {"one step", 1, 15, 10, false, {"1>2 15/20 25 paid", "2>2 0/30 5"}, 150, 0, 2, 5},
         {"two steps in one level",
          1,
          15,
          40,
          false,
-         {"1>2 15/20 55", "2>3 0/30 35", "3>3 0/40 5"},
+         {"1>2 15/20 55 paid", "2>3 0/30 35 paid", "3>3 0/40 5"},
          150,
          0,
          3,
          5},
         {"doubled by the buff", 1, 0, 7, true, {"1>1 0/20 14"}, 100, 0, 1, 14},
-        // The chain's last step pays once and stays current.
-        {"reaching the last step", 3, 35, 10, false, {"3>3 35/40 45", "3>3 0/40 45"}, 100, 2, 3, 45},
+        // The chain's last step pays once, is recorded once (shown as paid) and stays current.
+        {"reaching the last step", 3, 35, 10, false, {"3>3 35/40 45 paid"}, 100, 2, 3, 45},
         {"on a last step already reached", 3, 45, 10, false, {"3>3 45/40 55"}, 100, 0, 3, 55},
     };
     for (const auto& c : cases) {
@@ -85,6 +85,12 @@ TEST_F(GrandTaskLogicTest, NothingIsCountedWhenTheTaskCannotTakeIt) {
         {"a negative count", 1, 1, 0, -7},
     };
     for (const auto& c : cases) {
+        // The records of an earlier level are not replayed after a level that counted nothing.
+        MetaLogic::Inst()->Config.GrandTaskUnlockLevel = 1;
+        Start(1, 0);
+        Logic().AddTargetCount(0, 25);
+        ASSERT_EQ(Logic().TaskStepStates().size(), 2u) << c.name;
+        SetPlayer(0, {});
         MetaLogic::Inst()->Config.GrandTaskUnlockLevel = c.unlockLevel;
         Start(c.task, 3);
         Logic().AddTargetCount(c.addType, c.add);

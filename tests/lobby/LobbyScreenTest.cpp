@@ -32,8 +32,12 @@ protected:
         PanelFixture::SetUp();
         TaskLogic::Inst()->Init();
         ActionBus::Inst()->Bind(this, &LobbyScreen::Hear);
+        // The first character's overlay would cover the flows these tests follow; its own test asks
+        // for it.
+        UILobby::OfferNpcTutorial = false;
     }
     void TearDown() override {
+        UILobby::OfferNpcTutorial = true;
         ActionBus::Inst()->Unbind(this, &LobbyScreen::Hear);
         PanelFixture::TearDown();
     }
@@ -61,12 +65,13 @@ TEST_F(LobbyScreen, EachResumeReplaysTheLastLevelOnceThenFreesTheClicks) {
         const char* what;
         int level, coins, stars;
         std::vector<std::string> sent;
+        bool flight;
     };
     const Case cases[] = {
-        {"nothing to replay", 4, 0, 0, {}},
-        {"level 2 sends the counters' deltas only", 2, 30, 3, {"UpdateCoin:30", "UpdateStar:1"}},
-        // Without the reward flight's template the counters still get the coins.
-        {"coins at level 5", 5, 40, 2, {"UpdateCoin:40", "UpdateStar:1"}},
+        {"nothing to replay", 4, 0, 0, {}, false},
+        {"level 2 sends the counters' deltas only", 2, 30, 3, {"UpdateCoin:30", "UpdateStar:1"}, false},
+        // Elsewhere the star and the coins fly to the counters, which hear of them as they land.
+        {"coins at level 5", 5, 40, 2, {"UpdateCoin:40", "UpdateStar:1"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,12 +84,20 @@ TEST_F(LobbyScreen, EachResumeReplaysTheLastLevelOnceThenFreesTheClicks) {
         UILobby* lobby = OpenLobby();
         ASSERT_NE(lobby, nullptr);
         EXPECT_TRUE(MaskOn());
-        // The deltas go out as the replay is built; a reward flight would play after the wait.
-        EXPECT_EQ(bus, c.sent);
+        // Without a flight the deltas go out as the replay is built; a flight sends them as it lands.
+        EXPECT_EQ(bus, c.flight ? std::vector<std::string>{} : c.sent);
         Seconds(0.4);
         EXPECT_TRUE(MaskOn()) << "the replay waits half a second";
-        Seconds(0.2);
+        if (c.flight) {
+            // The lobby waits for the flight before it frees the clicks.
+            for (int i = 0; i < 600 && MaskOn(); ++i)
+                rt.StepFrames(1);
+            std::sort(bus.begin(), bus.end());
+        } else {
+            Seconds(0.2);
+        }
         EXPECT_FALSE(MaskOn());
+        EXPECT_EQ(bus, c.sent);
         EXPECT_EQ(state.LevelCoinAmount, 0);
         EXPECT_EQ(state.LevelStarAmount, 0);
         // A second resume has nothing left to replay.
@@ -318,12 +331,13 @@ TEST_F(LobbyScreen, TheCharacterTutorialIsOfferedOncePerLobbyAndNotAfterItsStep)
     lobby->OnResume();
     Seconds(0.7);
     EXPECT_FALSE(again.Contains(UILobby::TutorialPanelPath)) << "offered twice";
-    UILobby::OfferNpcTutorial = false;
 }
 
 } // namespace
+#include "engine/templates/Instantiate.h"
 
 #include "src/lobby/GrandTaskLogic.h"
+#include "src/lobby/GrandTaskTarget.h"
 
 namespace {
 
@@ -446,9 +460,17 @@ TEST_F(LobbyScreen, PicturesOfAnOpenTaskPanelAndTheBarMidReplay) {
 
 namespace {
 
-// After the replay's wait: collected targets start the bar's replay (no target flight yet), a new
+// After the replay's wait and the target flight: collected targets start the bar's replay, a new
 // booster is announced once, and at exactly the unlock level a locked grand task is unlocked and its
 // bar shown; a player past that level keeps it locked.
+// How long the shipped target flight lasts.
+float TargetFlightSeconds() {
+    Engine::GameObject* go = Engine::InstantiateTemplate(GrandTaskTarget::Path);
+    const float seconds = go && go->GetComponent<GrandTaskTarget>() ? go->GetComponent<GrandTaskTarget>()->Duration() : 0;
+    if (go) Engine::Object::Destroy(go);
+    return seconds;
+}
+
 TEST_F(LobbyScreen, TargetsReplayOnTheBarAndTheGrandTaskUnlocksOnlyAtItsLevel) {
     struct Case {
         const char* what;
@@ -471,7 +493,7 @@ TEST_F(LobbyScreen, TargetsReplayOnTheBarAndTheGrandTaskUnlocksOnlyAtItsLevel) {
         state.NewInnerPropId = 201;
         UILobby* lobby = OpenLobby();
         EXPECT_EQ(state.GrandTaskTargetCount, 0);
-        Seconds(0.55);
+        Seconds(0.55 + TargetFlightSeconds());
         EXPECT_TRUE(lobby->_grandTaskBar->Replaying()) << "the targets replay on the bar";
         EXPECT_EQ(state.NewInnerPropId, -1);
         EXPECT_EQ(!GrandTaskLogic::Inst()->CurrentGrandTask()->IsLocked, c.unlocked);
