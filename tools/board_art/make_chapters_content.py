@@ -229,12 +229,12 @@ def chapter_panel():
         ]),
     ], active=False)
     panel("UIChapterPanel", "UIChapterPanel", {"IgnoreControlTopBar": True, "m_AnimationDetail": AT_ONCE}, [
-        node("root", rect("center", (0, 0), (1120, 600)), [image(PANEL, True, type="Sliced")], [
-            node("Title", rect("top", (0, -10), (480, 72)), [image(ART + "ribbon", type="Sliced")], [
-                node("Text", rect("stretch"), [text("@chapter", 34)])]),
+        node("root", rect("center", (0, -50), (1120, 580)), [image(PANEL, True, type="Sliced")], [
+            node("Title", rect("top", (0, -8), (480, 64)), [image(ART + "ribbon", type="Sliced")], [
+                node("Text", rect("stretch"), [text("@chapter", 32)])]),
         ]),
-        node("ScrollPanel", rect("center", (0, -30), (1060, 470))),
-        close_button(position=(-90, -80)),
+        node("ScrollPanel", rect("center", (0, -80), (1060, 440))),
+        close_button(position=(-90, -130)),
     ], "Prefab/GameUI/UILobby/UIChapterPanel")
     # Keep the live list under "ScrollPanel": the clone's references are rewritten into the clone.
     return scroll
@@ -274,7 +274,7 @@ def chapter_reward_panel():
     panel("UIChapterRewardPanel", "UIChapterRewardPanel",
           {"IgnoreControlTopBar": False, "m_TopBarType": "All", "CanCloseByBgMask": False}, [
         node("root", rect("stretch"), [], [
-            node("Title", rect("top", (0, -130), (480, 72)), [image(ART + "ribbon", type="Sliced")], [
+            node("Title", rect("bottom", (0, 190), (480, 72)), [image(ART + "ribbon", type="Sliced")], [
                 node("Text", rect("stretch"), [text("@chapter_complete", 34)])]),
             prompt("ClickOpen", "@open"),
             prompt("ClickContinue", "@continue"),
