@@ -21,7 +21,12 @@ protected:
             Engine::Object::Destroy(gameObject());
             return;
         }
-        Engine::GameObject::DontDestroyOnLoad(gameObject());
+        // A singleton placed under another object (the panel manager under "GameController/Manager")
+        // keeps its whole tree.
+        Engine::GameObject* root = gameObject();
+        while (root->Parent())
+            root = root->Parent();
+        Engine::GameObject::DontDestroyOnLoad(root);
         _instance = static_cast<T*>(this);
         OnAwake();
     }

@@ -17,11 +17,16 @@
 #include "engine/render/SceneWalk.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "src/board/Slot.h"
 #include "src/rules/ControlAssistant.h"
 #include "src/rules/LevelRule.h"
 #include "src/rules/MovesFinder.h"
 #include "src/rules/SessionInfo.h"
+#include "src/tutorial/HoleCanvasGroup.h"
+#include "src/tutorial/UITutorialPanel.h"
+#include "src/tutorial/UITutorialSimplePanel.h"
+#include "src/ui/UIManager.h"
 
 namespace {
 
@@ -113,10 +118,7 @@ const std::vector<AutoPlay::ButtonRef>& AutoPlay::Buttons(Kind kind) {
         set(Kind::GuestSignIn, {{"UIPreStory", "start/btnTapGuest"}});
         set(Kind::PreStorySkip, {{"UIPreStory", "btnSkip"}});
         set(Kind::StorySkip, {{"UIStoryPanel", "Dialog/SkipButton"}});
-        set(Kind::TutorialClose, {{"UITutorialSimplePanel", "Hole/MaskTop"},
-                                  {"UITutorialSimplePanel", "Hole/MaskBottom"},
-                                  {"UITutorialSimplePanel", "Hole/MaskLeft"},
-                                  {"UITutorialSimplePanel", "Hole/MaskRight"}});
+        set(Kind::TutorialClose, {{"UITutorialSimplePanel", "mask"}, {"UITutorialPanel", "mask"}});
         set(Kind::WinClose, {{"GameWinPanel", "root/Close"}, {"GameWinPanel", "CloseButton"}});
         set(Kind::FailBuy, {{"GameFailPanel", "root/ExtraMoves"}, {"GameFailPanel", "bg/PlayButton"}});
         set(Kind::FailClose, {{"GameFailPanel", "root/Close"}, {"GameFailPanel", "bg/CloseButton"}});
@@ -289,6 +291,59 @@ bool AutoPlay::TapBoard() {
     return true;
 }
 
+bool AutoPlay::TapThroughTutorialHole() {
+    UIManager* ui = UIManager::Inst();
+    if (!ui) return false;
+    for (const char* path : {UITutorialPanel::Path, UITutorialSimplePanel::Path}) {
+        BaseUI* panel = ui->GetUI(path);
+        if (!panel || !panel->IsActive() || panel->IsCloseing() || !panel->gameObject()->ActiveInHierarchy())
+            continue;
+        auto* holes = panel->GetComponent<HoleCanvasGroup>();
+        Engine::UI::RectTransform* plane = holes ? holes->CanvasPlane() : nullptr;
+        if (!plane) continue;
+        const bool level = dynamic_cast<UITutorialPanel*>(panel) != nullptr;
+        if (level) {
+            auto* level_panel = static_cast<UITutorialPanel*>(panel);
+            // A row that waits for continue takes its mask, not the cells.
+            if (level_panel->continueBtn && level_panel->continueBtn->Interactable()) return false;
+        }
+        std::optional<Engine::Vector2> at;
+        if (!holes->cellPositions.empty())
+            at = holes->cellPositions.front();
+        else if (holes->_rect.width > 0 && holes->_rect.height > 0)
+            at = Engine::Vector2{holes->_rect.x, holes->_rect.y};
+        else if (holes->_circle.z > 0)
+            at = Engine::Vector2{holes->_circle.x, holes->_circle.y};
+        else if (holes->_ellipse.width > 0 && holes->_ellipse.height > 0)
+            at = Engine::Vector2{holes->_ellipse.x, holes->_ellipse.y};
+        if (!at) {
+            // A level row without a hole waits for the guide to move on.
+            if (level) return true;
+            continue;
+        }
+        if (!level && m_holeTapped.Get() == panel && (*at - m_holeTappedAt).Magnitude() < 0.5f) return false;
+        const Engine::Vector3 world = plane->TransformPoint({at->x, at->y, 0});
+        const Engine::Vector2 point = Engine::UI::RectTransformUtility::WorldToScreenPoint(ui->UICamera.Get(), world);
+        const Engine::Vector2 size = Engine::Screen::Size();
+        if (point.x < 0 || point.y < 0 || point.x >= size.x || point.y >= size.y ||
+            holes->IsRaycastLocationValid(point, ui->UICamera.Get()))
+            continue;
+        // A guided board cell is tapped at a player's pace, once the board waits for a move.
+        if (level && LiveRule() && !BoardResting()) return true;
+        const double now = Engine::Time::UnscaledTime();
+        if (now - m_lastPress < kRepeatGap && m_lastPressed.Get() == panel->gameObject()) return true;
+        if (!level) {
+            m_holeTapped = panel;
+            m_holeTappedAt = *at;
+        }
+        m_restSince = -1;
+        Press(point, panel->gameObject()->Path() + "/hole");
+        m_lastPressed = panel->gameObject();
+        return true;
+    }
+    return false;
+}
+
 void AutoPlay::Finish() {
     Engine::Log::Info("autoplay: done after " + std::to_string(levelsDecided) + " level(s)");
     m_quitting = true;
@@ -324,6 +379,7 @@ void AutoPlay::Update() {
         Finish();
         return;
     }
+    if (TapThroughTutorialHole()) return;
     const std::optional<Kind> kind = Choose(seen);
     if (!kind) {
         m_lastCandidate = nullptr;

@@ -98,6 +98,10 @@ private:
     void FollowLevel(const Screen& screen);
     void Decide(const char* outcome);
     bool TapBoard();
+    // An open tutorial overlay is answered as a player would: a tap through its hole (the open cell, the
+    // highlighted button or character). The level overlay's continue mask and a simple overlay whose
+    // hole was tapped already are left to the tutorial close. True when it tapped or waits for the board.
+    bool TapThroughTutorialHole();
     // The board waits for a move and has rested a moment (a player's pace).
     bool BoardResting();
     // The run asks to leave the level now.
@@ -111,6 +115,10 @@ private:
     Engine::Handle<Engine::GameObject> m_lastCandidate;
     Engine::Handle<Engine::GameObject> m_lastPressed;
     Engine::Vector2 m_lastCandidatePoint;
+    // The simple overlay whose hole was tapped, and where: a second look at the same hole presses its
+    // mask instead (a reused overlay with a new hole is tapped again).
+    Engine::Handle<Engine::Component> m_holeTapped;
+    Engine::Vector2 m_holeTappedAt;
 
     // The level being played.
     const void* m_session = nullptr;

@@ -32,9 +32,9 @@ public:
     static constexpr const char* RewardPanelPath = "Prefab/GameUI/Panel/UIRewardPanel";
     static constexpr const char* NpcTutorialText = "这是剧情中的关键人物，点击一下看看吧！";
     static constexpr const char* NpcTutorialKey = "showNpcTutorial";
-    // Whether a resume offers the first character's tutorial (the overlay pointing at "baba"). Off until
-    // every scripted player of the game can answer the overlay.
-    static inline bool OfferNpcTutorial = false;
+    // Whether a resume offers the first character's tutorial (the overlay pointing at "baba"); tests of
+    // other lobby flows may switch it off.
+    static inline bool OfferNpcTutorial = true;
 
     Engine::Handle<StartButton> startBtn;
     Engine::Handle<Engine::UI::Button> roomBtn;

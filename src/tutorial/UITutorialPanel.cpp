@@ -203,7 +203,7 @@ void UITutorialPanel::BuildLevelRow() {
     // 7. Goal area before the booster button.
     if (row.HLGoals) {
         if (HighlightNode(GoalsBorderPath))
-            ShowArrow(Engine::GameObject::Find(GoalsBorderPath), {150, 0, 0}, "left");
+            ShowArrow(FindPath(GoalsBorderPath), {150, 0, 0}, "left");
     } else if (row.HLBooster >= 1 && row.HLBooster <= 4) {
         HighlightNode(std::string(BoosterItemPath) + std::to_string(row.HLBooster) + "/border");
     }
@@ -215,7 +215,7 @@ void UITutorialPanel::BuildLevelRow() {
         ShowArrow(int2(6, 8), {0, -130, 0}, "up", arrow3.Get());
     } else if (row.ArrowAtBooster >= 1 && row.ArrowAtBooster <= 4) {
         const std::string path = std::string(BoosterItemPath) + std::to_string(row.ArrowAtBooster) + "/BaseBoard";
-        if (Engine::GameObject* node = Engine::GameObject::Find(path))
+        if (Engine::GameObject* node = FindPath(path))
             ShowArrow(node, {0, 110, 0}, "down");
         else
             Engine::Log::Warning("UITutorialPanel: no node " + path);
@@ -266,8 +266,15 @@ void UITutorialPanel::OutlineCells(const std::vector<int2>& cells) {
         }
 }
 
+Engine::GameObject* UITutorialPanel::FindPath(const std::string& path) {
+    const size_t slash = path.find('/');
+    Engine::GameObject* root = Engine::GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    return root->FindChild(path.substr(slash + 1));
+}
+
 bool UITutorialPanel::HighlightNode(const std::string& path, bool asCircle) {
-    Engine::GameObject* node = Engine::GameObject::Find(path);
+    Engine::GameObject* node = FindPath(path);
     auto* r = node ? node->GetComponent<Engine::UI::RectTransform>() : nullptr;
     if (!r) {
         Engine::Log::Warning("UITutorialPanel: no node " + path);

@@ -74,6 +74,13 @@ public:
     // A level row or a UI row handed through ShowUI's arguments; anything else is ignored.
     void SetData(const UIArgs& args) override;
     void SetData(const LevelRow& row);
+    // The same; none clears the panel.
+    void SetData(const LevelRow* row) {
+        if (row)
+            SetData(*row);
+        else
+            Clear();
+    }
     void SetData(const UIRow& row);
     // Drops both rows and hides every part: dialogs, arrows, rectangle, circle, fingers; closes every
     // hole (cells, rectangle, ellipse, circle) and destroys the border tiles.
@@ -98,6 +105,10 @@ public:
                    Engine::UI::RectTransform* arrow = nullptr);
     void showDialog(Engine::Vector3 offset, const std::string& text);
     void showDialogWithBtn(Engine::Vector3 offset, const std::string& text);
+
+    // The object at a full scene path, hidden ones included (the goal area's border is shown only by
+    // this overlay's highlight).
+    static Engine::GameObject* FindPath(const std::string& path);
 
     // The rows shown (for the guides and tests).
     const LevelRow* LevelTutorial() const { return _levelTutorial ? &*_levelTutorial : nullptr; }

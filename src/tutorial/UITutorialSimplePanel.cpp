@@ -1,9 +1,10 @@
 #include "src/tutorial/UITutorialSimplePanel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/ui/Button.h"
 #include "src/tutorial/TutorialLogic.h"
 
 LV_REGISTER_COMPONENT(UITutorialSimplePanel)
@@ -15,47 +16,90 @@ void UITutorialSimplePanel::Install() {
 }
 
 void UITutorialSimplePanel::OnAwake() {
-    for (const char* part : {"Hole/MaskTop", "Hole/MaskBottom", "Hole/MaskLeft", "Hole/MaskRight"}) {
-        Engine::GameObject* go = gameObject()->FindChild(part);
-        if (auto* b = go ? go->GetComponent<Engine::UI::Button>() : nullptr)
-            b->OnClick().AddListener({this, &UITutorialSimplePanel::PressMask});
-    }
-    ClearOverlay();
+    HasBgMask = false;
+    CanCloseByBgMask = false;
+    if (!_holeCanvasGroup) _holeCanvasGroup = gameObject()->GetComponent<HoleCanvasGroup>();
+    if (auto* mask = continueBtn.Get()) mask->OnClick().AddListener({this, &UITutorialSimplePanel::PressMask});
+    Clear();
 }
 
-void UITutorialSimplePanel::ClearOverlay() {
-    // No clear rectangle: the whole screen is dark.
-    if (auto* h = hole.Get()) h->SetSizeDelta({0, 0});
-    if (auto* d = dialog.Get()) d->gameObject()->SetActive(false);
-    if (auto* a = arrow.Get()) a->gameObject()->SetActive(false);
+void UITutorialSimplePanel::PressMask() {
+    Close(false);
 }
 
-Engine::Vector3 UITutorialSimplePanel::Local(Engine::Vector3 world) const {
-    return transform()->InverseTransformPoint(world);
+void UITutorialSimplePanel::Clear() {
+    for (Engine::Component* part :
+         std::initializer_list<Engine::Component*>{_dialogComponent.Get(), _arrow1.Get(), _rect.Get(), _circle.Get()})
+        if (part) part->gameObject()->SetActive(false);
+    // A reused overlay must not keep the last opener's hole open.
+    if (auto* holes = _holeCanvasGroup.Get()) holes->ClearAll();
+    DimWhole(true);
 }
 
-void UITutorialSimplePanel::HighlightRect(Engine::Vector3 centre, Engine::Vector2 size) {
-    auto* h = hole.Get();
-    if (!h) return;
-    h->SetPosition(centre);
-    h->SetSizeDelta(size);
+void UITutorialSimplePanel::DimWhole(bool on) {
+    Engine::UI::Button* mask = continueBtn.Get();
+    auto* image = mask ? mask->GetComponent<Engine::UI::Image>() : nullptr;
+    if (!image) return;
+    Engine::Color c = image->Color();
+    // The mask stays a tap target when clear.
+    c.a = on ? 0.69f : 0.f;
+    image->SetColor(c);
 }
 
-void UITutorialSimplePanel::ShowDialog(const std::string& text, Engine::Vector3 offset) {
-    auto* d = dialog.Get();
+Engine::Vector2 UITutorialSimplePanel::CanvasPoint(Engine::Vector3 world) const {
+    Engine::UI::RectTransform* plane = _holeCanvasGroup ? _holeCanvasGroup->CanvasPlane() : nullptr;
+    const Engine::Vector3 local = plane ? plane->InverseTransformPoint(world) : world;
+    return {local.x, local.y};
+}
+
+void UITutorialSimplePanel::Place(Engine::UI::RectTransform* part, Engine::Vector3 world, Engine::Vector2 size) {
+    part->gameObject()->SetActive(true);
+    part->SetSizeDelta(size);
+    part->SetPosition(world);
+    Engine::Vector3 local = part->LocalPosition();
+    local.z = 0;
+    part->SetLocalPosition(local);
+    DimWhole(false);
+}
+
+void UITutorialSimplePanel::ShowRect(Engine::Vector3 centre, float w, float h, bool canThrough) {
+    auto* r = _rect.Get();
+    if (!r) return;
+    Place(r, centre, {w + 26, h + 26});
+    if (canThrough)
+        if (auto* holes = _holeCanvasGroup.Get()) {
+            const Engine::Vector2 at = CanvasPoint(centre);
+            holes->setRect(Engine::Rect(at.x, at.y, w, h));
+        }
+}
+
+void UITutorialSimplePanel::ShowCircle(Engine::Vector3 centre, float w, float h, bool canThrough) {
+    auto* c = _circle.Get();
+    if (!c) return;
+    Place(c, centre, {w + 80, h + 80});
+    if (canThrough)
+        if (auto* holes = _holeCanvasGroup.Get()) {
+            const Engine::Vector2 at = CanvasPoint(centre);
+            holes->setCircle({at.x, at.y, std::max(w, h) / 2});
+        }
+}
+
+void UITutorialSimplePanel::ShowDialog(Engine::Vector3 offset, const std::string& text) {
+    auto* d = _dialogComponent.Get();
     if (!d) return;
     d->gameObject()->SetActive(true);
+    d->SetLocalPosition(offset);
     if (auto* t = dialogText.Get()) t->SetText(text);
-    const Engine::Vector3 at = hole ? hole->LocalPosition() : Engine::Vector3{0, 0, 0};
-    d->SetLocalPosition(at + offset + Engine::Vector3{0, hole ? hole->SizeDelta().y / 2 + d->SizeDelta().y / 2 : 0, 0});
 }
 
-void UITutorialSimplePanel::PointArrow(const std::string& direction, Engine::GameObject* target, Engine::Vector3 offset) {
-    auto* a = arrow.Get();
-    if (!a || !target) return;
+void UITutorialSimplePanel::ShowArrow(Engine::GameObject* node, Engine::Vector3 offset, const std::string& direction) {
+    auto* a = _arrow1.Get();
+    if (!a || !node) return;
+    a->SetLocalEulerAngles({0, 0, 0});
     a->gameObject()->SetActive(true);
-    // The picture points up; other directions turn it.
-    const float turn = direction == "down" ? 180.f : direction == "left" ? 90.f : direction == "right" ? -90.f : 0.f;
+    a->SetPosition(node->transform()->Position());
+    const Engine::Vector3 at = a->LocalPosition();
+    a->SetLocalPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
+    const float turn = direction == "up" ? -90.f : direction == "down" ? 90.f : direction == "right" ? 180.f : 0.f;
     a->SetLocalEulerAngles({0, 0, turn});
-    a->SetLocalPosition(Local(target->transform()->Position()) + offset);
 }

@@ -72,6 +72,8 @@ BaseUI* UIManager::ShowUI(const std::string& prefabName, bool isPop, const UIArg
             return nullptr;
         }
         made->m_PrefabName = prefabName;
+        // Named by the last segment of its path, so scene paths through the panel resolve.
+        go->SetName(prefabName.substr(prefabName.find_last_of('/') + 1));
         UIList.emplace_back(made);
         ui = made;
     } else if (ui->IsCloseing()) {

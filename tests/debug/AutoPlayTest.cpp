@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/debug/AutoPlay.h"
+#include "src/tutorial/UITutorialSimplePanel.h"
 #include "support/PanelTestSupport.h"
 
 namespace {
@@ -149,7 +150,7 @@ TEST_F(AutoPlayPresses, ACoveredOrLockedButtonWaitsUntilAPlayerCouldPressIt) {
     EXPECT_EQ(pressed.front(), "root/CloseButton");
     // Logged by its full scene path.
     ASSERT_FALSE(driver->presses.empty());
-    const std::string tail = "/Canvas/CommonLayer/GameWinPanel/root/CloseButton";
+    const std::string tail = "/Canvas/Common/GameWinPanel/root/CloseButton";
     EXPECT_EQ(driver->presses[0].rfind(tail), driver->presses[0].size() - tail.size()) << driver->presses[0];
 }
 
@@ -159,10 +160,49 @@ TEST_F(AutoPlayPresses, ATutorialOverlayIsClosedByItsDarkPartWhereItShowsOnTheSc
     // The overlay's dark band over the top of the screen, its centre far above the screen's edge.
     Engine::GameObject* overlay = Panel("UITutorialSimplePanel");
     overlay->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({1280, 720});
-    Engine::UI::Button* top = Button(overlay, "Hole/MaskTop", 0);
+    Engine::UI::Button* top = Button(overlay, "mask", 0);
     top->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({3000, 1400});
     top->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({0, 900});
-    EXPECT_EQ(FirstPressed(60), "Hole/MaskTop");
+    EXPECT_EQ(FirstPressed(60), "mask");
+}
+
+// A simple overlay with a hole over a character is answered as a player would: a tap through the hole
+// reaches the character (whose press closes the overlay); a hole over nothing is tapped once, then
+// the dark mask closes the overlay.
+TEST_F(AutoPlayPresses, ATutorialOverlayIsAnsweredThroughItsHoleLikeAPlayer) {
+    struct Case {
+        std::string name;
+        bool holeOverTheCharacter;
+    };
+    for (const Case& c : {Case{"hole over the character", true}, Case{"hole over nothing", false}}) {
+        SCOPED_TRACE(c.name);
+        clicks.clear();
+        Engine::GameObject* lobby = Panel("UILobby");
+        Engine::UI::Button* baba = Button(lobby, "npc/baba", 250);
+        auto* overlay = dynamic_cast<UITutorialSimplePanel*>(ui->ShowUI(UITutorialSimplePanel::Path));
+        ASSERT_NE(overlay, nullptr);
+        Engine::Handle<BaseUI> shown(overlay);
+        baba->OnClick().AddListener([shown] {
+            if (BaseUI* p = shown.Get()) p->Close(false);
+        });
+        auto* rect = baba->GetComponent<Engine::UI::RectTransform>();
+        const Engine::Vector3 empty = overlay->_holeCanvasGroup->CanvasPlane()->TransformPoint({-300, 150, 0});
+        // Set as the opener sets it, before the overlay has come in.
+        overlay->ShowRect(c.holeOverTheCharacter ? rect->Position() : empty, 200, 80, true);
+        rt.StepFrames(240);
+        if (c.holeOverTheCharacter) {
+            ASSERT_FALSE(clicks.empty());
+            EXPECT_EQ(clicks.front(), "npc/baba");
+        } else {
+            EXPECT_TRUE(clicks.empty());
+        }
+        EXPECT_EQ(ui->GetUI(UITutorialSimplePanel::Path), nullptr) << "the overlay is closed";
+        ASSERT_FALSE(driver->presses.empty());
+        EXPECT_NE(driver->presses.front().find("UITutorialSimplePanel/hole"), std::string::npos) << driver->presses.front();
+        driver->presses.clear();
+        Engine::Object::DestroyImmediate(lobby);
+        rt.StepFrames(2);
+    }
 }
 
 TEST_F(AutoPlayPresses, TheStartPanelIsPlayedInItsStartFormAndClosedInItsRetryForm) {

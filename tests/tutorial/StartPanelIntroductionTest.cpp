@@ -84,12 +84,13 @@ TEST_F(StartPanelIntroduction, ShownAtLevelSevenAndAtTheGiftLevel) {
         EXPECT_EQ(steps, c.overlay ? std::vector<int>{2} : std::vector<int>{}) << c.level;
         if (overlay) {
             EXPECT_EQ(panel->tutorialPanel.Get(), overlay) << c.level;
-            EXPECT_EQ(PanelTest::Shown(overlay, "Dialog"), c.dialog) << c.level;
-            EXPECT_EQ(PanelTest::Shown(overlay, "Arrow"), c.arrow) << c.level;
-            EXPECT_GT(overlay->hole->SizeDelta().x, 0.f) << c.level;
+            EXPECT_EQ(PanelTest::Shown(overlay, "dialog"), c.dialog) << c.level;
+            EXPECT_EQ(PanelTest::Shown(overlay, "arrow1"), c.arrow) << c.level;
+            EXPECT_GT(overlay->_rect->SizeDelta().x, 0.f) << c.level;
+            EXPECT_GT(overlay->_holeCanvasGroup->_rect.width, 0.f) << c.level << " the highlight lets taps through";
         }
         if (c.dialog) {
-            EXPECT_EQ(PanelTest::TextAt(overlay, "Dialog/Text"),
+            EXPECT_EQ(PanelTest::TextAt(overlay, "dialog/Bg/Text"),
                       "Pick boosters before you play: they are placed on the board when the level starts.");
         }
         ui->Clear(0);
@@ -107,8 +108,10 @@ TEST_F(StartPanelIntroduction, ChoosingABoosterClosesTheOverlay) {
     UITutorialSimplePanel* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
     const Engine::Vector2 row = panel->boosterContainer->Size();
-    EXPECT_FLOAT_EQ(overlay->hole->SizeDelta().x, row.x);
-    EXPECT_FLOAT_EQ(overlay->hole->SizeDelta().y, row.y);
+    EXPECT_FLOAT_EQ(overlay->_rect->SizeDelta().x, row.x + 26);
+    EXPECT_FLOAT_EQ(overlay->_rect->SizeDelta().y, row.y + 26);
+    EXPECT_FLOAT_EQ(overlay->_holeCanvasGroup->_rect.width, row.x);
+    EXPECT_FLOAT_EQ(overlay->_holeCanvasGroup->_rect.height, row.y);
     ASSERT_FALSE(panel->boosterItems().empty());
     ASSERT_TRUE(PanelTest::Press(panel->boosterItems()[0].Get(), "UnlockGameobject/Button"));
     rt.StepFrames(45);
@@ -124,7 +127,7 @@ TEST_F(StartPanelIntroduction, TheDarkPartClosesTheOverlay) {
     rt.StepFrames(60);
     UITutorialSimplePanel* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
-    ASSERT_TRUE(PanelTest::Press(overlay, "Hole/MaskTop"));
+    ASSERT_TRUE(PanelTest::Press(overlay, "mask"));
     rt.StepFrames(45);
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(panel->tutorialPanel.Get(), nullptr);

@@ -356,33 +356,6 @@ def tas_panel():
     write("Match3Submodule/Export/publicPanel/GameTasPanel.json", node)
 
 
-def tutorial_overlay():
-    """The least simple tutorial overlay the start panel's introductions open: four dark parts around a
-    clear rectangle (a tap on them closes it), a dialog and an arrow."""
-    write("Texture/GameUI/Tutorial/arrow.svg", svg(64, 80, f'  <polygon points="32,2 62,40 44,40 44,78 20,78 20,40 2,40" '
-                                                          f'fill="{GLOW}" stroke="{INK}" stroke-width="4"/>\n'))
-    dark = {"color": "#000000b4"}
-    hole = {"name": "Hole", "rectTransform": rect("center", (0, 0), (0, 0)), "children": [
-        image("MaskTop", None, "top", (0, 0), (6000, 3000), button=True, extra=dark),
-        image("MaskBottom", None, "bottom", (0, 0), (6000, 3000), button=True, extra=dark),
-        image("MaskLeft", None, "left-stretch", (0, 0), (3000, 0), button=True, extra=dark),
-        image("MaskRight", None, "right-stretch", (0, 0), (3000, 0), button=True, extra=dark),
-        image("Frame", ART + "select_frame", "stretch", (0, 0), (16, 16), sliced=True),
-    ]}
-    for part, pivot in (("MaskTop", [0.5, 0]), ("MaskBottom", [0.5, 1]), ("MaskLeft", [1, 0.5]), ("MaskRight", [0, 0.5])):
-        node = next(c for c in hole["children"] if c["name"] == part)
-        node["rectTransform"]["pivot"] = pivot
-    node = {"name": "UITutorialSimplePanel", "rectTransform": {"anchor": "stretch"},
-            "components": [{"UITutorialSimplePanel": {"IgnoreControlTopBar": True, "HasBgMask": False,
-                                                      "CanCloseByBgMask": False, "hole": "Hole", "dialog": "Dialog",
-                                                      "dialogText": "Dialog/Text", "arrow": "Arrow"}}],
-            "children": [hole,
-                         image("Dialog", "Texture/Framework/panel", "center", (0, 0), (560, 140), sliced=True,
-                               shown=False, children=[label("Text", "", 28, CREAM, "stretch", (0, 0), (-40, -24))]),
-                         image("Arrow", "Texture/GameUI/Tutorial/arrow", "center", (0, 0), (64, 80), shown=False)]}
-    write("Prefab/Tutorial/UITutorialSimplePanel.json", node)
-
-
 def sounds():
     tone("Audio/Sound/gameFail", [392.0, 329.63, 261.63], seconds=0.42, root=BUNDLES)
     tone("Audio/Sound/streak_fill", [523.25, 587.33, 659.25, 698.46], seconds=0.5, root=BUNDLES)
@@ -397,5 +370,4 @@ if __name__ == "__main__":
     start_panel()
     win_gift_info_panel()
     tas_panel()
-    tutorial_overlay()
     sounds()
