@@ -24,6 +24,7 @@
 #include "src/net/RpcSender.h"
 #include "src/storage/MetaLogic.h"
 #include "src/storage/UserLogic.h"
+#include "src/tutorial/GuideManager.h"
 
 namespace Sim {
 
@@ -86,6 +87,10 @@ void SimRunner::Update() {
     }
 }
 
+namespace {
+constexpr int kPastEveryGuide = 1 << 30;
+}
+
 void SimRunner::StartRun() {
     const Job job = jobs[m_job];
     m_run = RunResult{};
@@ -112,6 +117,8 @@ void SimRunner::StartRun() {
     }
     UserLogic::Inst()->User.Level(job.level);
     UserLogic::Inst()->User.ContinuedWinCount(0);
+    // The player is past every guide: the levels play as the soaks have always played them.
+    if (GuideManager* guides = GuideManager::Inst()) guides->finishLevel = kPastEveryGuide;
     MetaLogic::Inst()->Config = GlobalConfigModel{};
     Engine::Random::InitState(RunSeed(job.level, job.seed));
     Match3::Project::internal_ResetSeed();

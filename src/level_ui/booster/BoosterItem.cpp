@@ -238,7 +238,14 @@ void BoosterItem::ResetSelection() {
 
 void BoosterItem::LevelEnded(const std::any&) { ResetSelection(); }
 
+bool BoosterItem::GuideKeepsBarQuiet() {
+    if (!guideMessage) return false;
+    const std::optional<std::string> msg = guideMessage();
+    return msg && (*msg == "hammer" || *msg == "weight" || *msg == "cropper");
+}
+
 void BoosterItem::hightLight(bool light) {
+    if (GuideKeepsBarQuiet()) return;
     if (light) {
         if (auto* tip = highlightParent.Get()) gameObject()->SetParent(tip, true);
         SetShown(_plusImage.Get(), false);

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Tween.h"
@@ -32,6 +33,10 @@ public:
     Engine::Handle<Engine::GameObject> highlightParent;
     Engine::Vector3 startPos, endPos;
     Engine::Sequence sequence;
+    // The running level guide's tag (set by the guides). While it is "hammer", "weight" or "cropper"
+    // the guide shows the booster itself: the bar neither highlights the button nor opens its tip.
+    static inline std::function<std::optional<std::string>()> guideMessage;
+    static bool GuideKeepsBarQuiet();
     // How a spent booster is reported to the backend; the game sends it through the remote calls.
     static inline std::function<void(int goodsId)> reportUse;
 

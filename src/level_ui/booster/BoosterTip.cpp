@@ -1,4 +1,5 @@
 #include "src/level_ui/booster/BoosterTip.h"
+#include "src/level_ui/booster/BoosterItem.h"
 
 #include <string>
 
@@ -67,7 +68,7 @@ bool BoosterTip::Init() {
 }
 
 void BoosterTip::show(int boosterId) {
-    if (!Initted) return;
+    if (!Initted || BoosterItem::GuideKeepsBarQuiet()) return;
     selected = true;
     if (const auto* goods = Table::Goods.Get(boosterId); goods && goods->Icon) {
         if (auto sprite = UIRes::Load<Engine::Sprite>("Match3Submodule/Export/Texture/public/goods_show_" + *goods->Icon)) {
