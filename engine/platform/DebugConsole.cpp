@@ -1,5 +1,6 @@
 #include "engine/platform/DebugConsole.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -260,17 +261,19 @@ void DebugConsole::BuildOverlay() {
     canvas->SetSortingOrder(32000);
     auto* scaler = root->AddComponent<UI::CanvasScaler>();
     scaler->SetUiScaleMode(UI::CanvasScaler::ScaleMode::ConstantPixelSize);
+    scaler->SetScaleFactor(1.0f);
     GameObject* shade = UI::CreateUIObject("Shade", root);
     auto* image = shade->AddComponent<UI::Image>();
     image->SetColor(Color{0.02f, 0.04f, 0.1f, 0.85f});
     image->SetRaycastTarget(true);
     shade->GetComponent<UI::RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    GameObject* textObject = UI::CreateUIObject("Lines", shade);
+    GameObject* textObject = UI::CreateUIObject("Lines", root);
     auto* text = textObject->AddComponent<UI::Text>();
     text->SetFontSize(16);
     text->SetColor(Color{0.95f, 0.92f, 0.8f, 1});
-    text->SetAlignment(TextAnchor::LowerLeft);
+    text->SetAlignment(TextAnchor::UpperLeft);
     text->SetSupportRichText(false);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     text->SetRaycastTarget(false);
     textObject->GetComponent<UI::RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -24});
     m_overlay = Handle<GameObject>(root);
@@ -285,8 +288,13 @@ void DebugConsole::Redraw() {
     for (const auto& option : m_options)
         body += "  " + Describe(option) + "\n";
     body += "\n";
-    for (const auto& line : m_recent)
-        body += line + "\n";
+    const size_t shown = std::min<size_t>(m_recent.size(), kShownLines);
+    for (size_t i = m_recent.size() - shown; i < m_recent.size(); ++i) {
+        // Replies and request bodies run to thousands of characters: one screen line each is enough.
+        const std::string& line = m_recent[i];
+        body += line.size() > kLineWidth ? line.substr(0, kLineWidth) + "..." : line;
+        body += "\n";
+    }
     body += "> " + m_typed + "_";
     text->SetText(body);
     m_inside = false;

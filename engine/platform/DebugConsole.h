@@ -35,6 +35,9 @@ public:
     };
 
     static constexpr std::size_t kRecentLines = 40;
+    // How many of them the overlay draws under the options.
+    static constexpr std::size_t kShownLines = 14;
+    static constexpr std::size_t kLineWidth = 140;
 
     // The console of this run, made on a persistent object at the first call; null without a runtime.
     static DebugConsole* Install();

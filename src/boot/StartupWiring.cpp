@@ -32,6 +32,7 @@
 #include "src/boot/PanelClear.h"
 #include "src/boot/SceneLoadingPanel.h"
 #include "src/debug/AutoPlay.h"
+#include "src/debug/DebugTools.h"
 #include "src/level_ui/LevelScreens.h"
 #include "src/level_ui/UIGameLevel.h"
 #include "src/level_ui/booster/GameBuyItemPanel.h"
@@ -147,8 +148,8 @@ void InstallStartupSteps() {
         GameConfig* config = GameConfig::TryInst();
         return config && config->DebugEnable;
     };
-    // This build has no in-game console; the engine log is what a debug build reads.
-    w.initDebugCanvas = [] { Engine::Log::Info("Debug build: the engine log is the debug console"); };
+    // The debug console with the game's options (F12) and the debug tools.
+    w.initDebugCanvas = [] { DebugTools::InitDebugCanvas(); };
     w.useAssetBundles = [] { AssetBundleConfig::Inst().UseAssetBundle = true; };
     w.initUrlConfig = [] { URLConfig::Init(); };
     w.initSound = [] { SoundPlay::Init(); };
@@ -292,9 +293,9 @@ void InstallStartupWiring(const Engine::LaunchOptions& options) {
     GameController::SetFailingStep(FailingStep(options));
     InstallDirectLevel(DirectLevel(options));
     InstallContentRootLevels(options);
-    // Debug runs log what the debug gate holds back (requests, replies, panel opens).
-    if (options.Has("debug"))
-        if (GameConfig* config = GameConfig::TryInst()) config->DebugEnable = true;
+    // Debug runs log what the debug gate holds back (requests, replies, panel opens); --debug-exec
+    // lines wait for the start-up data.
+    DebugTools::Configure(options);
     // `--autoplay N` plays as a player does, through the screens; the autopilot's own control would
     // bypass them, so the two do not go together.
     const std::optional<AutoPlay::Options> autoplay = AutoPlay::Parse(options);
