@@ -22,7 +22,7 @@ GENERATOR = (1, "SlotGenerator")
 # level: (width, height, colours, moves, goal counts per colour, star scores)
 LEVELS = {
     1: (7, 7, 4, 25, {0: 14}, (200, 350, 500)),
-    2: (7, 7, 4, 25, {2: 16}, (250, 400, 550)),
+    2: (7, 7, 4, 25, {0: 16}, (250, 400, 550)),
     3: (7, 7, 4, 25, {0: 12, 1: 12}, (300, 500, 700)),
     4: (8, 8, 4, 25, {3: 18}, (300, 500, 700)),
     5: (8, 8, 4, 28, {1: 10, 2: 10}, (300, 550, 800)),
@@ -32,6 +32,25 @@ LEVELS = {
     9: (9, 9, 5, 28, {1: 12, 4: 12}, (400, 700, 1000)),
     10: (9, 9, 5, 30, {0: 10, 2: 10, 3: 10}, (450, 800, 1150)),
 }
+
+
+# The chips the first levels' guides point at, fixed so that each guide works on every seed: the cells
+# a guide opens and the ring around them (colour numbers as in COLORS). Level 2's first tap clears a
+# red pair for its red goal; level 3 holds exactly five of one colour in a row, so the tap in their
+# middle makes a rocket. (Level 1's open cells already lie in one red group.)
+GUIDE_CHIPS = {
+    2: {(2, 4): 0, (3, 4): 0, (1, 4): 1, (4, 4): 2, (2, 3): 3, (3, 3): 1, (2, 5): 2, (3, 5): 3},
+    3: {(2, 2): 0, (3, 2): 0, (4, 2): 0, (5, 2): 0, (6, 2): 0, (1, 2): 1,
+        (2, 1): 1, (3, 1): 2, (4, 1): 3, (5, 1): 1, (6, 1): 2, (2, 3): 3, (3, 3): 1, (4, 3): 2, (5, 3): 3,
+        (6, 3): 1},
+}
+
+
+def no_group_board(width, height, colors):
+    """A full board on which no two touching chips share a colour (the shuffle guide's stuck board):
+    neighbours across differ by 1 and neighbours up and down by 2, modulo five colours."""
+    assert colors == 5
+    return {(x, y): (x + 2 * y) % colors for x in range(width) for y in range(height)}
 
 
 def q(text):
@@ -110,6 +129,7 @@ def board(level, width, height, colors):
 def level_file(level):
     width, height, colors, moves, goal_counts, stars = LEVELS[level]
     cells = board(level, width, height, colors)
+    cells.update(GUIDE_CHIPS.get(level, {}))
     slots = []
     for x in range(width):
         for y in range(height):
@@ -210,7 +230,8 @@ FEATURE_LEVELS = {
              pieces=[(27, [(1, 1), (2, 3), (1, 5), (6, 1), (5, 3), (6, 5)], []),
                      (37, [(3, 4)], direction(HORIZONTAL)), (38, [(4, 4)], [])],
              goals=[(27, 6)]),
-    19: dict(size=(8, 8), colors=5, moves=22, stars=(600, 1000, 1400),
+    # No group from the first frame: the level's guide teaches the shuffle booster.
+    19: dict(size=(8, 8), colors=5, moves=22, stars=(600, 1000, 1400), no_group=True,
              pieces=[(31, [(1, 1), (3, 1), (5, 1), (2, 3), (4, 3), (6, 3), (1, 5), (6, 5), (3, 5), (4, 5), (0, 2),
                            (7, 2)],
                       lambda i: direction(1 if i % 2 == 0 else 0))],
@@ -296,7 +317,7 @@ def feature_level_file(level):
     spec = FEATURE_LEVELS[level]
     width, height = spec["size"]
     colors, moves, stars = spec["colors"], spec["moves"], spec["stars"]
-    chips = board(level, width, height, colors)
+    chips = no_group_board(width, height, colors) if spec.get("no_group") else board(level, width, height, colors)
     cells = {(x, y): [content(SIMPLE_CHIP[0], SIMPLE_CHIP[1], "Chip", [parameter("color", 0, COLORS[chips[(x, y)]])])]
              for x in range(width) for y in range(height)}
     for element, where, values in spec["pieces"]:
