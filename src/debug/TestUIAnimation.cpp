@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/RectTransform.h"
+#include "src/lobby/GiftBox.h"
 #include "src/storage/RewardItemConst.h"
 #include "src/ui/CurvePathTween.h"
 #include "src/ui/TopBarItem.h"
@@ -98,10 +99,23 @@ bool TestUIAnimation::ShowBoxItem() {
     const RewardLogic::Rewards rewards = DrawBoxRewards();
     Engine::GameObject* box = AtStarCounter(GiftBoxPath, star);
     if (!box) return false;
-    if (Shower())
+    if (Shower()) {
         Shower()(box, rewards, BoxFlyDelay);
-    else
-        Engine::Log::Warning("ShowBoxItem: no gift box presentation is installed");
+        return true;
+    }
+    GiftBox* giftBox = box->GetComponent<GiftBox>();
+    if (!giftBox) {
+        Engine::Log::Error(std::string("ShowBoxItem: ") + GiftBoxPath + " holds no gift box");
+        return false;
+    }
+    giftBox->Show(rewards);
+    Engine::Handle<GiftBox> handle(giftBox);
+    Engine::Sequence later = Engine::Tween::NewSequence();
+    later.AppendInterval(BoxFlyDelay);
+    later.AppendCallback([handle] {
+        if (GiftBox* b = handle.Get()) b->FlyItemsToTarget({});
+    });
+    later.SetTarget(box);
     return true;
 }
 

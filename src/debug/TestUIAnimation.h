@@ -36,8 +36,8 @@ public:
     static RewardLogic::Rewards DrawBoxRewards();
     static bool ShowBoxItem();
 
-    // What a gift box does with its contents once it is on the screen (set where the box's class is
-    // known): show them, and after `flyDelay` seconds let them fly away.
+    // What a gift box does with its contents once it is on the screen: by default the box shows them
+    // and after `flyDelay` seconds lets them fly away; tests may record instead.
     using BoxShower =
         std::function<void(Engine::GameObject* box, const RewardLogic::Rewards& rewards, float flyDelay)>;
     static void SetBoxShower(BoxShower shower);

@@ -19,6 +19,7 @@
 #include "src/debug/TestUI.h"
 #include "src/debug/TestUIAnimation.h"
 #include "src/debug/UIAnimTest.h"
+#include "src/lobby/GiftBox.h"
 #include "src/lobby/story/DialogBo.h"
 #include "src/lobby/story/StoryBo.h"
 #include "src/lobby/story/StoryLogic.h"
@@ -26,6 +27,8 @@
 #include "src/storage/UserLogic.h"
 #include "src/tables/DialogTables.h"
 #include "src/ui/SoundPlay.h"
+#include "src/ui/TopBarManager.h"
+#include "src/ui/TopBarType.h"
 #include "src/ui/UIManager.h"
 #include "support/PanelTestSupport.h"
 
@@ -108,6 +111,44 @@ TEST_F(TestToolsPanels, TheBoxAndTheStarsAreRefusedOutsideTheLobby) {
     EXPECT_TRUE(log.Contains("DoStarFly refused"));
     EXPECT_EQ(Engine::GameObject::Find("GiftBox"), nullptr);
     EXPECT_EQ(Engine::GameObject::Find("LittleFlyingStar"), nullptr);
+}
+
+TEST_F(TestToolsPanels, OnTheHomeBarTheDrawnStarsFlyAndGoAndTheBoxShowsItsDraw) {
+    UIManager* ui = PanelTest::MakeUIManager(rt);
+    UserModel user;
+    user.Star = 5;
+    UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
+    TopBarManager::Inst()->ShowTopBar(TopBarType::Star);
+    rt.StepFrames(5);
+    ASSERT_NE(TestUIAnimation::StarIcon(), nullptr);
+    Engine::Transform* tips = ui->GetTipLayer();
+    auto count = [tips](const std::string& name) {
+        int n = 0;
+        for (int i = 0; i < tips->ChildCount(); ++i)
+            if (tips->GetChild(i)->gameObject()->Name().find(name) != std::string::npos) ++n;
+        return n;
+    };
+    Engine::Random::InitState(11);
+    const int stars = TestUIAnimation::DrawStarCount();
+    Engine::Random::InitState(11);
+    ASSERT_TRUE(TestUIAnimation::DoStarFly(ui->transform()));
+    EXPECT_EQ(count("LittleFlyingStar"), stars);
+    rt.StepFrames(60 * 4);
+    EXPECT_EQ(count("LittleFlyingStar"), 0) << "every star is destroyed after its landing";
+
+    Engine::Random::InitState(12);
+    const size_t drawn = TestUIAnimation::DrawBoxRewards().size();
+    Engine::Random::InitState(12);
+    ASSERT_TRUE(TestUIAnimation::ShowBoxItem());
+    ASSERT_EQ(count("GiftBox"), 1);
+    GiftBox* box = nullptr;
+    for (int i = 0; i < tips->ChildCount() && !box; ++i)
+        box = tips->GetChild(i)->gameObject()->GetComponent<GiftBox>();
+    ASSERT_NE(box, nullptr);
+    rt.StepFrames(2);
+    EXPECT_EQ(box->Items().size(), drawn);
+    for (const auto& line : log.Lines())
+        if (line.type == Engine::LogType::Error) ADD_FAILURE() << line.text;
 }
 
 TEST_F(TestToolsPanels, TheStoryTextPanelTypesEachSectionInItsColourThenDone) {
