@@ -10,6 +10,7 @@
 #include "engine/templates/TemplateValidator.h"
 #include "engine/ui/RectTransform.h"
 #include "src/tutorial/Guide7_0.h"
+#include "src/tutorial/GuideManager.h"
 #include "src/tutorial/GuideHand.h"
 #include "src/tutorial/GuideViewFamily.h"
 #include "src/tutorial/GuideViewHost.h"
@@ -137,6 +138,56 @@ TEST_F(GuideViewTest, AStartedViewShowsItsHoleShadowAndHandAndContinues) {
     EXPECT_EQ(nextSteps, 1);
     EXPECT_TRUE(overlay->OnBack());
     EXPECT_EQ(nextSteps, 2);
+}
+
+// The manager's next-step routine: each step ends the open view, records how far the guides got and
+// opens the next step's view by name 0.2 s later; the open view answers the board's questions; a
+// step without a template ends the guiding.
+TEST_F(GuideViewTest, TheManagerStepsThroughTheViewsAndAStepWithoutATemplateEndsGuiding) {
+    GuideView::seams() = {};
+    GuideManager* manager = GuideManager::Inst();
+    ASSERT_NE(manager, nullptr);
+    manager->guideElementContainer = world;
+    manager->guideUiContainer = uiContainer;
+    manager->currType = static_cast<int>(GuideType::InGame);
+    manager->currentGuideID = 1;
+    manager->guideStep = -1;
+    manager->NextGuide();
+    EXPECT_EQ(manager->guideStep, 0);
+    rt.StepFrames(6); // 0.1 s
+    EXPECT_EQ(manager->guideView.Get(), nullptr) << "the view comes 0.2 s after the step";
+    rt.StepFrames(12);
+    ASSERT_NE(manager->guideView.Get(), nullptr);
+    EXPECT_NE(dynamic_cast<Guide1_0View*>(manager->guideView.Get()), nullptr);
+    EXPECT_TRUE(manager->IsGuiding);
+    EXPECT_EQ(manager->finishLevel, 2);
+    struct Ask {
+        int2 cell;
+        bool canTap, occupied;
+    };
+    for (const Ask& a : {Ask{{3, 3}, true, true}, Ask{{3, 4}, false, true}, Ask{{4, 4}, false, false}}) {
+        EXPECT_EQ(manager->CanInteractive(a.cell), a.canTap) << a.cell.x << "," << a.cell.y;
+        EXPECT_EQ(manager->isBeenOccupied(a.cell), a.occupied) << a.cell.x << "," << a.cell.y;
+    }
+    EXPECT_FALSE(manager->CanInteractive());
+    EXPECT_FALSE(manager->CanInteractive(200));
+
+    // The view's continue is the manager's next step (the UI view of step 1 has one).
+    manager->NextGuide();
+    rt.StepFrames(15);
+    ASSERT_NE(dynamic_cast<Guide1_1View*>(manager->guideView.Get()), nullptr);
+    EXPECT_EQ(manager->guideView->gameObject()->Parent(), uiContainer);
+    EXPECT_EQ(world->ChildCount(), 0) << "the world view of step 0 is gone";
+    ASSERT_TRUE(PanelTest::Press(manager->guideView.Get(), GuideView::ContinuePath));
+    EXPECT_EQ(manager->guideStep, 2);
+    rt.StepFrames(15);
+    EXPECT_EQ(manager->guideView.Get(), nullptr);
+    EXPECT_FALSE(manager->IsGuiding) << "no template for step 2";
+    EXPECT_TRUE(manager->CanInteractive());
+    EXPECT_TRUE(manager->CanInteractive(int2{4, 4}));
+    EXPECT_FALSE(manager->isBeenOccupied({3, 3}));
+    EXPECT_FALSE(manager->Back());
+    Engine::Object::DestroyImmediate(manager->gameObject());
 }
 
 // The world container's fit to the field.
