@@ -300,6 +300,18 @@ std::vector<RuleCase> Cases() {
              for (int id : {101, 102, 103, 201, 202, 203, 205})
                  EXPECT_EQ(Prop(s, id), 1) << id;
          }},
+        {"CollectRewardAgainChangesNothing",
+         {{"userExtend",
+           {{"chapters", Json::array({{{"chapterId", 1}, {"status", 2}, {"taskIds", Json::array()}}})}}}},
+         {Body("chapterAction", {{"action", "CollectReward"}, {"chapterId", 1}, {"taskId", 0}}),
+          Body("chapterAction", {{"action", "CollectReward"}, {"chapterId", 1}, {"taskId", 0}})},
+         1004,
+         [](const Json& s) {
+             EXPECT_EQ((*Chapter(s, 1))["status"], 3);
+             EXPECT_EQ(s["user"]["coin"], 750);
+             for (int id : {101, 102, 103, 201, 202, 203, 205})
+                 EXPECT_EQ(Prop(s, id), 1) << id;
+         }},
         {"UnlockChapterStartsTheNext",
          {{"userExtend",
            {{"chapters", Json::array({{{"chapterId", 1}, {"status", 3}, {"taskIds", Json::array()}}})}}}},
