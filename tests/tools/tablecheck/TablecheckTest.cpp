@@ -102,6 +102,15 @@ TEST_F(TablecheckFixture, GrandTaskStepsWithAGap) {
     ExpectBroken("GrandTask: steps of RedBlock are not consecutive: 4 is followed by 6");
 }
 
+// A step that asks for no targets (or fewer than none) would be reached by any level and divide by
+// zero in the bar's progress.
+TEST_F(TablecheckFixture, GrandTaskStepAskingForNoTargets) {
+    for (int count : {0, -3}) {
+        Edit("GrandTask", [count](Json& d) { Row(d, 2)["TargetCount"] = count; });
+        ExpectBroken("GrandTask: 2 has TargetCount " + std::to_string(count));
+    }
+}
+
 TEST_F(TablecheckFixture, DiaryWithAGap) {
     Edit("Diary", [](Json& d) { d.erase(2); });
     ExpectBroken("Diary: ids must run from 1 without gaps; 3 is missing");
