@@ -114,6 +114,7 @@ std::vector<std::string> TableCheck::Run() {
     Guard("EffectAndSound", [&] { CheckSounds(); });
     Guard("LevelInfo", [&] { CheckLevels(); });
     Guard("Levels", [&] { CheckLevelFiles(); });
+    Guard("LevelTutorial", [&] { CheckTutorialCells(); });
     Guard("Task", [&] { CheckStory(); });
     Guard("Chest", [&] { CheckRewards(); });
     Guard("Language", [&] { CheckTexts(); });

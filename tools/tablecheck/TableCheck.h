@@ -21,6 +21,9 @@ private:
     void CheckLevels();
     // Each shipped level file: readable, passing the design checks and the starting-board promises.
     void CheckLevelFiles();
+    // The board cells the level guides name: every one an active slot of its level's design file,
+    // and a step that waits for a tap on the board opens one.
+    void CheckTutorialCells();
     void CheckStory();
     void CheckRewards();
     void CheckTexts();
