@@ -65,12 +65,16 @@ TEST_F(RewardFlights, LevelRewardCountsOnceAndGoesAfterItsDuration) {
     reward->PlayFlight();
     Engine::Handle<Engine::GameObject> handle(go);
     Engine::GameObject* coin = go->FindChild("Coin");
+    Engine::Handle<SpinCoinGroup> coins(reward->_spinCoinGroup);
     double coinsOff = -1, gone = -1;
+    int landed = 0;
     Until([&] {
         if (coinsOff < 0 && handle && coin->ActiveSelf()) coinsOff = Now();
+        if (coins) landed = coins->Landed();
         if (!handle) gone = Now();
         return !handle;
     });
+    EXPECT_EQ(landed, SpinCoinGroup::CoinCount) << "every coin's event flew it";
     ASSERT_GE(coinsOff, 0);
     EXPECT_NEAR(gone - coinsOff, duration + LobbyLevelReward::Linger, 2 * Frame);
     std::sort(bus.begin(), bus.end());

@@ -77,6 +77,16 @@ TEST(RewardTemplates, Validate) {
     }
 }
 
+// The gift box shows up and opens within two seconds each.
+TEST_F(RewardWidgets, GiftBoxStatesLastAtMostTwoSeconds) {
+    GiftBox* box = MakeBox();
+    auto* animator = box->gameObject()->GetComponent<Tavrin::Scripts::Animation::AnimatorPlus>();
+    for (const char* state : {GiftBox::ShowState, GiftBox::OpenState}) {
+        EXPECT_GT(animator->GetDuration(state), 0) << state;
+        EXPECT_LE(animator->GetDuration(state), 2.0f) << state;
+    }
+}
+
 // Taps reach the box only once it is ready, open it once, and later taps do nothing: whoever
 // claims on "box_opened" claims once.
 TEST_F(RewardWidgets, GiftBoxOpensOnceAndOnlyOnceReady) {
@@ -307,6 +317,7 @@ TEST_F(GrandRewardPanel, ChestsOpenThenEverythingShownFlies) {
         {"a chest with a plain reward", {{"ChestWood", 1}, {"Hammer", 2}}, 1, 1, {"UpdateCoin:100"}},
         {"two chests", {{"ChestSilver", 1}, {"ChestWood", 1}}, 2, 0, {"UpdateCoin:200", "UpdateCoin:100"}},
         {"an unknown chest", {{"ChestNowhere", 1}, {"Coin", 40}}, 1, 1, {"UpdateCoin:40"}},
+        {"a name that is no reward", {{"ChestWood", 1}, {"Sparkles", 3}}, 1, 0, {"UpdateCoin:100"}},
     };
     for (const auto& c : cases) {
         bus.clear();
