@@ -59,6 +59,29 @@ bool IsSwitch(const std::string& text) {
 
 constexpr const char* kPrefix = "Debug console: ";
 
+// At most `width` bytes of the line as well-formed UTF-8: a broken sequence (or one the cut would
+// split) becomes '?', since the text renderer draws nothing for a text that is not UTF-8.
+std::string ScreenLine(const std::string& line, size_t width) {
+    std::string out;
+    size_t i = 0;
+    while (i < line.size() && out.size() < width) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + len <= line.size();
+        for (size_t k = 1; ok && k < len; ++k)
+            ok = (static_cast<unsigned char>(line[i + k]) & 0xC0) == 0x80;
+        if (!ok || c < 0x20) {
+            out += c == '\t' ? ' ' : '?';
+            ++i;
+            continue;
+        }
+        out.append(line, i, len);
+        i += len;
+    }
+    if (i < line.size()) out += "...";
+    return out;
+}
+
 } // namespace
 
 DebugConsole* DebugConsole::Install() {
@@ -286,16 +309,14 @@ void DebugConsole::Redraw() {
     m_inside = true;
     std::string body = "Options (F12 closes; type Name or Name=Value, then Return):\n";
     for (const auto& option : m_options)
-        body += "  " + Describe(option) + "\n";
+        body += "  " + ScreenLine(Describe(option), kLineWidth) + "\n";
     body += "\n";
     const size_t shown = std::min<size_t>(m_recent.size(), kShownLines);
     for (size_t i = m_recent.size() - shown; i < m_recent.size(); ++i) {
         // Replies and request bodies run to thousands of characters: one screen line each is enough.
-        const std::string& line = m_recent[i];
-        body += line.size() > kLineWidth ? line.substr(0, kLineWidth) + "..." : line;
-        body += "\n";
+        body += ScreenLine(m_recent[i], kLineWidth) + "\n";
     }
-    body += "> " + m_typed + "_";
+    body += "> " + ScreenLine(m_typed, kLineWidth) + "_";
     text->SetText(body);
     m_inside = false;
 }
