@@ -5,16 +5,21 @@
 #include <vector>
 
 #include "RoomsFixture.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/InputField.h"
 #include "src/app/SystemClock.h"
 #include "src/lobby/PanelArgs.h"
 #include "src/lobby/PanelText.h"
+#include "src/lobby/TaskItem.h"
+#include "src/lobby/TaskLogic.h"
 #include "src/lobby/account/NicknameRule.h"
 #include "src/lobby/account/UIBuyLifePanel.h"
 #include "src/lobby/account/UICdKeyGiftPanel.h"
 #include "src/lobby/account/UIChangeNamePanel.h"
 #include "src/lobby/account/UISetting.h"
+#include "src/lobby/account/UITask.h"
 #include "src/net/AppLogic.h"
+#include "src/storage/ChapterBo.h"
 #include "src/storage/MetaLogic.h"
 #include "src/tables/Table.h"
 #include "src/ui/SoundPlay.h"
@@ -324,6 +329,35 @@ TEST_F(AccountPanels, TheLivesPanelCountsEverySecondUntilItCloses) {
     ui->CloseUI(panel);
     Settle();
     EXPECT_EQ(SystemClock::internal_ListenerCount(), listening - 1) << "the listener goes with the panel";
+}
+
+} // namespace
+
+namespace {
+
+// The task list shows one row per active task of the current chapter, refilled from scratch.
+TEST_F(AccountPanels, TheTaskListHoldsOneRowPerActiveTask) {
+    SetUser("Mei");
+    TaskLogic::Inst()->Init();
+    ChapterBo* chapter = TaskLogic::Inst()->GetCurrentChapter();
+    ASSERT_NE(chapter, nullptr);
+    const std::vector<TaskBo*> active = chapter->GetActiveTasks();
+    ASSERT_FALSE(active.empty());
+    auto* panel = Show<UITask>(UITask::Path);
+    Settle();
+    panel->SetData({});
+    rt.StepFrames(1);
+    ASSERT_EQ(panel->Items().size(), active.size()) << "a second fill replaces the rows";
+    for (size_t i = 0; i < active.size(); ++i) {
+        Engine::GameObject* row = panel->Items()[i].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->ActiveSelf());
+        EXPECT_EQ(row->GetComponent<TaskItem>()->task, active[i]);
+        EXPECT_EQ(row->transform()->LocalScale().x, 1.0f);
+    }
+    EXPECT_EQ(PanelTest::Child(panel, "root/taskContainer")->transform()->ChildCount(),
+              static_cast<int>(active.size()) + 1)
+        << "the rows and the hidden template";
 }
 
 } // namespace
