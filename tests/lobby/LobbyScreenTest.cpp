@@ -351,21 +351,26 @@ TEST_F(LobbyScreen, TheBarReplaysTheLevelsStepRecordsAndSumsTheRewardsReached) {
         int startCount, added;
         std::map<std::string, int> rewards;
         const char* textAfter;
+        int task = 1;
+        // Whether the bar switches to a following step's reward.
+        bool switches = true;
     };
     const Case cases[] = {
-        {"no step reached", 5, 3, {}, "8/20"},
+        {"no step reached", 5, 3, {}, "8/20", 1, false},
         {"one step", 15, 10, {{"Coin", 100}}, "5/30"},
         {"six steps, two of coins",
          19,
          300,
          {{"Coin", 400}, {"Rocket", 1}, {"ChestWood", 1}, {"BuffLife", 30}, {"Bomb", 1}},
          "39/100"},
+        // The chain's last step has no step to follow: its reward is shown all the same.
+        {"the last step reached", 190, 15, {{"ChestGold", 1}}, "200/200", 10, false},
     };
     MetaLogic::Inst()->Config.GrandTaskUnlockLevel = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GrandTaskModel model;
-        model.TaskId = 1;
+        model.TaskId = c.task;
         model.TargetCount = c.startCount;
         GrandTaskLogic::Inst()->UpdateGrandTask(model);
         GrandTaskLogic::Inst()->Unlock();
@@ -384,7 +389,7 @@ TEST_F(LobbyScreen, TheBarReplaysTheLevelsStepRecordsAndSumsTheRewardsReached) {
         EXPECT_EQ(bar->LastRewards(), c.rewards);
         EXPECT_EQ(PanelTest::TextAt(lobby, "GrandTaskBar/ProgressText"), c.textAfter);
         EXPECT_FALSE(log.Contains("ended without its events") || log.Contains("no reward animation"));
-        EXPECT_EQ(log.Contains("OnAnimateEvent|switch_item"), !c.rewards.empty());
+        EXPECT_EQ(log.Contains("OnAnimateEvent|switch_item"), c.switches);
         ui->CloseUI(lobby, nullptr, true);
         Settle();
     }
