@@ -1,0 +1,43 @@
+# One guided level played headless by the autopilot, which answers the guide as a player taps:
+# `lantervale --headless --level LEVEL --autopilot --seed SEED`. The log must name the guide's rows,
+# show and end each of them in order, and then say the guide finished, with no step skipped.
+# Inputs: GAME, LEVEL, SEED, ROWS (the row ids in order, ";"-separated), OUT (a folder).
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${GAME} --headless --level ${LEVEL} --autopilot --seed ${SEED} --seconds 40
+                        --data ${OUT}/data
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(WRITE ${OUT}/game.log "${out}${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lantervale exited with ${rc}; log in ${OUT}/game.log")
+endif()
+string(REGEX MATCHALL "Level guide [^\n]*" lines "${out}${err}")
+string(JOIN "," ids ${ROWS})
+set(expected "Level guide ${LEVEL}: [A-Za-z]+ rows ${ids}")
+foreach(row ${ROWS})
+  list(APPEND steps "Level guide row ${row} shown" "Level guide row ${row} done")
+endforeach()
+list(APPEND steps "Level guide ${LEVEL} finished")
+list(LENGTH lines count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no guide ran; log in ${OUT}/game.log")
+endif()
+list(GET lines 0 first)
+if(NOT first MATCHES "${expected}")
+  message(FATAL_ERROR "the guide starts with \"${first}\", not \"${expected}\"")
+endif()
+list(SUBLIST lines 1 -1 rest)
+# The guide's own lines after its start, in order, up to its end (the level may be played again).
+set(got "")
+foreach(line ${rest})
+  string(REGEX REPLACE "[ \r]+$" "" line "${line}")
+  list(APPEND got "${line}")
+  if(line MATCHES "^Level guide ${LEVEL} (finished|cancelled|skipped)")
+    break()
+  endif()
+endforeach()
+if(NOT got STREQUAL steps)
+  string(REPLACE ";" "\n  " shown "${got}")
+  string(REPLACE ";" "\n  " want "${steps}")
+  message(FATAL_ERROR "level ${LEVEL} seed ${SEED}: the guide logged\n  ${shown}\nand should have logged\n  ${want}")
+endif()
