@@ -206,6 +206,17 @@ std::vector<RuleCase> Cases() {
              EXPECT_EQ(s["user"]["coin"], 600);
              EXPECT_EQ(Prop(s, 101), 1);
          }},
+        {"GrandTaskLastStepPaysOnceAndThenOnlyCounts",
+         {{"user", {{"level", 9}}}, {"userExtend", {{"grandTask", {{"taskId", 10}, {"targetCount", 190}}}}}},
+         {PassBody(9, 0, 15), PassBody(10, 0, 20)},
+         0,
+         [](const Json& s) {
+             // The golden chest once (500 coins, two rockets), however far the count goes past it.
+             EXPECT_EQ(s["userExtend"]["grandTask"]["taskId"], 10);
+             EXPECT_EQ(s["userExtend"]["grandTask"]["targetCount"], 225);
+             EXPECT_EQ(s["user"]["coin"], 500 + 500);
+             EXPECT_EQ(Prop(s, 101), 2);
+         }},
         {"GrandTaskBuffStepIsMinutes",
          {{"user", {{"level", 9}}}, {"userExtend", {{"grandTask", {{"taskId", 4}, {"targetCount", 49}}}}}},
          {PassBody(9, 0, 1)},
