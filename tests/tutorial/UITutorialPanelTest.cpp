@@ -263,6 +263,13 @@ TEST_F(TutorialPanelTest, ARowShowsItsPartsAndTheMaskContinuesOnlyWhenAsked) {
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(continues, 1);
     EXPECT_EQ(PanelTest::TextAt(panel, "dialogWithBtn/Button/Text"), "Continue");
+    // A row waiting for its mask is not closed by the back key: only the guide closes the overlay.
+    EXPECT_FALSE(panel->CanCloseByBgMask);
+    ui->Back();
+    panel->OnEscape();
+    rt.StepFrames(30);
+    EXPECT_EQ(ui->GetUI(UITutorialPanel::Path), panel);
+    EXPECT_FALSE(panel->IsCloseing());
 }
 
 } // namespace
