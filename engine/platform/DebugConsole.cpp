@@ -145,7 +145,14 @@ const DebugConsole::Option* DebugConsole::Find(std::string_view name) const {
 
 std::string DebugConsole::Describe(const Option& option) const {
     std::string line = option.name + " (" + KindName(option.kind) + ")";
-    if (option.kind != Kind::Action && option.read) line += " = " + option.read();
+    if (option.kind != Kind::Action && option.read) {
+        // A value may not exist yet (the player's, before sign-in): the list still shows.
+        try {
+            line += " = " + option.read();
+        } catch (const std::exception&) {
+            line += " (not available yet)";
+        }
+    }
     return line;
 }
 

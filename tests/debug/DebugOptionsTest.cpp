@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,18 @@ TEST_F(DebugOptionsTest, ExecutedLinesRunInOrderAndABadOneDoesNotStopTheRest) {
     EXPECT_EQ(game.stars, 40);
     EXPECT_TRUE(log.Contains("no option named 'Nothing'"));
     EXPECT_TRUE(log.Contains("Energy needs a value"));
+}
+
+TEST_F(DebugOptionsTest, AValueThatCannotBeReadYetStillListsItsOption) {
+    console->AddOption({"Early",
+                        Engine::DebugConsole::Kind::Integer,
+                        []() -> std::string { throw std::logic_error("no player yet"); },
+                        {},
+                        {}});
+    EXPECT_EQ(console->Describe(*console->Find("Early")), "Early (integer) (not available yet)");
+    console->SetOpen(true); // draws the list; must not throw
+    EXPECT_TRUE(console->IsOpen());
+    console->SetOpen(false);
 }
 
 TEST_F(DebugOptionsTest, TheConsoleKeepsTheRecentLogLines) {
