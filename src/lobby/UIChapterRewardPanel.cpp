@@ -149,12 +149,15 @@ void UIChapterRewardPanel::Claim() {
 }
 
 void UIChapterRewardPanel::Listen(void (UIChapterRewardPanel::*method)()) {
-    if (Engine::UI::Button* mask = MaskButton()) mask->OnClick().AddListener({this, method});
+    Engine::UI::Button* mask = MaskButton();
+    if (!mask) return;
+    _mask = mask;
+    mask->OnClick().AddListener({this, method});
 }
 
 // Only this panel's own listeners: the panel manager's close hook on the same mask stays.
 void UIChapterRewardPanel::StopListening() {
-    if (Engine::UI::Button* mask = MaskButton()) {
+    if (Engine::UI::Button* mask = _mask.Get()) {
         mask->OnClick().RemoveListener({this, &UIChapterRewardPanel::OnMaskOpen});
         mask->OnClick().RemoveListener({this, &UIChapterRewardPanel::OnMaskClaim});
     }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "src/lobby/GiftBox.h"
 #include "src/ui/BaseUI.h"
@@ -41,4 +42,6 @@ private:
 
     bool _claimed = false;
     Engine::Sequence _prompts;
+    // The background mask this panel listens on; only its own listeners are ever removed.
+    Engine::Handle<Engine::UI::Button> _mask;
 };
