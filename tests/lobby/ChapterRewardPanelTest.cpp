@@ -7,6 +7,7 @@
 
 #include "PanelFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -155,6 +156,23 @@ TEST_F(ChapterRewardPanel, PictureOfAnOpenedChapterBox) {
     ui->BgMask.Get()->gameObject()->GetComponent<Engine::UI::Button>()->OnClick().Invoke();
     Seconds(4);
     PanelTest::ExpectGolden("lobby", "chapter_reward_open");
+}
+
+// A display order naming a good the box does not hold skips it, with an error line.
+TEST_F(ChapterRewardPanel, ADisplayOrderNamingAMissingGoodSkipsIt) {
+    Engine::GameObject* go = Engine::InstantiateTemplate(GiftBox::Path, ui->GetTipLayer()->gameObject());
+    ASSERT_NE(go, nullptr);
+    GiftBox* box = go->GetComponent<GiftBox>();
+    ASSERT_NE(box, nullptr);
+    Engine::LogCapture log;
+    box->Show(RewardLogic::Rewards{{"Coin", 250}, {"Hammer", 1}},
+              std::vector<std::string>{"Hammer", "Crown", "Coin"});
+    std::vector<std::string> names;
+    for (GiftBoxItem* item : box->Items())
+        names.push_back(item->GoodsName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Hammer", "Coin"}));
+    EXPECT_GE(log.Count(Engine::LogType::Error), 1);
+    EXPECT_TRUE(log.Contains("Crown"));
 }
 
 } // namespace
