@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/Instantiate.h"
 #include "src/level_ui/LevelScreens.h"
+#include "src/tutorial/TestGuidePanel.h"
 #include "src/tutorial/UITutorialPanel.h"
 #include "support/PanelTestSupport.h"
 
@@ -91,6 +92,28 @@ TEST_F(TutorialGolden, LevelEightFirstStep) {
     EXPECT_TRUE(PanelTest::Shown(panel, "rect"));
     EXPECT_TRUE(PanelTest::Shown(panel, "arrow1"));
     PanelTest::ExpectGolden("tutorial", "level8_step1");
+}
+
+// The test stand: the dialog with its button at (0, 200), a circle over the level menu's goals whose
+// hole is half its width, four outlined cells and the finger on (3, 4).
+TEST_F(TutorialGolden, TheTestStandShowsItsDialogCircleCellsAndFinger) {
+    auto* stand = dynamic_cast<TestGuidePanel*>(ui->ShowUI("Prefab/Tutorial/TestGuidePanel"));
+    ASSERT_NE(stand, nullptr);
+    rt.StepFrames(10);
+    EXPECT_TRUE(PanelTest::Shown(stand, "dialogWithBtn"));
+    EXPECT_EQ(PanelTest::TextAt(stand, "dialogWithBtn/Bg/Text"), TestGuidePanel::Text);
+    EXPECT_FLOAT_EQ(stand->dialogWithBtn->LocalPosition().y, 200.f);
+    ASSERT_TRUE(PanelTest::Shown(stand, "circle"));
+    Engine::GameObject* goals = UITutorialPanel::FindPath(TestGuidePanel::GoalsPath);
+    ASSERT_NE(goals, nullptr);
+    const float w = goals->GetComponent<Engine::UI::RectTransform>()->Size().x;
+    EXPECT_NEAR(stand->holeCanvasGroup->_circle.z, w / 2, 0.5f);
+    int cells = 0;
+    for (const auto& tile : stand->cellMasks)
+        if (tile && tile->Name().rfind("cell_bottomleft_", 0) != 0) ++cells;
+    EXPECT_EQ(cells, 4);
+    EXPECT_TRUE(PanelTest::Shown(stand, "clickFinger"));
+    EXPECT_NEAR(stand->clickFinger->LocalPosition().x, stand->CellPoint({3, 4}).x, 0.5f);
 }
 
 // The overlay's scene paths resolve where the first scene keeps the panel manager: the goal area and

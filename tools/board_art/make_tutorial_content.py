@@ -7,6 +7,7 @@ one template per guide view under "Match3Submodule/Export/guide".
 
 Check the output with `lantervale --validate-template Prefab/Tutorial/UITutorialPanel` (and the other
 template paths written below)."""
+import json
 import os
 
 from make_startpanel_content import CREAM, DEEP, GLOW, INK, LINE, NIGHT, button, image, label, rect, svg, write
@@ -161,6 +162,11 @@ def tutorial_panel():
                          arrow("arrow1"), arrow("arrow2"), arrow("arrow3"), finger("clickFinger"), finger("swipFinger"),
                          dialog_node("dialog", False), dialog_node("dialogWithBtn", True)]}
     write("Prefab/Tutorial/UITutorialPanel.json", node)
+    # The test stand of the same overlay.
+    stand = json.loads(json.dumps(node))
+    stand["name"] = "TestGuidePanel"
+    stand["components"][0] = {"TestGuidePanel": stand["components"][0]["UITutorialPanel"]}
+    write("Prefab/Tutorial/TestGuidePanel.json", stand)
 
 
 def simple_panel():
