@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "src/level_ui/LevelScreens.h"
 #include "src/tutorial/UITutorialPanel.h"
+#include "src/tutorial/UITutorialSimplePanel.h"
 #include "support/PanelTestSupport.h"
 
 namespace {
@@ -143,6 +144,43 @@ TEST_F(TutorialPanelTest, TapsAtTheOpenCellsPassAndOneCellOffIsTaken) {
         rt.StepFrames(30);
         if (Engine::GameObject* below = ui->GetCommonLayer()->gameObject()->FindChild("Below"))
             Engine::Object::DestroyImmediate(below);
+    }
+}
+
+// The simple overlay: its circle hole takes the larger of width and height, a highlight shown without
+// `canThrough` opens no hole, and its clearing closes every hole of the last opener.
+TEST_F(TutorialPanelTest, TheSimpleOverlaysHolesFollowItsHighlights) {
+    struct Case {
+        std::string name;
+        bool circle, through;
+        float w, h;
+        float radius, rectW;
+    };
+    const std::vector<Case> cases = {
+        {"circle, wide", true, true, 80, 40, 40, 0},
+        {"circle, tall", true, true, 30, 90, 45, 0},
+        {"circle without a hole", true, false, 80, 40, 0, 0},
+        {"rectangle", false, true, 120, 60, 0, 120},
+        {"rectangle without a hole", false, false, 120, 60, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto* overlay = dynamic_cast<UITutorialSimplePanel*>(ui->ShowUI(UITutorialSimplePanel::Path));
+        ASSERT_NE(overlay, nullptr) << c.name;
+        overlay->Clear();
+        HoleCanvasGroup* holes = overlay->_holeCanvasGroup.Get();
+        ASSERT_NE(holes, nullptr);
+        if (c.circle)
+            overlay->ShowCircle({0, 0, 0}, c.w, c.h, c.through);
+        else
+            overlay->ShowRect({0, 0, 0}, c.w, c.h, c.through);
+        EXPECT_FLOAT_EQ(holes->_circle.z, c.radius) << c.name;
+        EXPECT_FLOAT_EQ(holes->_rect.width, c.rectW) << c.name;
+        Engine::UI::RectTransform* shown = c.circle ? overlay->_circle.Get() : overlay->_rect.Get();
+        EXPECT_FLOAT_EQ(shown->SizeDelta().x, c.w + (c.circle ? 80.f : 26.f)) << c.name;
+        overlay->Clear();
+        EXPECT_FLOAT_EQ(holes->_circle.z, 0.f) << c.name;
+        EXPECT_FLOAT_EQ(holes->_rect.width, 0.f) << c.name;
+        EXPECT_FALSE(shown->gameObject()->ActiveSelf()) << c.name;
     }
 }
 
