@@ -57,8 +57,9 @@ TEST_F(DirectLevelTest, LevelOnesBoardIsOnScreen) {
 }
 
 TEST_F(DirectLevelTest, OneSeedGivesOneBoardHash) {
-    // A tap on the top-left chip (a red pair in level 1) spends a move; the refill draws from the seed.
-    const std::string script = "wait 2\ntap Slot_0x6 5\nwait 3\nquit\n";
+    // Level 1's guide leaves one red group open for the first tap: the tap spends a move, and the
+    // refill draws from the seed.
+    const std::string script = "wait 2\ntap Slot_3x3 5\nwait 3\nquit\n";
     Run first = Level("seed1-a", 1, 1, script);
     Run second = Level("seed1-b", 1, 1, script);
     Run other = Level("seed2", 1, 2, script);
