@@ -123,9 +123,19 @@ TEST_F(ChapterRewardPanel, TheGiftBoxOpensOnATapAfterItIsReadyAndOnlyACompletedC
     }
 }
 
-// A life buff in a box shows the life's picture with its minutes.
-TEST_F(ChapterRewardPanel, ALifeBuffShowsAsLifeInMinutes) {
+// A life buff in a box shows the life's picture with its minutes, and flies to the lives, not to the
+// start button.
+TEST_F(ChapterRewardPanel, ALifeBuffShowsAsLifeInMinutesAndFliesToTheLives) {
     Engine::GameObject* layer = ui->GetTipLayer()->gameObject();
+    auto place = [layer](const char* name, Engine::Vector2 at) {
+        Engine::GameObject* go = Engine::GameObject::Create(name, layer);
+        auto* rect = go->AddComponent<Engine::UI::RectTransform>();
+        rect->SetAnchoredPosition(at);
+        return rect;
+    };
+    GameRuntimeGlobal::TopLifeRectTransform = place("Lives", {400, 300});
+    GameRuntimeGlobal::GameStartButtonTransform = place("Start", {-400, -300});
+    rt.StepFrames(1);
     Engine::GameObject* go = Engine::InstantiateTemplate(GiftBoxItem::Path, layer);
     ASSERT_NE(go, nullptr);
     auto* item = go->GetComponent<GiftBoxItem>();
@@ -138,6 +148,14 @@ TEST_F(ChapterRewardPanel, ALifeBuffShowsAsLifeInMinutes) {
     auto* text = go->FindChild("root/Text")->GetComponent<Engine::UI::Text>();
     EXPECT_EQ(text->GetText(),
               Tavrin::Scripts::Common::DateTimeUtil::ShortTimeSpanToString(TimeSpan::Make(0, 0, 30, 0)));
+    ASSERT_NE(item->_tween.Get(), nullptr);
+    Seconds(item->FlyToTarget(0));
+    const Engine::Vector3 at = item->_tween.Get()->transform()->Position();
+    const Engine::Vector3 lives = GameRuntimeGlobal::TopLifeRectTransform.Get()->Position();
+    EXPECT_NEAR(at.x, lives.x, 0.05);
+    EXPECT_NEAR(at.y, lives.y, 0.05);
+    GameRuntimeGlobal::TopLifeRectTransform = {};
+    GameRuntimeGlobal::GameStartButtonTransform = {};
 }
 
 // Chapter 2's box opened with its eight goods spread and the prompt to continue, drawn by the software
