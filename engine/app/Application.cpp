@@ -187,7 +187,10 @@ int Application::Run(int argc, const char* const* argv, Setup setup) {
         if (setup.shutdown) setup.shutdown(g_options);
         Log::Info("Lantervale stopped after " + std::to_string(Time::FrameCount()) + " frames");
     }
+    // The run is over: its driver and options go with it, so code that runs on in the same process
+    // (a test executable with several runs, or none) is not taken for part of a headless run.
     g_driver = nullptr;
+    g_options = LaunchOptions{};
     return exitCode;
 }
 

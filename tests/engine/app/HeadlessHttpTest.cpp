@@ -62,6 +62,8 @@ RunResult RunHeadless(const std::string& url, const std::filesystem::path& data)
     };
     auto start = Clock::now();
     EXPECT_EQ(Application::Run(static_cast<int>(std::size(argv)), argv, std::move(setup)), 0);
+    // What runs after it in this process (the sound device tests) is not in a headless run.
+    EXPECT_FALSE(Application::IsHeadless()) << "a finished run leaves its options behind";
     result.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     g_result = nullptr;
     return result;
