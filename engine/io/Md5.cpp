@@ -65,4 +65,31 @@ std::optional<std::string> Md5::HexOfFile(const std::filesystem::path& path) {
     return ToHex(digest);
 }
 
+Md5::Stream::Stream() {
+    Reset();
+}
+
+Md5::Stream::~Stream() {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_context));
+}
+
+void Md5::Stream::Reset() {
+    if (!m_context) m_context = EVP_MD_CTX_new();
+    m_failed = !m_context || EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(m_context), EVP_md5(), nullptr) != 1;
+    m_bytes = 0;
+}
+
+void Md5::Stream::Update(const void* data, size_t size) {
+    if (m_failed || size == 0) return;
+    if (EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(m_context), data, size) != 1) m_failed = true;
+    m_bytes += size;
+}
+
+std::string Md5::Stream::Hex() {
+    Digest digest{};
+    const bool ok = !m_failed && Finish(static_cast<EVP_MD_CTX*>(m_context), digest);
+    Reset();
+    return ok ? ToHex(digest) : std::string();
+}
+
 } // namespace Engine

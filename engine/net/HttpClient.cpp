@@ -23,6 +23,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr size_t kMaxHeaderLines = 256;
 constexpr size_t kMaxHeaderBytes = 64 * 1024;
 constexpr long kMaxRedirects = 5;
+// Receive and write buffers of a body streamed to a file.
+constexpr long kFileBufferBytes = 512 * 1024;
 // A step blocks in the poll at most this long before it checks its own deadlines again.
 constexpr int kPollSliceMs = 100;
 // curl ends its own time-outs; ours only catches a transfer that curl failed to end after this.
@@ -86,6 +88,7 @@ struct HttpClient::Transfer {
     bool writeFailed = false;
     bool bodyChecked = false; // append mode: the reply's status was looked at before its first byte
     bool bodyToFile = false;  // append mode: this reply's body goes to the file
+    bool restarted = false;   // append mode: the file was emptied for a whole body
     size_t headerBytes = 0;
     int64_t received = 0;
     int64_t total = -1;
@@ -125,6 +128,10 @@ struct HttpClient::Transfer {
                 t->writeFailed = true;
                 return 0;
             }
+            if (t->request.bodyObserver) {
+                t->request.bodyObserver(std::string_view(data, n), t->restarted);
+                t->restarted = false;
+            }
         } else {
             if (t->response.body.size() + n > t->owner->m_maxBodyBytes) {
                 t->tooLarge = true;
@@ -147,6 +154,7 @@ struct HttpClient::Transfer {
             std::FILE* fresh = std::freopen(nullptr, "wb", file);
             file = fresh;
             if (!fresh) writeFailed = true;
+            restarted = true;
         }
     }
 
@@ -271,9 +279,14 @@ std::string Configure(HttpClient::Transfer& t, CURL* easy, bool switchedOffline)
         if (r.rangeLast >= 0) range += std::to_string(r.rangeLast);
         curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str()); // curl copies the text
     }
+    if (!r.bodyFile.empty()) {
+        // Bodies bound for a file are large: fewer, bigger pieces from curl and to the disk.
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kFileBufferBytes);
+    }
     if (!r.bodyFile.empty() && r.appendToBodyFile) {
         t.file = std::fopen(r.bodyFile.c_str(), "ab");
         if (!t.file) return "cannot write the body file " + r.bodyFile;
+        std::setvbuf(t.file, nullptr, _IOFBF, kFileBufferBytes);
     } else if (!r.bodyFile.empty()) {
         t.partPath = r.bodyFile + ".part";
         t.file = std::fopen(t.partPath.c_str(), "wb");

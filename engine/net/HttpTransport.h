@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct HttpRequest {
     // request carries the whole body, so it empties the file first; the body of a reply outside 2xx
     // is never written to the file.
     bool appendToBodyFile = false;
+    // With appendToBodyFile: sees every fragment as it is written to the file; `restarted` is true for
+    // the first fragment after the file was emptied by a 200 reply.
+    std::function<void(std::string_view fragment, bool restarted)> bodyObserver;
     // Seconds allowed for the connection alone; 0 means the whole time-out.
     double connectTimeoutSeconds = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -22,6 +24,16 @@ std::string Trimmed(const std::string& text) {
 void RemoveFile(const std::string& path) {
     std::error_code ec;
     fs::remove(path, ec);
+}
+
+// Feeds what the partial file already holds; false when it cannot be read.
+bool HashExisting(const std::string& path, Engine::Md5::Stream& hash) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<char> buffer(256 * 1024);
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
+        hash.Update(buffer.data(), static_cast<size_t>(in.gcount()));
+    return !in.bad();
 }
 
 std::int64_t LengthOf(const std::string& path) {
@@ -57,6 +69,13 @@ void BreakPointDownloader::Start(Engine::HttpTransport& transport) {
     get.bodyFile = info.tempPath;
     get.appendToBodyFile = true;
     m_startedAt = info.downloadedSize;
+    m_hash = std::make_shared<Engine::Md5::Stream>();
+    if (info.downloadedSize > 0 && !HashExisting(info.tempPath, *m_hash)) m_hash.reset();
+    if (m_hash)
+        get.bodyObserver = [hash = m_hash](std::string_view fragment, bool restarted) {
+            if (restarted) hash->Reset();
+            hash->Update(fragment.data(), fragment.size());
+        };
     if (info.downloadedSize > 0) get.rangeFirst = info.downloadedSize; // "bytes=N-": up to the end
     std::weak_ptr<DownloadInfo> weak = m_DownloadInfo;
     m_HttpRequest = transport.Send(
@@ -121,7 +140,12 @@ void BreakPointDownloader::Verify() {
     DownloadInfo& info = *m_DownloadInfo;
     Engine::Log::Info("Download finished : " + info.savePath);
     info.currProgress = 1;
-    const std::string actual = Engine::Md5::HexOfFile(info.tempPath).value_or("");
+    // The streamed digest counts only when it saw exactly the bytes the file holds.
+    std::string actual;
+    if (m_hash && static_cast<std::int64_t>(m_hash->Bytes()) == LengthOf(info.tempPath))
+        actual = m_hash->Hex();
+    m_hash.reset();
+    if (actual.empty()) actual = Engine::Md5::HexOfFile(info.tempPath).value_or("");
     if (actual.empty() || !Engine::EqualsIgnoreCase(actual, Trimmed(info.fileMd5))) {
         RemoveFile(info.tempPath);
         info.downloadedSize = 0;

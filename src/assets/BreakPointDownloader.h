@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/io/Md5.h"
 #include "engine/net/HttpTransport.h"
 #include "src/assets/DownloadInfo.h"
 #include "src/assets/DownloadSettings.h"
@@ -42,6 +43,8 @@ private:
     Engine::HttpTransport* m_transport = nullptr;
     std::uint64_t m_HttpRequest = 0;
     std::int64_t m_startedAt = 0;
+    // The partial file's digest, fed as its bytes arrive, so the check need not read the file again.
+    std::shared_ptr<Engine::Md5::Stream> m_hash;
     bool m_ended = false;
 };
 

@@ -49,10 +49,12 @@ TEST(HttpClientAppendTest, RepliesAppendReplaceOrLeaveThePartialFileByTheirStatu
     struct Case {
         const char* path;
         int status;
-        std::string file; // the partial file "0123" afterwards
+        std::string file;     // the partial file "0123" afterwards
+        std::string observed; // what the observer saw, "!" marking a restart of the file
     };
-    for (const Case& c : {Case{"/ranged", 206, "0123456789"}, Case{"/whole", 200, "0123456789"},
-                          Case{"/refused", 416, "0123"}}) {
+    for (const Case& c :
+         {Case{"/ranged", 206, "0123456789", "456789"}, Case{"/whole", 200, "0123456789", "!0123456789"},
+          Case{"/refused", 416, "0123", ""}}) {
         SCOPED_TRACE(c.path);
         const auto file = folder.Path() / "part.temp";
         std::ofstream(file, std::ios::binary | std::ios::trunc) << "0123";
@@ -61,11 +63,16 @@ TEST(HttpClientAppendTest, RepliesAppendReplaceOrLeaveThePartialFileByTheirStatu
         get.rangeFirst = 4;
         get.bodyFile = file.string();
         get.appendToBodyFile = true;
+        std::string observed;
+        get.bodyObserver = [&](std::string_view fragment, bool restarted) {
+            observed += (restarted ? "!" : "") + std::string(fragment);
+        };
         HttpResponse seen;
         client.Send(get, [&](const HttpResponse& r) { seen = r; });
         rt.StepFrames(1);
         EXPECT_EQ(seen.status, c.status);
         EXPECT_EQ(ReadFile(file), c.file);
+        EXPECT_EQ(observed, c.observed);
     }
 }
 
