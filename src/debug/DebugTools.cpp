@@ -23,6 +23,7 @@
 #include "src/debug/TestUI.h"
 #include "src/debug/TestUIAnimation.h"
 #include "src/debug/UIAnimTest.h"
+#include "src/lobby/LobbyTestTools.h"
 #include "src/storage/UserLogic.h"
 #include "src/ui/UIManager.h"
 
@@ -97,6 +98,11 @@ void DebugTools::Configure(const Engine::LaunchOptions& options) {
             Engine::Log::Warning("--debug-exec needs a debug run with the debug console; ignored");
     }
     RegisterShootScene();
+    InstallLobbyTools();
+}
+
+void DebugTools::InstallLobbyTools() {
+    LobbyTestTools::Get().ShowGrandRewardPanel = &TestUIAnimation::ShowGrandRewardPanel;
 }
 
 Engine::GameObject* DebugTools::CreateCanvas() {

@@ -24,8 +24,12 @@ public:
     static bool ConsoleEnabled();
 
     // Sets the settings' debug switch from the command line and the build; keeps --debug-exec for
-    // later (or ignores it with one warning when the console is off). Registers the test scene.
+    // later (or ignores it with one warning when the console is off).
+    // Registers the test scene and gives the lobby's demonstration buttons the test tools.
     static void Configure(const Engine::LaunchOptions& options);
+    // The lobby's demonstration buttons open their panels through the test tools (in every build:
+    // the buttons themselves show only in debug runs).
+    static void InstallLobbyTools();
     // The start-up's debug step: the console with its options, the test tools and the action that
     // opens the debug canvas.
     static void InitDebugCanvas();

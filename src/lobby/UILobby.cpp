@@ -15,6 +15,7 @@
 #include "src/level_ui/start/StartPanelTutorial.h"
 #include "src/lobby/GrandTaskLogic.h"
 #include "src/lobby/LobbyFlight.h"
+#include "src/lobby/LobbyTestTools.h"
 #include "src/lobby/LobbyTutorial.h"
 #include "src/lobby/PanelText.h"
 #include "src/lobby/TaskLogic.h"
@@ -447,7 +448,12 @@ void UILobby::OnFollowGift() {
 }
 
 void UILobby::OnRoleList() {
-    // The grand reward panel with one bomb, as the demonstration of its look.
+    // The grand reward panel with one bomb, as the demonstration of its look: through the test tools
+    // when they are there, else as a pop-up of its own.
+    if (const auto& show = LobbyTestTools::Get().ShowGrandRewardPanel) {
+        show("Bomb", 1);
+        return;
+    }
     if (UIManager* ui = UIManager::Inst())
         ui->ShowUI(GrandTaskBar::RewardPanelPath, true,
                    UIArgs{std::any(std::map<std::string, int>{{"Bomb", 1}})});

@@ -14,18 +14,25 @@
 #include "engine/core/Transform.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
+#include "src/app/GameConfig.h"
+#include "src/debug/DebugTools.h"
 #include "src/debug/ShootScene.h"
 #include "src/debug/StoryTest.h"
 #include "src/debug/TestUI.h"
 #include "src/debug/TestUIAnimation.h"
 #include "src/debug/UIAnimTest.h"
 #include "src/lobby/GiftBox.h"
+#include "src/lobby/LobbyTestTools.h"
+#include "src/lobby/TaskLogic.h"
+#include "src/lobby/UIGrandRewardPanel.h"
+#include "src/lobby/UILobby.h"
 #include "src/lobby/story/DialogBo.h"
 #include "src/lobby/story/StoryBo.h"
 #include "src/lobby/story/StoryLogic.h"
 #include "src/lobby/story/StoryMediator.h"
 #include "src/storage/UserLogic.h"
 #include "src/tables/DialogTables.h"
+#include "src/ui/ContentFolderLoader.h"
 #include "src/ui/SoundPlay.h"
 #include "src/ui/TopBarManager.h"
 #include "src/ui/TopBarType.h"
@@ -211,6 +218,59 @@ TEST_F(TestToolsPanels, AStoryStartsOnlyWhenNoneIsPlayingAndCountsItsEnd) {
     rt.StepFrames(30);
     EXPECT_TRUE(log.Contains("task1 Done"));
     EXPECT_EQ(StoryTest::taskNum, 2);
+}
+
+// The lobby's role list button shows only in debug runs. With the test tools in place (as start-up
+// puts them) it opens the grand reward panel with one bomb as a panel of its own, which covers and
+// pauses the lobby; without them it falls back to a pop-up over the lobby.
+TEST_F(TestToolsPanels, TheLobbysRoleListButtonOpensTheGrandRewardPanelThroughTheTestTool) {
+    UIManager* ui = PanelTest::MakeUIManager(rt);
+    UserModel user;
+    user.Level = 4;
+    UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
+    TaskLogic::Inst()->Init();
+    UILobby::OfferNpcTutorial = false;
+    struct Case {
+        const char* what;
+        bool debug, tools;
+        bool shown, pop;
+    };
+    const Case cases[] = {
+        {"a player's run", false, true, false, false},
+        {"debug without the test tools", true, false, true, true},
+        {"debug with the test tools", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameConfig::Inst().DebugEnable = c.debug;
+        LobbyTestTools::Reset();
+        if (c.tools) DebugTools::InstallLobbyTools();
+        // A fresh loader builds a fresh lobby, which reads the debug switch as it wakes.
+        UIRes::SetLoader(std::make_unique<ContentFolderLoader>());
+        auto* lobby = dynamic_cast<UILobby*>(ui->ShowUI(UILobby::Path));
+        ASSERT_NE(lobby, nullptr);
+        rt.StepFrames(60);
+        Engine::GameObject* button = PanelTest::Child(lobby, "TopLeft/RoleListBtn");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ActiveSelf(), c.shown);
+        if (c.shown) {
+            log.Clear();
+            ASSERT_TRUE(PanelTest::Press(lobby, "TopLeft/RoleListBtn"));
+            rt.StepFrames(30);
+            auto* panel = dynamic_cast<UIGrandRewardPanel*>(ui->GetUI(UIGrandRewardPanel::Path));
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->IsPop, c.pop);
+            EXPECT_EQ(lobby->IsActive(), c.pop) << "only a pop-up leaves the lobby running";
+            EXPECT_EQ(log.Contains("UILobby OnPause"), !c.pop);
+            ASSERT_EQ(panel->RewardItems().size(), 1u);
+            EXPECT_EQ(panel->RewardItems()[0]->RewardType(), "Bomb");
+            ui->CloseUI(panel, nullptr, true);
+        }
+        ui->CloseUI(lobby, nullptr, true);
+        rt.StepFrames(45);
+    }
+    LobbyTestTools::Reset();
+    UILobby::OfferNpcTutorial = true;
 }
 
 TEST_F(TestToolsPanels, TheTestPanelsButtonClosesIt) {
