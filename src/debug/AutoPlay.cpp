@@ -119,6 +119,12 @@ const std::vector<AutoPlay::ButtonRef>& AutoPlay::Buttons(Kind kind) {
         set(Kind::PreStorySkip, {{"UIPreStory", "btnSkip"}});
         set(Kind::StorySkip, {{"UIStoryPanel", "Dialog/SkipButton"}});
         set(Kind::TutorialClose, {{"UITutorialSimplePanel", "mask"}, {"UITutorialPanel", "mask"}});
+        // What the home screen hands out on its way back from a level: rewards collected, a new booster
+        // taken, the next chapter opened, the grand task's offer put aside.
+        set(Kind::RewardCollect, {{"UIGrandRewardPanel", "Mask"},
+                                  {"UINewPropPanel", "root/GainButton"},
+                                  {"UIChapterUnlock", "UnlockButton"},
+                                  {"UIGrandTaskStartPanel", "root/CloseButton"}});
         set(Kind::WinClose, {{"GameWinPanel", "root/Close"}, {"GameWinPanel", "CloseButton"}});
         set(Kind::FailBuy, {{"GameFailPanel", "root/ExtraMoves"}, {"GameFailPanel", "bg/PlayButton"}});
         set(Kind::FailClose, {{"GameFailPanel", "root/Close"}, {"GameFailPanel", "bg/CloseButton"}});
@@ -227,6 +233,7 @@ std::optional<Kind> AutoPlay::Choose(const std::vector<Seen>& seen) {
         if (ready(k)) return k;
     // A tutorial overlay darkens everything but what it explains; a tap on the dark part closes it.
     if (ready(Kind::TutorialClose)) return Kind::TutorialClose;
+    if (ready(Kind::RewardCollect)) return Kind::RewardCollect;
     if (ready(Kind::WinClose)) return Kind::WinClose;
     if (present(Kind::FailClose) || present(Kind::FailBuy)) {
         // Buy once when asked and offered; a hidden offer leaves only the close.

@@ -52,6 +52,7 @@ public:
         PreStorySkip,
         StorySkip,
         TutorialClose,
+        RewardCollect,
         WinClose,
         FailBuy,
         FailClose,

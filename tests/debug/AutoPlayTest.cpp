@@ -154,6 +154,32 @@ TEST_F(AutoPlayPresses, ACoveredOrLockedButtonWaitsUntilAPlayerCouldPressIt) {
     EXPECT_EQ(driver->presses[0].rfind(tail), driver->presses[0].size() - tail.size()) << driver->presses[0];
 }
 
+// What the home screen hands out on the way back from a level stands over the start button and is
+// answered first: otherwise a run past the grand task's unlock level waited on it until it gave up.
+TEST_F(AutoPlayPresses, TheHomeScreensRewardPanelsAreAnsweredBeforeTheNextLevelStarts) {
+    struct Case {
+        const char* panel;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"UIGrandRewardPanel", "Mask"},
+        {"UINewPropPanel", "root/GainButton"},
+        {"UIChapterUnlock", "UnlockButton"},
+        {"UIGrandTaskStartPanel", "root/CloseButton"},
+    };
+    Engine::GameObject* lobby = Panel("UILobby");
+    Button(lobby, "StartButton/root", -400);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        clicks.clear();
+        Engine::GameObject* panel = Panel(c.panel);
+        Button(panel, c.button, 200);
+        EXPECT_EQ(FirstPressed(120), c.button);
+        Engine::Object::DestroyImmediate(panel);
+        rt.StepFrames(30);
+    }
+}
+
 TEST_F(AutoPlayPresses, ATutorialOverlayIsClosedByItsDarkPartWhereItShowsOnTheScreen) {
     Engine::GameObject* lobby = Panel("UILobby");
     Button(lobby, "StartButton/root", 0);
