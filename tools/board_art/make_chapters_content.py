@@ -12,6 +12,7 @@ template paths written below)."""
 import os
 
 from make_board_templates import EXPORT
+from make_lobby_content import image, node, rect, text
 from make_rule_content import tone
 from make_startpanel_content import svg, write
 
@@ -35,36 +36,6 @@ AT_ONCE = {"m_AnimationType": "None"}
 
 
 # Template helpers ----------------------------------------------------------------------------------------
-
-def rect(anchor="center", position=(0, 0), size=None, pivot=None):
-    r = {"anchor": anchor}
-    if pivot: r["pivot"] = list(pivot)
-    if position != (0, 0): r["position"] = list(position)
-    if size: r["size"] = list(size)
-    return r
-
-
-def image(sprite=None, raycast=False, **extra):
-    d = {}
-    if sprite: d["sprite"] = sprite
-    d.update(extra)
-    d["raycastTarget"] = raycast
-    return {"Image": d}
-
-
-def text(value, size=28, color=CREAM, bold=True, align="MiddleCenter"):
-    d = {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
-    if bold: d["fontStyle"] = "Bold"
-    return {"Text": d}
-
-
-def node(name, rt, components=(), children=(), active=True):
-    n = {"name": name, "rectTransform": rt}
-    if components: n["components"] = list(components)
-    if children: n["children"] = list(children)
-    if not active: n["active"] = False
-    return n
-
 
 def button(name, rt, caption="", size=30, sprite=BUTTON, color=INK):
     return node(name, rt, [image(sprite, True, type="Sliced"), {"Button": {}}],

@@ -244,8 +244,8 @@ def image(sprite=None, raycast=False, **extra):
     return {"Image": d}
 
 
-def text(value, size=28, color=CREAM, bold=True):
-    d = {"text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter", "raycastTarget": False}
+def text(value, size=28, color=CREAM, bold=True, align="MiddleCenter"):
+    d = {"text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
     if bold: d["fontStyle"] = "Bold"
     return {"Text": d}
 

@@ -14,6 +14,7 @@ import os
 
 from make_board_templates import EXPORT
 from make_endpanels_content import animator, curve
+from make_lobby_content import image, node, rect, text
 from make_rule_content import tone
 from make_startpanel_content import svg, write
 
@@ -158,36 +159,6 @@ def pictures():
 
 
 # ---------------------------------------------------------------- template pieces
-
-def rect(anchor="center", position=(0, 0), size=None, pivot=None):
-    r = {"anchor": anchor}
-    if pivot: r["pivot"] = list(pivot)
-    if position != (0, 0): r["position"] = list(position)
-    if size: r["size"] = list(size)
-    return r
-
-
-def image(sprite=None, raycast=False, **extra):
-    d = {}
-    if sprite: d["sprite"] = sprite
-    d.update(extra)
-    d["raycastTarget"] = raycast
-    return {"Image": d}
-
-
-def text(value, size=28, color=CREAM, bold=True):
-    d = {"text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter", "raycastTarget": False}
-    if bold: d["fontStyle"] = "Bold"
-    return {"Text": d}
-
-
-def node(name, rt, components=(), children=(), active=True):
-    n = {"name": name, "rectTransform": rt}
-    if components: n["components"] = list(components)
-    if children: n["children"] = list(children)
-    if not active: n["active"] = False
-    return n
-
 
 def timing(seconds):
     """A particle system that emits nothing: it only tells how long its effect lasts."""
