@@ -124,8 +124,8 @@ void DebugTools::InitDebugCanvas() {
     if (!console) return;
     DebugOptions(DebugOptions::GamePorts()).Register(*console);
     RegisterTestTools();
-    // The canvas opens on the console's word ("DebugCanvas"), so the screens of a debug run look as
-    // a player's do until a tester asks for it.
+    // The canvas is part of the first scene; the console's word ("DebugCanvas") makes a new one when
+    // it is gone.
     console->AddOption({"DebugCanvas", Engine::DebugConsole::Kind::Action, {}, {}, [] {
                             if (!Engine::GameObject::Find("DebugCanvas")) CreateCanvas();
                         }});

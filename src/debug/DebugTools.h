@@ -7,8 +7,9 @@ class GameObject;
 } // namespace Engine
 
 // Switches the debug tools on or off for a run and puts them in place: the console with the game's
-// options and the test tools' actions, the debug canvas (persistent, above the panels), the test scene, and
-// the console lines given with --debug-exec, run once the start-up data has arrived.
+// options and the test tools' actions, the test scene, and the console lines given with --debug-exec,
+// run once the start-up data has arrived. The debug canvas (above the panels) is part of the first
+// scene, which outlives the others; it hides its button and panel unless debug is on.
 //
 // Debug is on with --debug, or when the built-in settings ask for it in a build made with
 // LANTERVALE_DEBUG (the default of Debug builds). The console and its options exist only in such a
@@ -31,7 +32,7 @@ public:
     // the buttons themselves show only in debug runs).
     static void InstallLobbyTools();
     // The start-up's debug step: the console with its options, the test tools and the action that
-    // opens the debug canvas.
+    // makes a new debug canvas when the first scene's is gone.
     static void InitDebugCanvas();
     // Opens the debug canvas under nothing (a persistent root); null when its template is missing.
     static Engine::GameObject* CreateCanvas();

@@ -75,11 +75,14 @@ std::string Coins(Flow::Backend& backend) {
     return Flow::SqlText(backend.Database(), "select json_extract(state, '$.user.coin') from accounts");
 }
 
-TEST(DebugFlow, ADebugRunSetsTheAccountsCoinsThroughTheDebugBackend) {
+TEST(DebugFlow, ADebugRunSetsTheAccountsCoinsThroughTheDebugBackendAndShowsTheDebugButton) {
     const fs::path dir = Fresh("debug-exec");
     Flow::Backend backend(dir / "backend", 0, {"--debug"});
     ASSERT_GT(backend.Port(), 0);
-    const Outcome run = Play(dir, "game", backend.Url(), std::string(kSignIn) + "wait 6\nquit\n",
+    // The first scene's debug canvas shows its button, which hides the debug panel.
+    const Outcome run = Play(dir, "game", backend.Url(),
+                             std::string(kSignIn) + "wait 6\ntap openDebugButton 5\n"
+                                                    "expect-text openDebugButton/Text Debug 5\nquit\n",
                              {"--debug", "--debug-exec", "Coin=43217;Nothing=1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(run.Has("Debug console: set Coin=43217")) << run.log;
@@ -88,13 +91,15 @@ TEST(DebugFlow, ADebugRunSetsTheAccountsCoinsThroughTheDebugBackend) {
     EXPECT_EQ(Coins(backend), "43217");
 }
 
-TEST(DebugFlow, WithoutDebugTheLinesAreIgnoredAndNothingIsSent) {
+TEST(DebugFlow, WithoutDebugTheLinesAreIgnoredNothingIsSentAndTheDebugButtonHides) {
     const fs::path dir = Fresh("debug-exec-off");
     Flow::Backend backend(dir / "backend", 0, {"--debug"});
     ASSERT_GT(backend.Port(), 0);
-    const Outcome run = Play(dir, "game", backend.Url(), std::string(kSignIn) + "wait 6\nquit\n",
+    const Outcome run = Play(dir, "game", backend.Url(),
+                             std::string(kSignIn) + "wait 6\ntap-if openDebugButton 1\nquit\n",
                              {"--debug-exec", "Coin=43217"});
     ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(run.Has("'openDebugButton' not there to tap")) << "a player's run hides the debug button";
     EXPECT_EQ(run.CountOf("--debug-exec needs a debug run"), 1u) << run.log;
     EXPECT_FALSE(run.Has("Debug console")) << run.log;
     EXPECT_NE(Coins(backend), "43217");
