@@ -39,13 +39,28 @@ inline std::string SourceDir() {
     return LV_SOURCE_DIR;
 }
 
+// The built-in resources (what the first scene nests, the debug canvas among them), then the bundles'
+// content: what a running game reads by template path.
+class BuiltinThenBundles : public Engine::AssetSource {
+public:
+    BuiltinThenBundles() : m_builtin(SourceDir() + "/content/builtin"), m_bundles(SourceDir() + "/content/bundles") {}
+    using Engine::AssetSource::Load;
+    std::shared_ptr<void> Load(std::type_index type, std::string_view path) override {
+        if (auto found = m_builtin.Load(type, path)) return found;
+        return m_bundles.Load(type, path);
+    }
+
+private:
+    Engine::FolderAssetSource m_builtin;
+    Engine::FolderAssetSource m_bundles;
+};
+
 // The game's content as the panels load it, the shipped tables in one language, and settings.
 class ScopedGameContent {
 public:
     explicit ScopedGameContent(
         Framework::Tables::LanguageTool::LangType lang = Framework::Tables::LanguageTool::LangType::EN) {
-        Engine::Assets::SetSource(
-            std::make_unique<Engine::FolderAssetSource>(SourceDir() + "/content/bundles"));
+        Engine::Assets::SetSource(std::make_unique<BuiltinThenBundles>());
         UIRes::SetLoader(std::make_unique<ContentFolderLoader>());
         auto config = std::make_unique<GameConfig>();
         config->DebugEnable = false;

@@ -165,7 +165,8 @@ def shoot_scene():
 
 def main():
     write(BUNDLES, "Prefab/Common/DebugActionItem.json", debug_action_item())
-    write(BUNDLES, "Prefab/Common/DebugCanvas.json", debug_canvas())
+    # In the first scene, which is made before any bundle is read: built in.
+    write(BUILTIN, "Prefab/Common/DebugCanvas.json", debug_canvas())
     write(BUNDLES, "Prefab/UI/UIAnimTest.json", ui_anim_test())
     write(BUNDLES, "Prefab/UI/TestUI.json", test_ui())
     write(BUILTIN, "Scenes/ShootScene.json", shoot_scene())
