@@ -21,15 +21,7 @@ const char* kFirstRunScreens = "tap-if YesButton 30\ntap-if btnSkip 10\ntap-if b
 
 std::optional<int> RunGame(const fs::path& dir, const Flow::Backend& backend, const std::string& name,
                            const std::string& script) {
-    const fs::path file = dir / (name + ".script");
-    std::ofstream(file) << script;
-    Flow::Child game(
-        {Flow::Bin("lantervale"), "--headless", "--seed", "7", "--data", (dir / "data").string(), "--server",
-         backend.Url(), "--store-account", "guest", "--seconds", "200", "--input-script", file.string()},
-        dir / (name + ".log"),
-        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "LANTERVALE_STORE_CLIENT_ID=lantervale-local",
-         "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"});
-    return game.Wait(180s);
+    return Flow::RunScriptedGame(dir, backend, name, script, 200, 180s);
 }
 
 TEST(AccountFlow, ANameAndAGiftCodeAreHeldByTheBackend) {

@@ -150,4 +150,21 @@ private:
     int m_port = 0;
 };
 
+// The game, headless, signed in as the store's guest against `backend` with the data folder
+// `dir`/data, playing `script` (written to `dir`/`name`.script) for at most `gameSeconds` of its own
+// clock; its log is `dir`/`name`.log. The exit status, or nullopt when it did not end within `limit`.
+inline std::optional<int> RunScriptedGame(const std::filesystem::path& dir, const Backend& backend,
+                                          const std::string& name, const std::string& script, int gameSeconds,
+                                          std::chrono::seconds limit) {
+    const std::filesystem::path file = dir / (name + ".script");
+    std::ofstream(file) << script;
+    Child game({Bin("lantervale"), "--headless", "--seed", "7", "--data", (dir / "data").string(), "--server",
+                backend.Url(), "--store-account", "guest", "--seconds", std::to_string(gameSeconds),
+                "--input-script", file.string()},
+               dir / (name + ".log"),
+               {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "LANTERVALE_STORE_CLIENT_ID=lantervale-local",
+                "LANTERVALE_STORE_CLIENT_TOKEN=lantervale-local-stand-in"});
+    return game.Wait(limit);
+}
+
 } // namespace Flow

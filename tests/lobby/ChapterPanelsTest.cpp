@@ -40,13 +40,6 @@ protected:
     }
     void Hear(const ActionPayloadVo& a) { bus.push_back(a.Name); }
     TaskLogic& Logic() { return *TaskLogic::Inst(); }
-    static void Press(Engine::GameObject* root, const char* path) {
-        Engine::GameObject* go = root->FindChild(path);
-        ASSERT_NE(go, nullptr) << path;
-        auto* button = go->GetComponent<Engine::UI::Button>();
-        ASSERT_NE(button, nullptr) << path;
-        button->OnClick().Invoke();
-    }
     static std::string TextOf(Engine::GameObject* root, const char* path) {
         Engine::GameObject* go = root->FindChild(path);
         auto* t = go ? go->GetComponent<Engine::UI::Text>() : nullptr;

@@ -22,19 +22,6 @@
 namespace {
 
 class NewPropPanel : public PanelFixture {
-protected:
-    static void Press(Engine::GameObject* root, const char* path) {
-        Engine::GameObject* go = root->FindChild(path);
-        ASSERT_NE(go, nullptr) << path;
-        auto* button = go->GetComponent<Engine::UI::Button>();
-        ASSERT_NE(button, nullptr) << path;
-        button->OnClick().Invoke();
-    }
-    static Engine::UI::Text* TextAt(Engine::GameObject* root, const char* path) {
-        Engine::GameObject* go = root->FindChild(path);
-        return go ? go->GetComponent<Engine::UI::Text>() : nullptr;
-    }
-    static std::string L(const char* key) { return Framework::Tables::LanguageTool::Get(key); }
 };
 
 // A new booster's panel: its title, picture and description ("select_magent" for the magnet, spelled

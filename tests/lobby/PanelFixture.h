@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "src/lobby/PanelPlatform.h"
 #include "src/lobby/StartupPanelHooks.h"
 #include "src/storage/UserLogic.h"
+#include "src/tables/LanguageTool.h"
 #include "support/PanelTestSupport.h"
 
 // A running engine with the panel manager and the game's content, whose panel hooks write what
@@ -58,6 +62,19 @@ protected:
     void Seconds(double s) { rt.StepFrames(static_cast<int>(std::ceil(s * 60))); }
     void Settle() { Seconds(0.75); } // longer than any panel animation
     bool Open(const std::string& path) const { return ui->GetUI(path) != nullptr; }
+    // A click on the button at `path` below `root` (which must be there).
+    static void Press(Engine::GameObject* root, const char* path) {
+        Engine::GameObject* go = root->FindChild(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* button = go->GetComponent<Engine::UI::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        button->OnClick().Invoke();
+    }
+    static Engine::UI::Text* TextAt(Engine::GameObject* root, const char* path) {
+        Engine::GameObject* go = root->FindChild(path);
+        return go ? go->GetComponent<Engine::UI::Text>() : nullptr;
+    }
+    static std::string L(const char* key) { return Framework::Tables::LanguageTool::Get(key); }
 
     PanelTest::ScopedGameContent content;
     Engine::Runtime rt;

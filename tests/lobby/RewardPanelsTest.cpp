@@ -27,19 +27,6 @@
 namespace {
 
 class RewardPanels : public PanelFixture {
-protected:
-    static void Press(Engine::GameObject* root, const char* path) {
-        Engine::GameObject* go = root->FindChild(path);
-        ASSERT_NE(go, nullptr) << path;
-        auto* button = go->GetComponent<Engine::UI::Button>();
-        ASSERT_NE(button, nullptr) << path;
-        button->OnClick().Invoke();
-    }
-    static Engine::UI::Text* TextAt(Engine::GameObject* root, const char* path) {
-        Engine::GameObject* go = root->FindChild(path);
-        return go ? go->GetComponent<Engine::UI::Text>() : nullptr;
-    }
-    static std::string L(const char* key) { return Framework::Tables::LanguageTool::Get(key); }
 };
 
 // The confirm reads "play_on" when the goods hold the extra moves, else "claim"; the titles follow the

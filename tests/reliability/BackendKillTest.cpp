@@ -6,7 +6,6 @@
 // stored documents must read whole.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "engine/io/Base64.h"
 #include "engine/io/Json.h"
 #include "support/TempFolder.h"
+#include "tests/boot/BackendDatabase.h"
 #include "tests/reliability/Process.h"
 
 namespace {
@@ -25,24 +25,6 @@ using Reliability::Server;
 
 constexpr int kStock = 100000;
 constexpr int kBooster = 201;
-
-std::string Sql(const std::filesystem::path& db, const std::string& query) {
-    sqlite3* handle = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(handle, query.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
-                if (!out.empty()) out += "\n";
-                const unsigned char* text = sqlite3_column_text(stmt, 0);
-                out += text ? reinterpret_cast<const char*>(text) : "";
-            }
-            sqlite3_finalize(stmt);
-        }
-    }
-    sqlite3_close(handle);
-    return out;
-}
 
 // One player's client side: its registration, session and sequence numbers, over plain HTTP.
 class Player {
@@ -112,7 +94,7 @@ private:
 
 int64_t Stock(const Server& server, int64_t uid) {
     auto state = Engine::ParseJson(
-        Sql(server.Database(), "SELECT state FROM accounts WHERE uid = " + std::to_string(uid)));
+        Flow::SqlText(server.Database(), "SELECT state FROM accounts WHERE uid = " + std::to_string(uid)));
     if (!state || !state.Value.is_object()) return -1;
     for (const auto& prop : state.Value.value("props", Engine::Json::array()))
         if (prop.value("propId", -1) == kBooster) return prop.value("num", int64_t{-1});
@@ -176,13 +158,13 @@ TEST(BackendKill, EveryCallIsAppliedOnceAcrossKillsAndRestarts) {
         EXPECT_EQ(Stock(server, player.uid), kStock - st)
             << "restart " << kill << " after " << st << " calls";
         EXPECT_EQ(
-            Sql(server.Database(), "SELECT COUNT(*) FROM calls WHERE uid = " + std::to_string(player.uid)),
+            Flow::SqlText(server.Database(), "SELECT COUNT(*) FROM calls WHERE uid = " + std::to_string(player.uid)),
             std::to_string(st));
         EXPECT_EQ(
-            Sql(server.Database(), "SELECT max_st FROM accounts WHERE uid = " + std::to_string(player.uid)),
+            Flow::SqlText(server.Database(), "SELECT max_st FROM accounts WHERE uid = " + std::to_string(player.uid)),
             std::to_string(st));
     }
-    EXPECT_EQ(Sql(server.Database(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Flow::SqlText(server.Database(), "PRAGMA integrity_check"), "ok");
     std::printf("%lld calls over 20 kills, %d answers lost to a kill\n", static_cast<long long>(st),
                 unanswered);
 }

@@ -5,7 +5,6 @@
 // backend has acknowledged never goes back. A last run to its end then starts at that level or later:
 // no progress the backend acknowledged is lost after the next sync.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "engine/io/Json.h"
+#include "tests/boot/BackendDatabase.h"
 #include "tests/reliability/Process.h"
 
 namespace {
@@ -23,27 +23,10 @@ using Reliability::Process;
 using Reliability::ReadFile;
 using Reliability::Server;
 
-std::string Sql(const fs::path& db, const std::string& query) {
-    sqlite3* handle = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(handle, query.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            if (sqlite3_step(stmt) == SQLITE_ROW) {
-                const unsigned char* text = sqlite3_column_text(stmt, 0);
-                out = text ? reinterpret_cast<const char*>(text) : "";
-            }
-            sqlite3_finalize(stmt);
-        }
-    }
-    sqlite3_close(handle);
-    return out;
-}
-
 int AcknowledgedLevel(const Server& server) {
     // The account the game signs in with now: a second registration would start from nothing.
     const std::string level =
-        Sql(server.Database(),
+        Flow::SqlText(server.Database(),
             "SELECT json_extract(state, '$.user.level') FROM accounts ORDER BY uid DESC LIMIT 1");
     return level.empty() ? 0 : std::stoi(level);
 }
@@ -114,7 +97,7 @@ TEST(GameKill, EveryKillLeavesAWholeDocumentAndNoAcknowledgedProgressIsLost) {
         EXPECT_GE(level, acknowledged) << "the backend went back after kill " << kill;
         acknowledged = std::max(acknowledged, level);
     }
-    EXPECT_EQ(Sql(server.Database(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Flow::SqlText(server.Database(), "PRAGMA integrity_check"), "ok");
 
     // The next start syncs and plays on from where the backend is.
     const fs::path last = dir / "last.log";

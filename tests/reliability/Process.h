@@ -17,29 +17,16 @@
 #include <thread>
 #include <vector>
 
+#include "tests/boot/GameProcess.h"
+
 extern char** environ;
 
 namespace Reliability {
 
-inline std::string Bin(const std::string& name) {
-    return std::string(LV_RUNTIME_DIR) + "/" + name;
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-template <class P> bool WaitFor(P predicate, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
+// The executables' folder, file reading and waiting are the end-to-end flows' own.
+using Flow::Bin;
+using Flow::ReadFile;
+using Flow::WaitFor;
 
 class Process {
 public:
