@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/DeviceFacts.h"
 #include "src/app/DebugUtil.h"
 #include "src/app/EventDispatcher.h"
 #include "src/assets/AssetBundleConfig.h"
@@ -35,16 +34,7 @@ void QuietDownLoadManager::OnDestroy() {
 }
 
 QuietDownLoadManager::NetworkStatus QuietDownLoadManager::CurrentNetwork() {
-    switch (Engine::DeviceFacts::Current().Reachability()) {
-    case 0:
-        return NetworkStatus::NoNetwork;
-    case 1:
-        return NetworkStatus::Cellular;
-    case 2:
-        return NetworkStatus::Wifi;
-    default:
-        return NetworkStatus::Unknown;
-    }
+    return DeviceHelper::GetNetworkStatus();
 }
 
 void QuietDownLoadManager::SetQuietLoad() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "src/app/D_MonoSingleton.h"
+#include "src/app/DeviceHelper.h"
 #include "src/assets/AssetBundleGroupLoadHelperItem.h"
 
 namespace Framework::Asset {
@@ -14,7 +15,7 @@ namespace Framework::Asset {
 class QuietDownLoadManager : public D_MonoSingleton<QuietDownLoadManager> {
 public:
     enum class LoadingStatus { Unknown = 0, Loading = 1, Pause = 2, Finish = 3 };
-    enum class NetworkStatus { Unknown = 0, NoNetwork = 1, Cellular = 2, Wifi = 3 };
+    using NetworkStatus = DeviceHelper::NetworkStatus;
 
     struct QuietDownLoadInfo {
         int totalMustLoad = 0;
