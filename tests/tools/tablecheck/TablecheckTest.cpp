@@ -196,6 +196,31 @@ TEST_F(TablecheckLevels, ShippedLevelsPass) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+// A guide row whose cell is no slot of its level, or a step waiting for a tap on the board that opens
+// no cell, could never end: both are refused with the row and the cause.
+TEST_F(TablecheckLevels, GuideRowsThatCannotWorkOnTheirLevel) {
+    struct Case {
+        int row;
+        const char* hl;
+        const char* click;
+        const char* naming;
+    };
+    const Case cases[] = {
+        {802, "9:4:0", "9:4:0", "802 names cell (9, 4), which is no slot of level 8"},
+        {1402, "", "", "1402 waits for a tap on the board but opens no cell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Edit("LevelTutorial", [&](Json& d) {
+            Row(d, c.row)["HLCells"] = c.hl;
+            Row(d, c.row)["ClickCells"] = c.click;
+        });
+        ExpectBroken(c.naming);
+        fs::copy_file(fs::path(LV_SOURCE_DIR) / "content/bundles/Table/LevelTutorial.json",
+                      TableFile("LevelTutorial"), fs::copy_options::overwrite_existing);
+    }
+}
+
 TEST_F(TablecheckLevels, EachFaultNamesFileAndField) {
     struct Case {
         const char* what;
