@@ -386,7 +386,9 @@ void AutoPlay::Update() {
         Finish();
         return;
     }
-    if (TapThroughTutorialHole()) return;
+    // The network panel stands above a guide overlay and takes every tap until its retry is pressed.
+    const bool networkPanel = seen[static_cast<size_t>(Kind::NetworkRetry)].object != nullptr;
+    if (!networkPanel && TapThroughTutorialHole()) return;
     const std::optional<Kind> kind = Choose(seen);
     if (!kind) {
         m_lastCandidate = nullptr;

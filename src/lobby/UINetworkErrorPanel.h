@@ -8,6 +8,11 @@
 // restarts from the start scene instead and resends nothing.
 class UINetworkErrorPanel : public BaseUI {
 public:
+    // Above every panel of the common layer, also those opened after it (a level's guide overlay
+    // opened while the failure came in during a scene switch): nothing can cover its retry button,
+    // and until it is pressed every waiting call stays unsent.
+    UINetworkErrorPanel() { Layer = UILayer::TIPS; }
+
     Engine::Handle<Engine::UI::Button> Button;
     bool isReg = false;
 

@@ -15,6 +15,16 @@
 LV_REGISTER_COMPONENT(UIManager)
 
 namespace {
+
+// The shared mask stands right behind this panel: the panel is the one it was placed for.
+bool MaskStandsBehind(const Engine::UI::RectTransform* mask, const BaseUI* panel) {
+    if (!mask || !panel) return false;
+    const Engine::GameObject* maskObject = mask->gameObject();
+    const Engine::GameObject* panelObject = panel->gameObject();
+    return maskObject->ActiveSelf() && maskObject->Parent() == panelObject->Parent() &&
+           maskObject->GetSiblingIndex() + 1 == panelObject->GetSiblingIndex();
+}
+
 void ResetPlacement(Engine::Transform* t) {
     t->SetLocalScale({1, 1, 1});
     t->SetLocalRotation(Engine::Quaternion::Identity());
@@ -175,6 +185,11 @@ void UIManager::ActualCloseUI(BaseUI* baseUI, std::function<void()> callback) {
     if (curUI.Get() == baseUI) {
         if (Engine::UI::RectTransform* mask = BgMask.Get()) mask->gameObject()->SetActive(false);
         curUI.Reset();
+    } else if (MaskStandsBehind(BgMask.Get(), baseUI)) {
+        // Closed under a later panel that has no mask of its own: the mask it stood on must not stay
+        // over everything below, taking every tap.
+        BgMask.Get()->gameObject()->SetActive(false);
+        setBgMask(curUI.Get());
     }
     if (baseUI->IsActive()) baseUI->internal_Pause();
     baseUI->internal_EndClosing();

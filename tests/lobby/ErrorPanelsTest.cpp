@@ -5,6 +5,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "src/lobby/UIDataErrorPanel.h"
 #include "src/lobby/UINetworkErrorPanel.h"
+#include "src/lobby/story/UIStoryPanel.h"
 #include "src/net/RegisterLogic.h"
 #include "src/net/RpcSender.h"
 #include "src/ui/UIModuleEnum.h"
@@ -95,6 +96,35 @@ TEST_F(ErrorPanels, OpenedAgainWhileClosingItStaysAndItsButtonWorksAgain) {
     EXPECT_FALSE(panel->Retrying());
     Settle();
     EXPECT_TRUE(Open(UIModuleEnum::UINetworkErrorPanel));
+}
+
+TEST_F(ErrorPanels, APanelOpenedAfterTheNetworkPanelNeitherCoversItsRetryNorIsLeftUnderItsMask) {
+    // A failure that comes in while a scene switch runs opens the panel first; the new scene's own
+    // panels (without a mask of their own) follow it. They must not take the tap meant for the
+    // retry, and once the retry closed the panel, its mask must not stay over them.
+    struct Case {
+        const char* later;
+        const char* button;
+    };
+    for (const Case& c : {Case{UIModuleEnum::UIUserAgreementPanel, "root/YesButton"},
+                          Case{UIModuleEnum::UIStoryPanel, "root/Dialog/SkipButton"}}) {
+        auto* panel = Show<UINetworkErrorPanel>(UIModuleEnum::UINetworkErrorPanel);
+        Settle();
+        BaseUI* later = ui->ShowUI(c.later);
+        ASSERT_NE(later, nullptr) << c.later;
+        Settle();
+        ASSERT_TRUE(PanelTest::Tap(rt, panel, "root/Button")) << c.later;
+        EXPECT_TRUE(Take().empty()) << c.later;
+        Settle();
+        EXPECT_FALSE(Open(UIModuleEnum::UINetworkErrorPanel)) << c.later;
+        ASSERT_TRUE(PanelTest::Tap(rt, later, c.button)) << c.later;
+        if (auto* story = dynamic_cast<UIStoryPanel*>(later))
+            EXPECT_TRUE(story->Finishing()) << "the story's skip did not get the tap";
+        else
+            EXPECT_EQ(Take(), (Journal{"UserAgreePrivacy"})) << "the agreement did not get the tap";
+        ui->Clear(0);
+        Settle();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Whole sessions of the game against a backend that plays a fault on every fifth gateway call: an
-// answer later than the client waits, an HTTP 500, a dropped connection, or a body that is not JSON.
+// Whole sessions of the game against a backend that plays a fault on every fifth (or third) gateway
+// call: an answer later than the client waits, an HTTP 500, a dropped connection, or a body that is
+// not JSON.
 // The player presses the network panel's retry each time; the session must still play its levels to
 // the end, with every call delivered exactly once: nothing left pending, the backend's last sequence
 // number the client's own, one stored call per number, and the backend's level one more than the
@@ -47,6 +48,8 @@ int Count(const std::string& text, const std::string& what) {
 struct FaultCase {
     const char* name;
     const char* mode;
+    // The backend plays the fault on every Nth gateway call.
+    const char* every = "5";
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
@@ -60,7 +63,7 @@ TEST_P(FaultSession, PendingCallsAreDeliveredOnceAndThePlayerMatchesTheBackend) 
     const fs::path dir = fs::path(LV_RUNTIME_DIR) / ".." / "test-data" / "fault-session" / c.name;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    Server server(dir / "backend", {"--debug", "--fault", c.mode, "--fault-every", "5"});
+    Server server(dir / "backend", {"--debug", "--fault", c.mode, "--fault-every", c.every});
     ASSERT_GT(server.Port(), 0) << ReadFile(server.Log());
     const fs::path data = dir / "data";
     const fs::path log = dir / "game.log";
@@ -92,7 +95,12 @@ TEST_P(FaultSession, PendingCallsAreDeliveredOnceAndThePlayerMatchesTheBackend) 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultSession,
                          ::testing::Values(FaultCase{"late", "delay=9000"},
                                            FaultCase{"status500", "status=500"}, FaultCase{"dropped", "drop"},
-                                           FaultCase{"garbage", "garbage"}),
+                                           FaultCase{"garbage", "garbage"},
+                                           // Every third call: the tutorial step sent as the first
+                                           // level opens fails while the scene switches, so the panel
+                                           // is open before the level's guide overlay.
+                                           FaultCase{"status500Third", "status=500", "3"},
+                                           FaultCase{"droppedThird", "drop", "3"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
