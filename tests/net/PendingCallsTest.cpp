@@ -141,6 +141,14 @@ const Scenario kScenarios[] = {
      {},
      {"network", "retry-done"}},
     {"ARetryWithNothingPendingCallsBackAtOnce", true, nullptr, {"retry"}, {}, {}, {"retry-done"}},
+    {"ACallFailingTwiceInARowIsSentByTheSecondRetryAndAnsweredOnce",
+     true,
+     nullptr,
+     {"tutorial", "500", "retry", "drop", "retry", "ok"},
+     {"completeTutorial uk=uk-1 st=6", "completeTutorial uk=uk-1 st=6 flg=1",
+      "completeTutorial uk=uk-1 st=6 flg=1"},
+     {},
+     {"network", "retry-done", "network", "retry-done"}},
 };
 
 class PendingCallsTest : public NetTest::Fixture, public ::testing::WithParamInterface<Scenario> {
