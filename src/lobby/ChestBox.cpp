@@ -1,4 +1,5 @@
 #include "src/lobby/ChestBox.h"
+#include "src/lobby/PanelParts.h"
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/ParticleSystem.h"
@@ -36,8 +37,8 @@ void ChestBox::Init(const std::string& chestKey) {
     const Framework::Tables::TableChest* meta = RewardLogic::GetChestMeta(chestKey);
     if (meta) {
         const std::string icon = IconFolder + std::string(meta->Icon.value_or(""));
-        if (auto* body = _body.Get()) body->SetSprite(RewardFx::SpriteAt(icon + "_box"));
-        if (auto* head = _head.Get()) head->SetSprite(RewardFx::SpriteAt(icon + "_boxcover"));
+        if (auto* body = _body.Get()) body->SetSprite(PanelParts::SpriteAt(icon + "_box"));
+        if (auto* head = _head.Get()) head->SetSprite(PanelParts::SpriteAt(icon + "_boxcover"));
     }
     // An unknown chest has no content (the error line is the reward logic's).
     for (const auto& [name, amount] : RewardLogic::GetChestContent(chestKey))

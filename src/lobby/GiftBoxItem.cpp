@@ -1,4 +1,5 @@
 #include "src/lobby/GiftBoxItem.h"
+#include "src/lobby/PanelParts.h"
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/ParticleSystem.h"
@@ -89,7 +90,7 @@ void GiftBoxItem::Init(const std::string& goodsName, int goodsAmount) {
     if (auto* t = _text.Get()) t->gameObject()->SetActive(false);
     if (auto* icon = _icon.Get()) {
         icon->gameObject()->SetActive(false);
-        icon->SetSprite(RewardFx::SpriteAt(IconPath(goodsName)));
+        icon->SetSprite(PanelParts::SpriteAt(IconPath(goodsName)));
     }
 }
 

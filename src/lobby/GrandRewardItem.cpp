@@ -1,4 +1,5 @@
 #include "src/lobby/GrandRewardItem.h"
+#include "src/lobby/PanelParts.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -38,7 +39,7 @@ void GrandRewardItem::Init(const std::string& rewardType, int rewardAmount) {
     FindParts();
     _rewardType = rewardType;
     _rewardAmount = rewardAmount;
-    if (auto* icon = _icon.Get()) icon->SetSprite(RewardFx::SpriteAt(IconFolder + rewardType));
+    if (auto* icon = _icon.Get()) icon->SetSprite(PanelParts::SpriteAt(IconFolder + rewardType));
     if (auto* text = _text.Get()) text->SetText(RewardItemConst::GetRewardAmountString(rewardType, rewardAmount));
 }
 

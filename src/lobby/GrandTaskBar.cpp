@@ -1,4 +1,5 @@
 #include "src/lobby/GrandTaskBar.h"
+#include "src/lobby/PanelParts.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -35,12 +36,6 @@ template <class T> T* Find(Engine::GameObject* root, const char* path) {
 
 bool IsChest(const std::string& type) {
     return type.rfind("Chest", 0) == 0;
-}
-
-std::shared_ptr<Engine::Sprite> SpriteAt(const std::string& path) {
-    auto sprite = UIRes::Load<Engine::Sprite>(path);
-    if (!sprite) Engine::Log::Error("sprite not found! path:" + path);
-    return sprite;
 }
 
 std::string CountText(int count, int target) {
@@ -146,7 +141,7 @@ void GrandTaskBar::UpdateRewardItem(const std::string& rewardType, int amount) {
     } else {
         path = GreenBarIconFolder + rewardType;
     }
-    if (auto* icon = _rewardIcon.Get()) icon->SetSprite(path.empty() ? nullptr : SpriteAt(path));
+    if (auto* icon = _rewardIcon.Get()) icon->SetSprite(path.empty() ? nullptr : PanelParts::SpriteAt(path));
     if (auto* t = _rewardText.Get()) t->SetText(AmountText(rewardType, amount));
 }
 
@@ -157,7 +152,7 @@ void GrandTaskBar::CheckChestTip() {
         tip->gameObject()->SetActive(false);
         return;
     }
-    if (auto sprite = SpriteAt(ChestTipFolder + _chestKey)) {
+    if (auto sprite = PanelParts::SpriteAt(ChestTipFolder + _chestKey)) {
         tip->SetSprite(std::move(sprite));
         tip->SetNativeSize();
     }

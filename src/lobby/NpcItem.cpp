@@ -1,4 +1,5 @@
 #include "src/lobby/NpcItem.h"
+#include "src/lobby/PanelParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,12 +30,6 @@ template <class T> T* Find(Engine::GameObject* root, const char* path) {
 }
 
 // A sprite by resource path; none, with an error line, when it is missing.
-std::shared_ptr<Engine::Sprite> SpriteAt(const std::string& path) {
-    auto sprite = UIRes::Load<Engine::Sprite>(path);
-    if (!sprite) Engine::Log::Error("sprite not found! path:" + path);
-    return sprite;
-}
-
 } // namespace
 
 void NpcItem::Awake() {
@@ -84,7 +79,7 @@ void NpcItem::setRole(const Framework::Tables::TableRole* role) {
     _role = role;
     auto* figure = figureImage.Get();
     if (!role || !figure) return;
-    if (auto sprite = SpriteAt(FigureFolder + role->Id.value_or(""))) figure->SetSprite(std::move(sprite));
+    if (auto sprite = PanelParts::SpriteAt(FigureFolder + role->Id.value_or(""))) figure->SetSprite(std::move(sprite));
 }
 
 Engine::GameObject* NpcItem::Bubble() const {
@@ -112,7 +107,7 @@ void NpcItem::RenderTask(const TaskBo* task) {
     }
     Show(openPanel.Get(), false);
     const std::string iconPath = TaskIconFolder + task->Meta->Icon.value_or("");
-    auto sprite = SpriteAt(iconPath);
+    auto sprite = PanelParts::SpriteAt(iconPath);
     if (Engine::GameObject* panelIcon = openPanel ? openPanel->FindChild("Icon") : nullptr)
         if (auto* image = panelIcon->GetComponent<Engine::UI::Image>()) image->SetSprite(sprite);
     if (auto* icon = taskIconImage.Get()) {

@@ -7,12 +7,6 @@
 
 namespace RewardFx {
 
-std::shared_ptr<Engine::Sprite> SpriteAt(const std::string& path) {
-    auto sprite = UIRes::Load<Engine::Sprite>(path);
-    if (!sprite) Engine::Log::Error("sprite not found! path:" + path);
-    return sprite;
-}
-
 std::optional<Engine::Vector3> TargetOf(const Engine::Handle<Engine::UI::RectTransform>& target) {
     if (Engine::UI::RectTransform* t = target.Get()) return t->Position();
     return std::nullopt;

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/ui/AnimatorPlus.h"
 
-// Small shared pieces of the reward widgets: child lookup by path, sprites by path, fly targets,
+// Small shared pieces of the reward widgets: child lookup by path, fly targets,
 // effect durations and the wait on animation events that cannot hang.
 namespace RewardFx {
 
@@ -21,9 +21,6 @@ template <class T> T* Find(Engine::GameObject* root, const char* path) {
     Engine::GameObject* go = root ? root->FindChild(path) : nullptr;
     return go ? go->GetComponent<T>() : nullptr;
 }
-
-// The sprite at `path`; none (and an error line) when it is missing, so the picture shows empty.
-std::shared_ptr<Engine::Sprite> SpriteAt(const std::string& path);
 
 // The world position of a published fly target; none while nobody has published it.
 std::optional<Engine::Vector3> TargetOf(const Engine::Handle<Engine::UI::RectTransform>& target);

@@ -16,8 +16,7 @@ constexpr const char* Owner = "UIChapterDiary";
 
 std::shared_ptr<Engine::Sprite> LoadPhoto(const ChapterBo& chapter, int index) {
     const std::string path = chapter.GetDiaryPhoto(index);
-    auto sprite = UIRes::Load<Engine::Sprite>(path);
-    if (!sprite) Engine::Log::Error("sprite not found! path:" + path);
+    auto sprite = PanelParts::SpriteAt(path);
     return sprite;
 }
 } // namespace

@@ -41,8 +41,7 @@ void UIChapterUnlock::SetData(const UIArgs& args) {
     if (auto* t = _nameText.Get()) t->SetText(_chapter->Meta ? _chapter->Meta->Name.value_or("") : "");
     if (auto* image = _storyImage.Get()) {
         const std::string path = _chapter->StoryImage();
-        auto sprite = UIRes::Load<Engine::Sprite>(path);
-        if (!sprite) Engine::Log::Error("sprite not found! path:" + path);
+        auto sprite = PanelParts::SpriteAt(path);
         image->SetSprite(std::move(sprite));
     }
 }

@@ -41,8 +41,7 @@ void LaunchIcon(const std::string& iconPath, Engine::Vector3 offset) {
     }
     go->transform()->SetLocalScale({1, 1, 1});
     go->transform()->SetLocalPosition(offset);
-    auto sprite = UIRes::Load<Engine::Sprite>(iconPath);
-    if (!sprite) Engine::Log::Error("sprite not found! path:" + iconPath);
+    auto sprite = PanelParts::SpriteAt(iconPath);
     effect->SetIcon(std::move(sprite));
     effect->Show();
 }

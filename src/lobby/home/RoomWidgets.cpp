@@ -1,4 +1,5 @@
 #include "src/lobby/home/RoomWidgets.h"
+#include "src/lobby/PanelParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,8 +19,7 @@ Engine::GameObject* ParentOf(Engine::GameObject* go) {
 void SetPicture(Engine::GameObject* go, const std::string& path) {
     auto* image = go ? go->GetComponent<Engine::UI::Image>() : nullptr;
     if (!image) return;
-    auto sprite = UIRes::Load<Engine::Sprite>(path);
-    if (!sprite) Engine::Log::Error("sprite not found! path:" + path);
+    auto sprite = PanelParts::SpriteAt(path);
     image->SetSprite(std::move(sprite));
 }
 
