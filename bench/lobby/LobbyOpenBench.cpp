@@ -6,6 +6,8 @@
 // against instantiating the panel's, the box's and the items' templates raw (target: within twice).
 #include <benchmark/benchmark.h>
 
+#include "../support/PanelWorld.h"
+
 #include <memory>
 #include <string>
 
@@ -33,28 +35,9 @@
 
 namespace {
 
-// The game's content, tables and panel manager, made once for the whole run.
-struct World {
-    World() {
-        Engine::Log::SetEchoToStderr(false);
-        Engine::Assets::SetSource(
-            std::make_unique<Engine::FolderAssetSource>(std::string(LV_SOURCE_DIR) + "/content/bundles"));
-        UIRes::SetLoader(std::make_unique<ContentFolderLoader>());
-        GameConfig::internal_SetInstance(std::make_unique<GameConfig>());
-        Framework::Tables::TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-        ::Table::Inited = true;
-        ::Table::Clear();
-        Engine::Screen::SetResolution(1280, 720);
-        Engine::InstantiateTemplate("Prefab/Framework/UIManager");
-        rt.StepFrames(1);
-        ui = UIManager::Inst();
-        UserModel user;
-        user.Level = 3;
-        UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
-        TaskLogic::Inst()->Init();
-    }
-    Engine::Runtime rt;
-    UIManager* ui = nullptr;
+// The panel world, with the tasks read for the lobby.
+struct World : Bench::PanelWorld {
+    World() { TaskLogic::Inst()->Init(); }
 };
 
 World& TheWorld() {

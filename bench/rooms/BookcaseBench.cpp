@@ -4,6 +4,8 @@
 // Target: opening and paging within twice the hand-made book.
 #include <benchmark/benchmark.h>
 
+#include "../support/PanelWorld.h"
+
 #include <memory>
 #include <string>
 
@@ -24,28 +26,7 @@
 
 namespace {
 
-// The game's content, tables and panel manager, made once for the whole run.
-struct World {
-    World() {
-        Engine::Log::SetEchoToStderr(false);
-        Engine::Assets::SetSource(
-            std::make_unique<Engine::FolderAssetSource>(std::string(LV_SOURCE_DIR) + "/content/bundles"));
-        UIRes::SetLoader(std::make_unique<ContentFolderLoader>());
-        GameConfig::internal_SetInstance(std::make_unique<GameConfig>());
-        Framework::Tables::TableTool::SetContentRoot(std::string(LV_SOURCE_DIR) + "/content");
-        ::Table::Inited = true;
-        ::Table::Clear();
-        Engine::Screen::SetResolution(1280, 720);
-        Engine::InstantiateTemplate("Prefab/Framework/UIManager");
-        rt.StepFrames(1);
-        ui = UIManager::Inst();
-        UserModel user;
-        user.Level = 3;
-        UserLogic::Inst()->User = UserBo::From(user, UserExtendModel{}, PropsModel{});
-    }
-    Engine::Runtime rt;
-    UIManager* ui = nullptr;
-};
+using World = Bench::PanelWorld;
 
 World& TheWorld() {
     static World world;
